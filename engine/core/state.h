@@ -1,0 +1,67 @@
+// Process-wide engine state: the binding the program hands over and what the engine owns.
+// One binding at a time; every export reads whatever was bound last.
+#pragma once
+
+#include "zemcore.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace zem {
+
+struct EngineBinding {
+    int32_t width = 0;           // columns; row stride of the cell arrays
+    int32_t height = 0;          // rows; slot stride of RowClues
+    int32_t rowClueDepth = 0;    // cells of the row-clue area; stride of RowClueMarks
+    int32_t columnClueDepth = 0; // cells of the column-clue area
+    int32_t cellSize = 20;       // pixel pitch of a cell
+    int16_t* cellGrid = nullptr;
+    int32_t clueAreaOffset = 1;  // 1: solver draws cells after the clue areas, 0: at the origin
+    int16_t* shadowGrid = nullptr;
+
+    int16_t* rowClues = nullptr;        // (slot k, row r) at k*height + r
+    int16_t* columnClues = nullptr;     // (slot k, column c) at k*width + c
+    int16_t* rowLineFlags = nullptr;    // one per row
+    int16_t* columnLineFlags = nullptr; // one per column
+
+    int16_t* rowClueMarks = nullptr;    // (row r, position x) at r*rowClueDepth + x
+    int16_t* columnClueMarks = nullptr; // (position y, column c) at y*width + c
+
+    int32_t* quietFlag = nullptr;
+    int32_t* changedFlag = nullptr;
+    int32_t* contradictionFlag = nullptr;
+
+    ZemDC* drawTarget = nullptr;
+    ZemDC* glyphSheet = nullptr;
+    ZemDC* largeGlyphSheet = nullptr;
+    ZemDC* tileSheet = nullptr;
+    int32_t tileRowY = 0; // TileRow * 19
+
+    int32_t glyphSize = 19;
+    int32_t tileColumn = 0;
+
+    int32_t offsetX = 0;
+    int32_t offsetY = 0;
+    int32_t crossBeam = 0;
+
+    ZemDC* rowClueWindow = nullptr;
+    ZemDC* columnClueWindow = nullptr;
+    int32_t columnWindowX = 0;
+};
+
+// What the engine itself owns between DllInit and DllRelease.
+struct EngineOwned {
+    static constexpr int32_t kScratchWidth = 80;
+    static constexpr int32_t kScratchHeight = 20;
+    std::vector<uint32_t> scratchPixels;
+    ZemDC scratch{};             // ScratchDC with ScratchBitmap selected
+    bool dotPenExists = false;
+    uint32_t dotPenColour = 0;   // 0x00BBGGRR as handed over
+    uint32_t customColours[16] = {};
+};
+
+EngineBinding& binding();
+EngineOwned& owned();
+
+} // namespace zem

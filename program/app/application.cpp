@@ -1,0 +1,25 @@
+#include "app/application.h"
+
+#include "zemcore.h"
+
+#include <QApplication>
+#include <QWidget>
+
+namespace zem {
+
+int runApplication(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zemlitta"));
+    QApplication::setOrganizationName(QStringLiteral("Zemlitta"));
+    DllInit();
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Zemlitta"));
+    window.resize(640, 480);
+    window.show();
+    const int rc = app.exec();
+    DllRelease();
+    return rc;
+}
+
+} // namespace zem
