@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace zem {
@@ -56,7 +57,7 @@ public:
 
     int32_t position() const { return position_; }
     int32_t redoLimit() const { return redoLimit_; }
-    const UndoEntry& at(int32_t index) const { return entries_[static_cast<size_t>(index)]; }
+    const UndoEntry& at(int32_t index) const { return entries_[static_cast<std::size_t>(index)]; }
 
 private:
     std::array<UndoEntry, kCapacity> entries_{};
