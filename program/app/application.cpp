@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "chrome/message_box.h"
 #include "zemcore.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@ int runApplication(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zemlitta"));
     QApplication::setOrganizationName(QStringLiteral("Zemlitta"));
+    chrome::installChrome(); // skinned message box and Japanese fonts from here on
     DllInit();
     QWidget window;
     window.setWindowTitle(QStringLiteral("Zemlitta"));
