@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "chrome/message_box.h"
+#include "editors/dialog_providers.h"
 #include "zemcore.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ int runApplication(int argc, char* argv[])
     QApplication::setOrganizationName(QStringLiteral("Zemlitta"));
     chrome::installChrome(); // skinned message box and Japanese fonts from here on
     DllInit();
+    registerDialogProviders();
     QWidget window;
     window.setWindowTitle(QStringLiteral("Zemlitta"));
     window.resize(640, 480);
