@@ -2,6 +2,8 @@
 
 #include "app/messages.h"
 #include "app/single_instance.h"
+#include "chrome/message_box.h"
+#include "editors/dialog_providers.h"
 #include "puzzle/puzzle_model.h"
 #include "puzzle/settings.h"
 #include "puzzle/startup.h"
@@ -132,6 +134,8 @@ int runApplication(int argc, char* argv[])
         return 1;
     }
 
+    chrome::installChrome(); // skinned message box and Japanese fonts from here on
+
     // 4. Random numbers from the clock.
     SeedRandom(static_cast<uint32_t>(QDateTime::currentMSecsSinceEpoch()));
 
@@ -150,8 +154,9 @@ int runApplication(int argc, char* argv[])
         ShowWarning(QStringLiteral("このゲームは 640x480以上のワークエリアがないと快適に遊ぶことができません。\r\n"
                                    "ウィンドウを閉じることができない場合は、Alt+F4で閉じてください。"));
 
-    // 7. Engine.
+    // 7. Engine, and the dialogs it calls back into.
     DllInit();
+    registerDialogProviders();
 
     // 8. Settings.
     LoadSettings(store);
