@@ -52,8 +52,9 @@ struct RenderFixture : ::testing::Test {
     void SetUp() override { DllInit(); }
     void TearDown() override
     {
-        if (target)
+        if (target) {
             EXPECT_TRUE(target->guardIntact()) << "drawing left the target surface";
+        }
         DllRelease();
         zem::binding() = zem::EngineBinding{};
     }

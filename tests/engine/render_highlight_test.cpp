@@ -29,8 +29,9 @@ struct Highlight : RenderFixture {
                 const int ux = (x - ox()) / cellSize, uy = (y - oy()) / cellSize;
                 const bool onRow = uy == columnDepth + row && ux < rowDepth + width;
                 const bool onColumn = ux == rowDepth + column && uy < columnDepth + height;
-                if (!onRow && !onColumn)
+                if (!onRow && !onColumn) {
                     ASSERT_EQ(px(x, y), kBackdrop) << x << "," << y;
+                }
             }
     }
 };
