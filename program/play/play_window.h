@@ -10,6 +10,8 @@
 #include "play/play_layout.h"
 #include "play/play_services.h"
 #include "play/pointer_guide.h"
+#include "play/popup_menu.h"
+#include "zemcore.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -21,7 +23,6 @@ namespace zem {
 class PlayArea;
 class PlayMenuBar;
 class PlayStatusBar;
-class PopupMenu;
 
 class PlayWindow : public chrome::SkinnedWindow, private GuideSink {
     Q_OBJECT

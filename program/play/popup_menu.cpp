@@ -25,7 +25,8 @@ PopupMenu::PopupMenu(MenuTable& table, int group, QWidget* owner)
     int widestCaption = 0, widestShortcut = 0;
     for (int r = 0; r < logic_.rowCount(); ++r) {
         const MenuEntry& e = table_[logic_.entryAt(r)];
-        widestCaption = std::max(widestCaption, fm.size(Qt::TextShowMnemonic, e.caption).width());
+        // Measured with the "&" as the caption is written, which leaves a small gap before the shortcuts.
+        widestCaption = std::max(widestCaption, fm.horizontalAdvance(e.caption));
         widestShortcut = std::max(widestShortcut, fm.horizontalAdvance(e.shortcut));
     }
     geometry_ = popupGeometry(fm.height(), widestCaption, widestShortcut, logic_.rowCount());
