@@ -5,6 +5,7 @@
 #include "chrome/message_box.h"
 #include "chrome/placement.h"
 #include "chrome/skin.h"
+#include "editors/dialog_providers.h"
 #include "play/engine_pictures.h"
 #include "play/menu_table.h"
 #include "play/play_area.h"
@@ -74,6 +75,7 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
 
     // 7.-9. The engine, the settings it needs, the command table, the glyph pictures.
     DllInit();
+    registerDialogProviders();
     EnginePictures& pictures = EnginePictures::instance();
     pictures.load();
     Set_hDC_Masu(pictures.tileSheet(), cellStyle(settings.masu, skinIndex));
