@@ -51,7 +51,7 @@ int EnginePictures::glyphResourceFor(int cellSize)
 
 bool EnginePictures::load()
 {
-    const QString dir = chrome::dataFolder() + QStringLiteral("/resource/");
+    const QString dir = chrome::dataFolder() + QLatin1Char('/');
     bool all = true;
     for (int i = 0; i < 4; ++i) {
         const int g = kGlyphSizes[i];
@@ -65,6 +65,10 @@ bool EnginePictures::load()
     all = all && QFileInfo::exists(tilePath);
     tiles_.image = readRgb32(tilePath, QSize(235, 294));
     tiles_.wrap();
+    const QString colourPath = dir + QStringLiteral("colortiles.png");
+    all = all && QFileInfo::exists(colourPath);
+    colourTiles_.image = readRgb32(colourPath, QSize(304, 54));
+    colourTiles_.wrap();
     loaded_ = true;
     return all;
 }

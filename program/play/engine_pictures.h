@@ -1,5 +1,5 @@
 // The pictures the engine copies from: the glyph sheets of the four sizes (resources 90, 110,
-// 150, 190) and the cell-tile picture. Loaded once at start-up; each is kept as a QImage
+// 150, 190), the cell-tile picture and the colour tiles. Loaded once at start-up; each is kept as a QImage
 // (Format_RGB32) with a ZemDC over its pixels, alive until the program ends.
 #pragma once
 
@@ -25,6 +25,8 @@ public:
     ZemDC* glyphSheetFor(int cellSize);
     ZemDC* largeGlyphSheet() { return &sheets_[3].dc; }
     ZemDC* tileSheet() { return &tiles_.dc; }
+    // The colour tiles of finished colour puzzles (palette index v in column v - 1).
+    ZemDC* colourTiles() { return &colourTiles_.dc; }
 
     static int glyphResourceFor(int cellSize);
 
@@ -36,6 +38,7 @@ private:
     };
     std::array<Picture, 4> sheets_; // 90, 110, 150, 190
     Picture tiles_;
+    Picture colourTiles_;
     bool loaded_ = false;
 };
 

@@ -307,8 +307,9 @@ void PlayWindow::Repaint()
     } else {
         PuzzleModel& m = puzzle();
         guide_.setCrossBeamCell(-1, -1);
-        if (m.finishedView && m.colourPuzzle && colourTiles_)
-            cPutNumber3VB_Col(colourTiles_, m.solutionGrid.data(), m.rowClueMarks.data(), m.columnClueMarks.data());
+        ZemDC* colourTiles = colourTiles_ ? colourTiles_ : EnginePictures::instance().colourTiles();
+        if (m.finishedView && m.colourPuzzle)
+            cPutNumber3VB_Col(colourTiles, m.solutionGrid.data(), m.rowClueMarks.data(), m.columnClueMarks.data());
         else
             cPutNumber3VB(m.rowClueMarks.data(), m.columnClueMarks.data());
         if (!m.finishedView)
