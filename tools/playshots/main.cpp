@@ -8,6 +8,7 @@
 #include "play/play_area.h"
 #include "play/play_window.h"
 #include "play/popup_menu.h"
+#include "puzzle/puzzle_file.h"
 #include "puzzle/puzzle_model.h"
 #include "puzzle_factory.h"
 #include "zemcore.h"
@@ -94,6 +95,21 @@ int main(int argc, char* argv[])
     menuTable().build(APPLICATION_TITLE, 5);
     Set_hDC190(EnginePictures::instance().largeGlyphSheet());
     selectSkin(0);
+
+    // Sample puzzle files for trying the program from the command line.
+    {
+        PuzzleModel& m = puzzle();
+        test::loadPicture(m, 30, 30, [](int r, int c) { return test::ringsPicture(r, c, 30, 30); },
+                          QStringLiteral("年輪"));
+        PuzzleWriteArgs args;
+        args.isNew = true;
+        args.solution = GridRef(m.solutionGrid);
+        args.level = 3;
+        WritePuzzle(outDir + QStringLiteral("/sample30.pz3"), args);
+        test::loadPicture(m, 100, 100, test::randomPicture(100, 7), QStringLiteral("百マス"));
+        args.solution = GridRef(m.solutionGrid);
+        WritePuzzle(outDir + QStringLiteral("/sample100.pz3"), args);
+    }
 
     PlayWindow w;
     w.setCrossBeam(true);
