@@ -1,9 +1,8 @@
 #include "app/application.h"
 
 #include "app/messages.h"
-#include "app/startup.h"
+#include "app/single_instance.h"
 #include "chrome/message_box.h"
-#include "chrome/placement.h"
 #include "chrome/skin.h"
 #include "editors/dialog_providers.h"
 #include "play/engine_pictures.h"
@@ -11,21 +10,39 @@
 #include "play/play_area.h"
 #include "play/play_window.h"
 #include "puzzle/puzzle_model.h"
+#include "puzzle/settings.h"
+#include "puzzle/startup.h"
+
 #include "zemcore.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QMessageBox>
-#include <QRandomGenerator>
+#include <QPointer>
 #include <QScreen>
-#include <QSettings>
 #include <QTimer>
 
 namespace zem {
 
 namespace {
 
-// Quits the event loop right after the first paint of a widget.
+bool g_engineReleased = false;
+
+void releaseEngine()
+{
+    if (!g_engineReleased)
+        DllRelease();
+    g_engineReleased = true;
+}
+
+std::function<void(const QString&)>& openHandler()
+{
+    static std::function<void(const QString&)> handler;
+    return handler;
+}
+
+// Quits the event loop right after the first paint of a widget (start-up benchmark).
 class FirstPaintWatcher final : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* e) override
@@ -43,6 +60,39 @@ private:
 
 } // namespace
 
+void SetOpenRequestHandler(std::function<void(const QString& path)> handler) { openHandler() = std::move(handler); }
+
+void RequestOpen(const QString& path)
+{
+    if (path.isEmpty())
+        return;
+    if (openHandler())
+        openHandler()(path);
+    else
+        program().pendingOpenPath = path;
+}
+
+void RaiseWindow(QWidget* window)
+{
+    if (!window)
+        return;
+    if (window->isMinimized())
+        window->showNormal();
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void ShowSystemError(const QString& text)
+{
+    QMessageBox::critical(nullptr, APPLICATION_TITLE, text, QMessageBox::Ok);
+}
+
+void ShowSystemWarning(const QString& text)
+{
+    QMessageBox::warning(nullptr, APPLICATION_TITLE, text, QMessageBox::Ok);
+}
+
 int runApplication(int argc, char* argv[], const StartOptions& options)
 {
     // Under Wayland the program asks for X11: it places its windows and the pointer itself.
@@ -51,49 +101,96 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
     QApplication app(argc, argv);
     QApplication::setApplicationName(APPLICATION_TITLE);
     QApplication::setOrganizationName(APPLICATION_TITLE);
+    QApplication::setApplicationVersion(QStringLiteral(ZEM_VERSION));
 
-    // 3. The command line: one optional puzzle or set path.
-    const CommandLine commandLine = parseCommandLine(QApplication::arguments().mid(1), QDir::currentPath());
-    if (!commandLine.valid) {
-        QMessageBox::critical(nullptr, APPLICATION_TITLE, QStringLiteral("不正なコマンドラインです"));
+    // 1. Single instance: a later start hands its path to the running one and ends.
+    const CommandLine commandLine = ParseCommandLine(app.arguments().mid(1), QDir::currentPath());
+    SingleInstance* instance = nullptr;
+    if (!options.quitAfterFirstPaint) {
+        instance = ClaimSingleInstance(commandLine.kind == CommandLine::Kind::Path ? commandLine.path : QString(), &app);
+        if (!instance)
+            return 0;
+    }
+
+    // 2. Program (data) folder.
+    ProgramState& state = program();
+    state.dataFolder = DataFolder();
+    state.helpFile = state.dataFolder + QStringLiteral("help/index.html");
+
+    // 3. Command line.
+    if (commandLine.kind == CommandLine::Kind::Invalid) {
+        ShowSystemError(INVALID_COMMAND_LINE);
         return 1;
     }
 
-    // 4.-5. Random generator; the skin and the cell style.
-    chrome::installChrome();
-    const StartupSettings settings = readStartupSettings();
-    const int skinIndex = chooseSkin(settings.frame, QRandomGenerator::global()->bounded(5));
-    chrome::Skin::instance().select(skinIndex);
-    chrome::Skin::instance().setSoundEnabled(settings.sound);
-    chrome::Skin::instance().setWallpaperEnabled(settings.wallPaper);
+    chrome::installChrome(); // skinned message box and Japanese fonts from here on
 
-    // 6. The small-work-area warning (shown while the splash would be up).
-    const QRect work = chrome::workArea();
-    if (!settings.noSplash && (work.width() < 640 || work.height() < 440))
+    // 4. Random numbers from the clock.
+    SeedRandom(static_cast<uint32_t>(QDateTime::currentMSecsSinceEpoch()));
+
+    // 5. Skin and cell style.
+    SettingsStore& store = settings();
+    state.skinIndex = ChooseSkinIndex(store.readNumber(Setting::MenuFrame, SettingDefault::Frame), RandomBelow);
+    state.skin = SkinColoursFor(state.skinIndex);
+    state.cellStyle = CellStyleFor(store.readNumber(Setting::MenuMasu, SettingDefault::Masu), state.skinIndex);
+    state.titleFontSize = TitleFontSizeForDisplay();
+    chrome::Skin::instance().select(state.skinIndex);
+
+    // 6. Splash, with the small-work-area warning while it is up.
+    const bool splash = !store.readTruth(Setting::SecretNoSplash, SettingDefault::NoSplash);
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect workArea = screen ? screen->availableGeometry() : QRect(0, 0, 640, 480);
+    if (splash && (workArea.width() < 640 || workArea.height() < 440))
         ShowWarning(QStringLiteral("このゲームは 640x480以上のワークエリアがないと快適に遊ぶことができません。\r\n"
                                    "ウィンドウを閉じることができない場合は、Alt+F4で閉じてください。"));
 
-    // 7.-9. The engine, the settings it needs, the command table, the glyph pictures.
+    // 7. Engine, and the dialogs it calls back into.
     DllInit();
     registerDialogProviders();
+
+    // 8. Settings, the command table.
+    LoadSettingsHooks engineHooks;
+    engineHooks.setDotPen = [](int32_t colour) { SetDotPen(colour); };
+    engineHooks.setCrossBeam = [](bool on) { Set_gMove(on ? -1 : 0); };
+    LoadSettings(store, engineHooks); // the player list joins here when it exists
+    chrome::Skin::instance().setSoundEnabled(state.flags.sound);
+    chrome::Skin::instance().setWallpaperEnabled(state.flags.wallPaper);
+    menuTable().build(APPLICATION_TITLE, RandomBelow(2) ? 6 : 5);
+
+    // 9. The pictures the engine copies from: cell tiles in the chosen style, clue glyphs.
     EnginePictures& pictures = EnginePictures::instance();
     pictures.load();
-    Set_hDC_Masu(pictures.tileSheet(), cellStyle(settings.masu, skinIndex));
-    SetDotPen(settings.cross2);
-    Set_gMove(settings.move ? -1 : 0);
-    menuTable().build(APPLICATION_TITLE, QRandomGenerator::global()->bounded(2) ? 6 : 5);
+    Set_hDC_Masu(pictures.tileSheet(), state.cellStyle);
     Set_hDC190(pictures.largeGlyphSheet());
 
-    // 10.-11. The play window on its main menu; a command-line path opens 200 ms after showing.
+    // 10.-11. The play window, on its main menu; a command-line path opens 200 ms after it is up.
     auto* window = new PlayWindow;
-    window->setCrossBeam(settings.move);
-    if (!commandLine.path.isEmpty())
+    QPointer<PlayWindow> guard(window);
+    window->setCrossBeam(state.flags.crossBeam);
+    ShutdownSteps steps;
+    steps.releaseEngine = releaseEngine;
+    steps.writeCurrentFolder = [] { settings().writeText(Setting::MenuPath, QDir::currentPath()); };
+    steps.stopAllSound = [] { StopAllSound(); };
+    steps.hidePlayWindow = [window] { window->hide(); };
+    steps.endProgram = [] {
+        settings().sync();
+        QCoreApplication::quit();
+    };
+    window->setShutdownSteps(steps);
+    if (commandLine.kind == CommandLine::Kind::Path) {
+        state.pendingOpenPath = commandLine.path;
         window->setPendingOpenPath(commandLine.path);
+    }
+    SetOpenRequestHandler([window](const QString& path) { window->openFromOutside(path); });
+    if (instance)
+        QObject::connect(instance, &SingleInstance::activationRequested, window, [window](const QString& path) {
+            RaiseWindow(window);
+            RequestOpen(path);
+        });
 
     // 13. Colour depth.
-    if (QScreen* screen = QGuiApplication::primaryScreen(); screen && screen->depth() <= 8)
-        QMessageBox::warning(nullptr, APPLICATION_TITLE,
-                             QStringLiteral("256色以下の環境では色化けするなど正しく動作しません。"));
+    if (screen && screen->depth() <= 8)
+        ShowSystemWarning(QStringLiteral("256色以下の環境では色化けするなど正しく動作しません。"));
 
     FirstPaintWatcher watcher;
     if (options.quitAfterFirstPaint)
@@ -102,13 +199,19 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
     // 14. Show.
     window->show();
     window->activateWindow();
-    const int rc = app.exec();
 
-    // Shutdown: the engine is released, the current folder written, all sound stopped.
-    if (!options.quitAfterFirstPaint)
-        QSettings().setValue(QStringLiteral("Menu/Path"), QDir::currentPath());
-    delete window;
-    DllRelease();
+    // Automated runs (the start-up smoke test) end the program by themselves.
+    const int autoQuitMs = qEnvironmentVariableIntValue("ZEMLITTA_AUTOQUIT_MS");
+    if (autoQuitMs > 0)
+        QTimer::singleShot(autoQuitMs, &app, [window] {
+            window->closeWithoutQuestions();
+            QCoreApplication::quit();
+        });
+
+    const int rc = app.exec();
+    SetOpenRequestHandler({});
+    delete guard.data();
+    releaseEngine();
     return rc;
 }
 

@@ -1,4 +1,4 @@
-// What the play window hands on to parts of the program that join it later: sound, the mascot,
+// What the play window hands on to parts of the program that join it later: the start sound, the mascot,
 // the companion windows (mini view, toolbox, clue windows), the play input on the grid and the
 // completion test. The window calls these at the moments its own sequences name; each later
 // part installs its implementation with PlayWindow::setServices. Until then nothing happens
@@ -13,10 +13,7 @@ class PlayServices {
 public:
     virtual ~PlayServices() = default;
 
-    // Sound: the looping phase sound (1 title, 2 play, 3 completed), stopping every sound,
-    // and the "START" sound played to its end when play starts.
-    virtual void phaseSound(int /*phase*/) {}
-    virtual void stopAllSound() {}
+    // Sound: the "START" sound played to its end when play starts (sound on only).
     virtual void playStartSound() {}
 
     // Mascot: activity signal, idle state, and showing or hiding its window.

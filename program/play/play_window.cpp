@@ -12,6 +12,8 @@
 #include "play/url_opener.h"
 #include "puzzle/puzzle_file.h"
 #include "puzzle/puzzle_model.h"
+#include "puzzle/settings.h"
+#include "puzzle/startup.h"
 #include "zemcore.h"
 
 #include <QApplication>
@@ -21,7 +23,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QSettings>
 #include <QUrl>
 
 #include <new>
@@ -204,7 +205,7 @@ void PlayWindow::resizeEvent(QResizeEvent* e)
     layoutChildren();
     if (!isMinimized() && !creating_) {
         if (!pblnMacMode())
-            services_->phaseSound(onMainMenu_ ? 1 : (puzzle().finishedView ? 3 : 2));
+            PhaseSound(soundPhase());
         if (playing_)
             services_->openCompanionsForPlay();
     }
@@ -214,7 +215,7 @@ void PlayWindow::changeEvent(QEvent* e)
 {
     chrome::SkinnedWindow::changeEvent(e);
     if (e->type() == QEvent::WindowStateChange && isMinimized()) {
-        services_->stopAllSound();
+        StopAllSound();
         services_->hideCompanions();
     }
 }
@@ -425,7 +426,7 @@ void PlayWindow::StartPlay()
     placeWindow(computed_.W, computed_.H);
 
     // 8.-11. Sound off, marks, history, glyphs, clues and flags.
-    services_->stopAllSound();
+    StopAllSound();
     SetCHECHE(m.rowClueMarks.data(), m.columnClueMarks.data());
     HandInit();
     guide_.reset();
@@ -454,7 +455,7 @@ void PlayWindow::StartPlay()
 
     // 15.-16. Start sound, play sound, the clock.
     services_->playStartSound();
-    services_->phaseSound(2);
+    PhaseSound(2);
     startTick_ = TickCount() - m.elapsedTime;
     picStatus_->setPanel0(timeText(m.elapsedTime));
     playClock_.start();
@@ -516,7 +517,7 @@ void PlayWindow::ReturnToMainMenu()
     onMainMenu_ = true;
     if (mainMenu_)
         mainMenu_->enter();
-    services_->phaseSound(1);
+    PhaseSound(1);
 
     // 8. Centred on the work area at the main menu's size.
     const QRect work = chrome::workArea();
@@ -568,11 +569,11 @@ void PlayWindow::onShadeChanged(bool rolledUp)
     chrome::SkinnedWindow::onShadeChanged(rolledUp);
     layoutChildren();
     if (rolledUp) {
-        services_->stopAllSound();
+        StopAllSound();
         services_->hideCompanions();
         services_->showMascot(false);
     } else {
-        services_->phaseSound(onMainMenu_ ? 1 : (puzzle().finishedView ? 3 : 2));
+        PhaseSound(soundPhase());
         if (playing_)
             services_->openCompanionsForPlay();
         services_->showMascot(true);
@@ -749,7 +750,7 @@ void PlayWindow::cmdOpen()
     setAcceptDrops(true);
     if (chosen.isEmpty())
         return;
-    QSettings().setValue(QStringLiteral("File/Main"), chosen);
+    settings().writeText(Setting::FileMain, chosen);
     puzzle().puzzlePath = chosen;
     openPuzzlePath(chosen);
 }
@@ -818,7 +819,8 @@ void PlayWindow::cmdVersion()
 
 void PlayWindow::openHelp(int topic)
 {
-    const QString file = chrome::dataFolder() + QStringLiteral("/help/index.html");
+    const QString file = program().helpFile.isEmpty() ? DataFolder() + QStringLiteral("help/index.html")
+                                                       : program().helpFile;
     if (!QFileInfo::exists(file)) {
         ShowWarning(QStringLiteral("ヘルプファイルが見つかりません。"));
         return;
@@ -916,17 +918,30 @@ void PlayWindow::closeButtonPressed()
     requestExit();
 }
 
-bool PlayWindow::ConfirmExit()
+void PlayWindow::closeWithoutQuestions()
 {
-    return Ask(QStringLiteral("「") + kTitle + QStringLiteral("」を終了します。"),
-               MsgStyle::OkCancel | MsgStyle::IconInformation) == MsgResult::Ok;
+    closingWithoutQuestions_ = true;
+    close();
+}
+
+void PlayWindow::openFromOutside(const QString& path)
+{
+    if (!saveQuestion(true))
+        return;
+    setAcceptDrops(false);
+    setPendingOpenPath(path);
+}
+
+int PlayWindow::soundPhase() const
+{
+    return onMainMenu_ ? 1 : (puzzle().finishedView ? 3 : 2);
 }
 
 void PlayWindow::closeEvent(QCloseEvent* e)
 {
     PuzzleModel& m = puzzle();
     // An editor is taking over: close without questions.
-    if (m.appMode == AppModes::ClueEditor || m.appMode == AppModes::DrawEditor) {
+    if (closingWithoutQuestions_ || m.appMode == AppModes::ClueEditor || m.appMode == AppModes::DrawEditor) {
         e->accept();
         return;
     }
@@ -942,14 +957,23 @@ void PlayWindow::closeEvent(QCloseEvent* e)
             ReturnToMainMenu();
         return;
     }
-    if (!ConfirmExit()) {
+    ShutdownSteps steps = shutdownSteps_;
+    steps.closeSatelliteWindows = [this] { services_->closeCompanions(); };
+    const auto before = steps.releaseEngine;
+    steps.releaseEngine = [this, before] {
+        // Nothing may call the engine once it is released.
+        playClock_.stop();
+        openTimer_.stop();
+        playing_ = false;
+        if (before)
+            before();
+    };
+    if (!ConfirmExit(steps)) {
         e->ignore();
         if (onMainMenu_)
             Repaint();
         return;
     }
-    playClock_.stop();
-    openTimer_.stop();
     e->accept();
     emit exitConfirmed();
 }

@@ -11,6 +11,7 @@
 #include "play/play_services.h"
 #include "play/pointer_guide.h"
 #include "play/popup_menu.h"
+#include "puzzle/startup.h"
 #include "zemcore.h"
 
 #include <QPointer>
@@ -94,8 +95,15 @@ public:
 
     // The close request that skips the return question and goes to ConfirmExit.
     void requestExit();
-    // ConfirmExit: asks whether to end the program.
-    static bool ConfirmExit();
+    // What ConfirmExit runs after the user agreed to end the program (set by the start-up).
+    void setShutdownSteps(const ShutdownSteps& steps) { shutdownSteps_ = steps; }
+    // A path handed over from outside (a second start): the save question, then the open timer.
+    void openFromOutside(const QString& path);
+    // Closes without any question (automated runs).
+    void closeWithoutQuestions();
+
+    // The phase of the background sound for the window's state: 1 title, 2 play, 3 completed.
+    int soundPhase() const;
 
     // Opens the HTML help at a topic (10 playing, 39 main menu; 0 the contents).
     static void openHelp(int topic);
@@ -174,6 +182,8 @@ private:
     bool altAlone_ = false;
     bool swallowAltRelease_ = false;
     bool creating_ = true;
+    bool closingWithoutQuestions_ = false;
+    ShutdownSteps shutdownSteps_;
     bool crossBeam_ = true;
     ZemDC* colourTiles_ = nullptr;
 
