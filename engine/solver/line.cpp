@@ -75,19 +75,15 @@ Line makeLine(Axis axis, int32_t index)
 
 } // namespace
 
-bool contradiction()
-{
-    return *binding().contradictionFlag != 0;
+namespace {
+int32_t gUnboundFlag = 0;
 }
-
-void raiseContradiction()
-{
-    *binding().contradictionFlag = -1;
-}
+int32_t* gContradictionFlag = &gUnboundFlag;
 
 void reserveWork()
 {
     const auto& b = binding();
+    gContradictionFlag = b.contradictionFlag ? b.contradictionFlag : &gUnboundFlag;
     growTo(gRowWork, b.rowClueDepth);
     growTo(gColumnWork, b.columnClueDepth);
     const int32_t depth = std::max(b.rowClueDepth, b.columnClueDepth);
@@ -343,35 +339,31 @@ bool lineEdge(const Line& ln, LineView& v, const SubLine* sub)
 namespace {
 
 // Smallest start >= p whose c cells hold no white cell; INT_MAX when it runs past the line.
-int32_t firstFit(const Line& ln, int32_t p, int32_t c)
+inline int32_t firstFit(const Line& ln, int32_t p, int32_t c)
 {
     const int32_t n = ln.n;
-    int32_t s = std::max(p, 0);
-    for (;;) {
+    int32_t s = p < 0 ? 0 : p;
+    for (int32_t i = s;; ++i) {
         if (s + c > n)
             return INT_MAX;
-        int32_t i = s + c - 1;
-        while (i >= s && ln.at(i) != 1)
-            --i;
-        if (i < s)
+        if (i >= s + c)
             return s;
-        s = i + 1;
+        if (ln.at(i) == 1)
+            s = i + 1;
     }
 }
 
 // Largest end <= p whose c cells end there without a white cell; INT_MIN when it runs past 0.
-int32_t lastFit(const Line& ln, int32_t p, int32_t c)
+inline int32_t lastFit(const Line& ln, int32_t p, int32_t c)
 {
-    int32_t e = std::min(p, ln.n - 1);
-    for (;;) {
+    int32_t e = p > ln.n - 1 ? ln.n - 1 : p;
+    for (int32_t i = e;; --i) {
         if (e - c + 1 < 0)
             return INT_MIN;
-        int32_t i = e - c + 1;
-        while (i <= e && ln.at(i) != 1)
-            ++i;
-        if (i > e)
+        if (i <= e - c)
             return e;
-        e = i - 1;
+        if (ln.at(i) == 1)
+            e = i - 1;
     }
 }
 

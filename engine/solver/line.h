@@ -52,10 +52,13 @@ struct SubLine {
     int32_t outer = 0;    // the outer end cell
 };
 
-bool contradiction();
-void raiseContradiction();
+// ContradictionFlag as bound when the running export started (see reserveWork).
+extern int32_t* gContradictionFlag;
+inline bool contradiction() { return *gContradictionFlag != 0; }
+inline void raiseContradiction() { *gContradictionFlag = -1; }
 
-// Makes sure the clue work arrays hold the bound clue depths (allocates only when they grow).
+// Called at the start of every solver export: picks up the bound flags and makes sure the clue
+// work arrays hold the bound clue depths (they are allocated only when the depths grow).
 void reserveWork();
 // Loads row r or column c (clues copied into the axis' work array).
 Line rowLine(int32_t row);

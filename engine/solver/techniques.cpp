@@ -14,9 +14,9 @@ template <class PerLine>
 void sweep(PerLine perLine)
 {
     const auto& b = binding();
+    reserveWork();
     if (contradiction())
         return;
-    reserveWork();
     for (int32_t r = 0; r < b.height; ++r) {
         if (b.rowLineFlags[r] != 0)
             continue;
