@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstring>
 #include <vector>
 
@@ -39,17 +40,47 @@ struct PlayArea {
     }
 };
 
+// Mean time of clearing the whole play surface with memset, measured in this run.
+double memsetSeconds(PlayArea& area)
+{
+    using clock = std::chrono::steady_clock;
+    constexpr int kRuns = 20;
+    const auto start = clock::now();
+    for (int i = 0; i < kRuns; ++i) {
+        std::memset(area.pixels.data(), 0xFF, area.pixels.size() * sizeof(uint32_t));
+        benchmark::ClobberMemory();
+    }
+    return std::chrono::duration<double>(clock::now() - start).count() / kRuns;
+}
+
+// Reports the mean wall time per iteration of the timed loop as a fraction of one memset.
+class RatioToMemset {
+public:
+    explicit RatioToMemset(PlayArea& area) : memset_(memsetSeconds(area)), start_(std::chrono::steady_clock::now()) {}
+    void report(benchmark::State& state) const
+    {
+        const double total = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+        state.counters["x_memset"] = total / double(state.iterations()) / memset_;
+    }
+
+private:
+    double memset_;
+    std::chrono::steady_clock::time_point start_;
+};
+
 // One effective request per iteration: a drag that fills a row, then marks it white, and so on.
 void BM_HandMouseMoveCrossBeam(benchmark::State& state)
 {
     PlayArea area;
     int64_t i = 0;
+    RatioToMemset ratio(area);
     for (auto _ : state) {
         const int cell = int(i % (kSize * kSize));
         const int mode = (i / (kSize * kSize)) % 2 == 0 ? 1 : 2;
         benchmark::DoNotOptimize(HandMouseMove(mode, kClueDepth + cell % kSize, kClueDepth + cell / kSize));
         ++i;
     }
+    ratio.report(state);
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_HandMouseMoveCrossBeam);
@@ -74,6 +105,7 @@ void BM_DragOneRow(benchmark::State& state)
 {
     PlayArea area;
     int64_t pass = 0;
+    RatioToMemset ratio(area);
     for (auto _ : state) {
         const int row = int(pass % kSize);
         const int mode = (pass / kSize) % 2 == 0 ? 1 : 2;
@@ -81,6 +113,7 @@ void BM_DragOneRow(benchmark::State& state)
             benchmark::DoNotOptimize(HandMouseMove(mode, kClueDepth + c, kClueDepth + row));
         ++pass;
     }
+    ratio.report(state);
     state.SetItemsProcessed(state.iterations() * kSize);
 }
 BENCHMARK(BM_DragOneRow);
@@ -92,10 +125,12 @@ void BM_UndoRedoWithMiniView(benchmark::State& state)
     for (int c = 0; c < kSize; ++c)
         HandMouseMove(1, kClueDepth + c, kClueDepth + 40);
     int32_t column = 10, row = 40;
+    RatioToMemset ratio(area);
     for (auto _ : state) {
         benchmark::DoNotOptimize(HandUnDo(&area.mini, 3, &column, &row));
         benchmark::DoNotOptimize(HandToTo(&area.mini, 3, &column, &row));
     }
+    ratio.report(state);
     state.SetItemsProcessed(state.iterations() * 2);
 }
 BENCHMARK(BM_UndoRedoWithMiniView);

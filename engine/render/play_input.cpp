@@ -22,8 +22,8 @@ int16_t* boundCell(int32_t column, int32_t row)
 // Puts a logged cell into the given state and redraws it. A cell on the highlighted column or
 // row is drawn highlighted when CrossBeam is on; otherwise (and always with CrossBeam off, so
 // the screen never keeps a stale cell) it is drawn plainly.
-int32_t replayEntry(const zem::UndoEntry& entry, int16_t code, ZemDC* miniView, int32_t pixelsPerCell,
-                    int32_t* column, int32_t* row)
+void replayEntry(const zem::UndoEntry& entry, int16_t code, ZemDC* miniView, int32_t pixelsPerCell,
+                 int32_t* column, int32_t* row)
 {
     const int32_t c = entry.column;
     const int32_t r = entry.row;
@@ -43,7 +43,6 @@ int32_t replayEntry(const zem::UndoEntry& entry, int16_t code, ZemDC* miniView, 
         *column = c;
     if (row != nullptr)
         *row = r;
-    return 0;
 }
 
 } // namespace

@@ -243,3 +243,16 @@ TEST(EditorDraw, LoadBitmapVBCopiesOneGlyphSquare)
     EXPECT_EQ(preview.at(21, 10), kBackground);
     EXPECT_TRUE(preview.guardIntact());
 }
+
+TEST(EditorDraw, SizesBeyondTheMonoGridStayInsideIt)
+{
+    EditorBinding e(10, 10);
+    InitTable(120, 130, 2, 2, 10, e.grid(), 1, e.grid());
+    Surface source(130, 130, 0xFF000000u);
+    cTransBmp(&source.dc);
+    for (int i = 0; i < kMono * kMono; ++i)
+        ASSERT_EQ(e.grid()[i], -1) << i;
+    MouseReDraw();
+    EXPECT_TRUE(e.canariesIntact());
+    EXPECT_TRUE(e.target.guardIntact());
+}

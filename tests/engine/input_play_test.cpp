@@ -356,3 +356,23 @@ TEST(InputPutCheck, InvertsTheSquareIgnoringOffsetAndClueAreas)
     EXPECT_EQ(p.target.at(70, 1), kBackground);
     EXPECT_TRUE(p.target.guardIntact());
 }
+
+TEST(InputUndo, EntriesOfALargerGridNeverWriteOutsideTheGridBoundNow)
+{
+    PlayBinding small(5, 5);
+    PlayBinding big(10, 10); // bound last, with an empty history
+    ASSERT_EQ(HandMouseMove(1, big.unitX(8), big.unitY(9)), 1);
+    // The smaller grid is bound without emptying the history.
+    InitTable(5, 5, 2, 3, 10, small.grid(), 1, small.grid());
+    Set_hDC(&small.target.dc);
+    const std::vector<int16_t> before(small.storage);
+    int32_t column = -1, row = -1;
+    EXPECT_EQ(HandUnDo(nullptr, 0, &column, &row), 10);
+    EXPECT_EQ(column, 8);
+    EXPECT_EQ(row, 9);
+    EXPECT_EQ(HandToTo(nullptr, 0, &column, &row), 10);
+    EXPECT_EQ(small.storage, before);
+    EXPECT_EQ(big.cell(8, 9), -1); // the grid no longer bound is not touched either
+    EXPECT_TRUE(small.target.guardIntact());
+    EXPECT_TRUE(small.target.blockIs(0, 0, small.target.dc.width, small.target.dc.height, kBackground));
+}
