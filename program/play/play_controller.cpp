@@ -150,7 +150,7 @@ void PlayController::pointerReleased(QPoint pos, Qt::MouseButton button, Qt::Mou
         // The finished picture's pop-up menu.
         if (button == Qt::RightButton && window_.drawingArea()->rect().contains(pos) && m.width <= 100 &&
             m.height <= 100)
-            window_.ShowContextMenu(12);
+            window_.ShowMenu(12);
         return;
     }
     const QPoint unit = unitAt(pos);
@@ -316,7 +316,7 @@ void PlayController::complete(int elapsedMs)
     m.answerComment = CompletionAnswer(m.answerComment);
     const QString time = PlayWindow::timeText(elapsedMs);
     window_.setPanel0Text(time);
-    services.phaseSound(3);
+    PhaseSound(3);
 
     // 2.-3. The solved picture.
     FinishCells(m);
@@ -486,7 +486,7 @@ void PlayController::restart()
     window_.setStartTick(TickCount());
     if (program().flags.sound)
         services.playStartSound();
-    services.phaseSound(2);
+    PhaseSound(2);
 }
 
 // ----------------------------------------------------------------------------------------------
