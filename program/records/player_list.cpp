@@ -15,7 +15,7 @@ int PlayerList::FindPlayer(const QString& name) const
     if (name.isEmpty())
         return kNoPlayer;
     for (int i = 0; i < kPlayerCount; ++i)
-        if (slots[size_t(i)].name == name)
+        if (entries[size_t(i)].name == name)
             return i + 1;
     return kNoPlayer;
 }
@@ -25,8 +25,8 @@ int PlayerList::addToFirstFree(const QString& name)
     if (name.isEmpty())
         return kNoPlayer;
     for (int i = 0; i < kPlayerCount; ++i) {
-        if (slots[size_t(i)].name.isEmpty()) {
-            slots[size_t(i)].name = CutToCharacters(name, kPlayerNameMax);
+        if (entries[size_t(i)].name.isEmpty()) {
+            entries[size_t(i)].name = CutToCharacters(name, kPlayerNameMax);
             return i + 1;
         }
     }
@@ -35,17 +35,17 @@ int PlayerList::addToFirstFree(const QString& name)
 
 void PlayerList::applyDefaultIcons()
 {
-    for (const Player& p : slots)
+    for (const Player& p : entries)
         if (p.icon != 0)
             return;
     for (int i = 0; i < kPlayerCount; ++i)
-        slots[size_t(i)].icon = i;
+        entries[size_t(i)].icon = i;
 }
 
 QStringList PlayerList::names() const
 {
     QStringList out;
-    for (const Player& p : slots)
+    for (const Player& p : entries)
         if (!p.name.isEmpty())
             out << p.name;
     return out;
@@ -73,9 +73,9 @@ void putI32(QByteArray& out, int32_t v)
 QByteArray EncodePlayerFile(const PlayerList& list)
 {
     QByteArray out;
-    for (const Player& p : list.slots)
+    for (const Player& p : list.entries)
         putI32(out, p.icon);
-    for (const Player& p : list.slots) {
+    for (const Player& p : list.entries) {
         // Names are at most 16 characters, so the count always fits; cut defensively anyway.
         const QByteArray bytes = CutToCharacters(p.name, kPlayerNameMax).toUtf8();
         putU16(out, uint16_t(bytes.size()));
@@ -91,14 +91,14 @@ bool DecodePlayerFile(QByteArrayView data, PlayerList& out)
     qsizetype pos = 0;
     if (data.size() < 4 * kPlayerCount)
         return false;
-    for (Player& p : read.slots) {
+    for (Player& p : read.entries) {
         const uint32_t u = byte(pos) | byte(pos + 1) << 8 | byte(pos + 2) << 16 | byte(pos + 3) << 24;
         p.icon = int32_t(u);
         pos += 4;
         if (p.icon < 0 || p.icon >= kPlayerIconCount)
             return false;
     }
-    for (Player& p : read.slots) {
+    for (Player& p : read.entries) {
         if (pos + 2 > data.size())
             return false;
         const qsizetype count = qsizetype(byte(pos) | byte(pos + 1) << 8);

@@ -36,19 +36,19 @@ struct Player {
 
 class PlayerList {
 public:
-    std::array<Player, kPlayerCount> slots; // player n at slots[n - 1]
+    std::array<Player, kPlayerCount> entries; // player n at entries[n - 1]
 
     // The player number (1 ... 4) whose name equals `name` exactly; kNoPlayer when none does.
-    // An empty name matches no one (empty slots are free, not named "").
+    // An empty name matches no one (empty entries are free, not named "").
     int FindPlayer(const QString& name) const;
     // Puts the name into the first free slot and returns its player number; kNoPlayer when all
-    // four slots are taken or the name is empty. Does not save (see AddPlayer below).
+    // four entries are taken or the name is empty. Does not save (see AddPlayer below).
     int addToFirstFree(const QString& name);
     // Icons that are all 0 become 0, 1, 2, 3 (the default icons "1" ... "4").
     void applyDefaultIcons();
     // The player's icon; 0 ... 49. playerNumber must be 1 ... 4.
-    int32_t iconOf(int playerNumber) const { return slots[size_t(playerNumber - 1)].icon; }
-    QString nameOf(int playerNumber) const { return slots[size_t(playerNumber - 1)].name; }
+    int32_t iconOf(int playerNumber) const { return entries[size_t(playerNumber - 1)].icon; }
+    QString nameOf(int playerNumber) const { return entries[size_t(playerNumber - 1)].name; }
     // The non-empty names in player order.
     QStringList names() const;
 
@@ -70,7 +70,7 @@ PlayerList& players();
 QString PlayerFilePath();
 void SetPlayerFilePath(const QString& path);
 
-// Reads the player file into players(). A missing file gives four free slots with the default
+// Reads the player file into players(). A missing file gives four free entries with the default
 // icons, without a message (the first start). A file that cannot be read or is damaged is
 // reported once through FileErrorReport and leaves the list unchanged. Returns the error
 // (none when the list was read or the file was missing).
@@ -81,7 +81,7 @@ FileError LoadPlayers();
 bool SavePlayers();
 
 // Puts the name into the first free slot of players() and saves the list. Returns the player
-// number, or kNoPlayer when all four slots are taken (nothing is saved then).
+// number, or kNoPlayer when all four entries are taken (nothing is saved then).
 int AddPlayer(const QString& name);
 // FindPlayer on players().
 int FindPlayer(const QString& name);

@@ -25,29 +25,29 @@ QString FormatRecordTime(int32_t milliseconds)
     return QStringLiteral(" %1分 %2秒").arg(minutes).arg(seconds, 2, 10, QLatin1Char('0'));
 }
 
-bool ClearEnabled(const HallOfFame& slots)
+bool ClearEnabled(const HallOfFame& hall)
 {
-    return std::any_of(slots.begin(), slots.end(), [](const HallOfFameSlot& s) { return s.time != EMPTY_RECORD_TIME; });
+    return std::any_of(hall.begin(), hall.end(), [](const HallOfFameSlot& s) { return s.time != EMPTY_RECORD_TIME; });
 }
 
-int RankForTime(int32_t d, const HallOfFame& slots)
+int RankForTime(int32_t d, const HallOfFame& hall)
 {
-    if (d >= slots[2].time)
+    if (d >= hall[2].time)
         return 0;
-    if (d >= slots[1].time)
+    if (d >= hall[1].time)
         return 3;
-    if (d >= slots[0].time)
+    if (d >= hall[0].time)
         return 2;
     return 1;
 }
 
-void InsertRecord(HallOfFame& slots, int rank, const HallOfFameSlot& entry)
+void InsertRecord(HallOfFame& hall, int rank, const HallOfFameSlot& entry)
 {
     if (rank < 1 || rank > 3)
         return;
     for (int i = 2; i >= rank; --i)
-        slots[size_t(i)] = slots[size_t(i - 1)];
-    slots[size_t(rank - 1)] = entry;
+        hall[size_t(i)] = hall[size_t(i - 1)];
+    hall[size_t(rank - 1)] = entry;
 }
 
 // ---------------------------------------------------------------- entry dialog

@@ -31,13 +31,13 @@ constexpr int kClearQuestionStyle = 49; // OK / キャンセル, warning icon
 // an empty slot reads " 9999分 59秒". Negative times (a damaged file) show as 0.
 QString FormatRecordTime(int32_t milliseconds);
 // The clear button is available unless all three times are EMPTY_RECORD_TIME.
-bool ClearEnabled(const HallOfFame& slots);
+bool ClearEnabled(const HallOfFame& hall);
 
 // Rank of a finishing time d: 3 if d beats slot 2, 2 if it also beats slot 1, 1 if it also
 // beats slot 0, else 0. Only a strictly shorter time beats a record.
-int RankForTime(int32_t d, const HallOfFame& slots);
+int RankForTime(int32_t d, const HallOfFame& hall);
 // Inserts an entry at rank 1 ... 3: the lower entries move down by one, the last one drops out.
-void InsertRecord(HallOfFame& slots, int rank, const HallOfFameSlot& entry);
+void InsertRecord(HallOfFame& hall, int rank, const HallOfFameSlot& entry);
 
 // ---- Entry dialog ("歴代スター入力")
 
