@@ -51,6 +51,24 @@ QStringList PlayerList::names() const
     return out;
 }
 
+bool ApplyPlayerSettings(PlayerList& list, const std::array<QString, kPlayerCount>& names,
+                         const std::array<int32_t, kPlayerCount>& icons)
+{
+    bool changed = false;
+    for (size_t i = 0; i < size_t(kPlayerCount); ++i) {
+        const QString name = CutToCharacters(names[i], kPlayerNameMax);
+        if (list.entries[i].name != name) {
+            list.entries[i].name = name;
+            changed = true;
+        }
+        if (list.entries[i].icon != icons[i] && icons[i] >= 0 && icons[i] < kPlayerIconCount) {
+            list.entries[i].icon = icons[i];
+            changed = true;
+        }
+    }
+    return changed;
+}
+
 // ---------------------------------------------------------------- file format
 
 namespace {

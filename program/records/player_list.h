@@ -62,6 +62,11 @@ QByteArray EncodePlayerFile(const PlayerList& list);
 // longer than 16 characters, or an icon outside 0 ... 49.
 bool DecodePlayerFile(QByteArrayView data, PlayerList& out);
 
+// OK of the player settings dialog: copies every name and icon that differs into `list`.
+// Returns whether anything changed.
+bool ApplyPlayerSettings(PlayerList& list, const std::array<QString, kPlayerCount>& names,
+                         const std::array<int32_t, kPlayerCount>& icons);
+
 // ---- The program-wide player list and its file.
 
 PlayerList& players();
