@@ -159,7 +159,10 @@ int runApplication(int argc, char* argv[])
     registerDialogProviders();
 
     // 8. Settings.
-    LoadSettings(store);
+    LoadSettingsHooks engineHooks;
+    engineHooks.setDotPen = [](int32_t colour) { SetDotPen(colour); };
+    engineHooks.setCrossBeam = [](bool on) { Set_gMove(on ? -1 : 0); };
+    LoadSettings(store, engineHooks); // the player list joins here when it exists
 
     // 10. The command-line path is opened once the window is up.
     if (commandLine.kind == CommandLine::Kind::Path)

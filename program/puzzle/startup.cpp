@@ -52,6 +52,11 @@ int CellStyleFor(int masuSetting, int skinIndex)
     return masuSetting >= 1 ? masuSetting + 4 : skinIndex;
 }
 
+QString SkinPicturePath(const QString& dataFolder, const QString& name, int skinIndex)
+{
+    return dataFolder + QStringLiteral("resource/") + name + QString::number(skinIndex) + QStringLiteral(".bmp");
+}
+
 double TitleFontSize(const std::function<double(double)>& hashHeightAt)
 {
     for (double size = 15; size > 3; size -= 0.5)

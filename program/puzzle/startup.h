@@ -45,6 +45,8 @@ SkinColours SkinColoursFor(int skinIndex); // 0 .. 4
 int ChooseSkinIndex(int frameSetting, const std::function<int(int)>& randomBelow);
 // `Menu`\`Masu` n >= 1 gives style n + 4; otherwise the style of the skin.
 int CellStyleFor(int masuSetting, int skinIndex);
+// A skin picture: dataFolder + "resource/" + name + skinIndex + ".bmp" (LeftTop, TopBottom ...).
+QString SkinPicturePath(const QString& dataFolder, const QString& name, int skinIndex);
 
 // ---- Title font size ----------------------------------------------------------------------
 

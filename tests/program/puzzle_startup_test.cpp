@@ -65,6 +65,7 @@ TEST(StartupSkin, FrameSettingChoosesTheSkin)
     EXPECT_EQ(s2.foreground, QColor(224, 228, 90));
     EXPECT_EQ(s2.darkForeground, QColor(145, 146, 39));
     EXPECT_EQ(SkinColoursFor(4).foreground, QColor(162, 90, 228));
+    EXPECT_EQ(SkinPicturePath(QStringLiteral("/d/"), QStringLiteral("LeftTop"), 2), QStringLiteral("/d/resource/LeftTop2.bmp"));
 }
 
 TEST(StartupTitleFont, LargestSizeWhoseHashFitsFifteenPixels)
