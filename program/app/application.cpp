@@ -3,10 +3,12 @@
 #include "app/messages.h"
 #include "app/single_instance.h"
 #include "chrome/message_box.h"
+#include "chrome/skin.h"
 #include "editors/dialog_providers.h"
 #include "puzzle/puzzle_model.h"
 #include "puzzle/settings.h"
 #include "puzzle/startup.h"
+#include "records/player_list.h"
 
 #include "zemcore.h"
 
@@ -162,7 +164,9 @@ int runApplication(int argc, char* argv[])
     LoadSettingsHooks engineHooks;
     engineHooks.setDotPen = [](int32_t colour) { SetDotPen(colour); };
     engineHooks.setCrossBeam = [](bool on) { Set_gMove(on ? -1 : 0); };
-    LoadSettings(store, engineHooks); // the player list joins here when it exists
+    engineHooks.loadPlayers = [] { LoadPlayers(); };
+    LoadSettings(store, engineHooks);
+    chrome::Skin::instance().setWallpaperEnabled(state.flags.wallPaper);
 
     // 10. The command-line path is opened once the window is up.
     if (commandLine.kind == CommandLine::Kind::Path)
