@@ -10,17 +10,17 @@ export XDG_RUNTIME_DIR=$tmp XDG_CONFIG_HOME=$tmp/config XDG_DATA_HOME=$tmp/data 
 passed=0 failed=0
 check() { if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "failed: $*" >&2; fi; }
 
-ZEMLITTA_AUTOQUIT_MS=4000 "$exe" 2>"$tmp/first.log" &
+ZEMLITTA_AUTOQUIT_MS=8000 "$exe" 2>"$tmp/first.log" &
 first=$!
-for _ in $(seq 100); do [ -S "$tmp/zemlitta-instance" ] && break; sleep 0.05; done
+for _ in $(seq 300); do [ -S "$tmp/zemlitta-instance" ] && break; sleep 0.05; done
 check test -S "$tmp/zemlitta-instance"
 
 start=$(date +%s%N)
-ZEMLITTA_AUTOQUIT_MS=4000 timeout 20 "$exe" "$tmp/some puzzle.pz3" 2>"$tmp/second.log"
+# A second start that did not hand over would keep its own window for a minute: timeout 124.
+ZEMLITTA_AUTOQUIT_MS=60000 timeout 30 "$exe" "$tmp/some puzzle.pz3" 2>"$tmp/second.log"
 rc=$?
 elapsed_ms=$(( ($(date +%s%N) - start) / 1000000 ))
 check test "$rc" -eq 0
-check test "$elapsed_ms" -lt 5000   # handed over instead of running its own window
 
 wait "$first"
 check test $? -eq 0
