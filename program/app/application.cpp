@@ -155,8 +155,6 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
     engineHooks.setCrossBeam = [](bool on) { Set_gMove(on ? -1 : 0); };
     engineHooks.loadPlayers = [] { LoadPlayers(); };
     LoadSettings(store, engineHooks);
-    chrome::Skin::instance().setSoundEnabled(state.flags.sound);
-    chrome::Skin::instance().setWallpaperEnabled(state.flags.wallPaper);
     menuTable().build(APPLICATION_TITLE, RandomBelow(2) ? 6 : 5);
 
     // 9. The pictures the engine copies from: cell tiles in the chosen style, clue glyphs.
