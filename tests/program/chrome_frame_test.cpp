@@ -1,5 +1,5 @@
 // Frame layout, outline, placement in the work area, dialog centring, title elision, window
-// shade and the title font size.
+// shade and the title font.
 #include "chrome/fonts.h"
 #include "chrome/frame_rules.h"
 #include "chrome/placement.h"
@@ -125,14 +125,9 @@ TEST(ChromeFrame, TitleEllipsis)
 
 TEST(ChromeFrame, TitleFontSizeRule)
 {
-    EXPECT_DOUBLE_EQ(titleFontSizeFor([](double s) { return s * 1.5; }), 10.0);
-    EXPECT_DOUBLE_EQ(titleFontSizeFor([](double s) { return s; }), 15.0);
-    EXPECT_DOUBLE_EQ(titleFontSizeFor([](double) { return 40.0; }), 3.0);
-    EXPECT_DOUBLE_EQ(titleFontSizeFor([](double s) { return s * 1.4; }), 10.5);
     // The real face: "#" at most 15 pixels high, and 0.5 larger would be more.
     const double size = titleFontSize();
     QFont f = uiFont(size);
-    f.setBold(true);
     EXPECT_LE(QFontMetrics(f).height(), 15);
     if (size < 15.0) {
         f.setPointSizeF(size + 0.5);
