@@ -22,8 +22,10 @@ namespace zem::chrome {
 
 QString dataFolder()
 {
-    const QString& chosen = program().dataFolder;
-    return chosen.isEmpty() ? DataFolder() : chosen;
+    QString folder = program().dataFolder.isEmpty() ? DataFolder() : program().dataFolder;
+    while (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
+    return folder;
 }
 
 QColor toColor(Rgb c) { return QColor(c.r, c.g, c.b); }
@@ -68,6 +70,8 @@ void Skin::setWallpaperEnabled(bool on)
 
 bool Skin::soundEnabled() const { return program().flags.sound; }
 
+void Skin::setSoundEnabled(bool on) { program().flags.sound = on; }
+
 namespace {
 
 QImage readPicture(const QString& path)
@@ -100,7 +104,7 @@ void Skin::load()
 {
     loadedIndex_ = index();
     loadedFolder_ = dataFolder();
-    const QString dir = loadedFolder_ + QStringLiteral("resource/");
+    const QString dir = loadedFolder_ + QStringLiteral("/resource/");
     const QString n = QString::number(loadedIndex_);
     auto perSkin = [&](const char* name) { return readPicture(dir + QLatin1String(name) + n + QStringLiteral(".bmp")); };
     corners_[LeftTop] = perSkin("LeftTop");
