@@ -17,11 +17,11 @@ QImage art(const char* name)
 
 QRgb rgb(int r, int g, int b) { return qRgb(r, g, b); }
 
-struct Run {
+struct ToolRun {
     int exitCode;
     QString err;
 };
-Run zemrender(const QStringList& args)
+ToolRun zemrender(const QStringList& args)
 {
     QProcess p;
     p.start(QStringLiteral(ZEMRENDER_PATH), args);
@@ -112,7 +112,7 @@ TEST(RenderTool, RendersATextPuzzleWithItsSolution)
 {
     QTemporaryDir dir;
     const QString out = dir.filePath(QStringLiteral("cat.png"));
-    const Run run = zemrender({QStringLiteral(ZEM_SHARED_BENCH_DIR "/webpbn-00001-dancer.non"), out,
+    const ToolRun run = zemrender({QStringLiteral(ZEM_SHARED_BENCH_DIR "/webpbn-00001-dancer.non"), out,
                                QStringLiteral("--cell"), QStringLiteral("16"), QStringLiteral("--tile-row"),
                                QStringLiteral("7"), QStringLiteral("--cross"), QStringLiteral("2,3")});
     ASSERT_EQ(run.exitCode, 0) << qPrintable(run.err);
@@ -154,7 +154,7 @@ TEST(RenderTool, RendersAPuzzleFileInColour)
         f.write(bytes);
     }
     const QString out = dir.filePath(QStringLiteral("colour.png"));
-    const Run run = zemrender({in, out, QStringLiteral("--cells"), QStringLiteral("colour")});
+    const ToolRun run = zemrender({in, out, QStringLiteral("--cells"), QStringLiteral("colour")});
     ASSERT_EQ(run.exitCode, 0) << qPrintable(run.err);
     const QImage img(out);
     ASSERT_EQ(img.size(), QSize((5 + 10) * 20 + 2, (2 + 5) * 20 + 2));
@@ -163,7 +163,7 @@ TEST(RenderTool, RendersAPuzzleFileInColour)
             EXPECT_EQ(img.pixel((5 + c) * 20 + 10, (2 + r) * 20 + 10), kPalette[(r * 10 + c) % 16]) << c << "," << r;
 
     // Without --cells the player's cells of the file are shown.
-    const Run plain = zemrender({in, out});
+    const ToolRun plain = zemrender({in, out});
     ASSERT_EQ(plain.exitCode, 0) << qPrintable(plain.err);
     const QImage cells(out);
     EXPECT_NE(cells.pixel(5 * 20 + 10, 2 * 20 + 10), rgb(255, 255, 255));
@@ -182,7 +182,7 @@ TEST(RenderTool, RefusesBadInputWithAMessage)
         {{QStringLiteral("--random"), QStringLiteral("0x5"), out}, "--random"},
     };
     for (const Case& c : cases) {
-        const Run run = zemrender(c.args);
+        const ToolRun run = zemrender(c.args);
         EXPECT_NE(run.exitCode, 0) << c.says;
         EXPECT_TRUE(run.err.contains(QLatin1String(c.says))) << qPrintable(run.err);
     }
