@@ -54,7 +54,8 @@ void Skin::reload()
 
 void Skin::ensureLoaded() const
 {
-    if (loadedIndex_ != index() || loadedFolder_ != dataFolder())
+    // Cheap enough for paint handlers: an index and a shared string compared.
+    if (loadedIndex_ != program().skinIndex || loadedFolder_ != program().dataFolder)
         const_cast<Skin*>(this)->load();
 }
 
@@ -102,10 +103,10 @@ QImage iconsWithMask(const QImage& picture, int iconHeight)
 
 void Skin::load()
 {
-    loadedIndex_ = index();
-    loadedFolder_ = dataFolder();
-    const QString dir = loadedFolder_ + QStringLiteral("/resource/");
-    const QString n = QString::number(loadedIndex_);
+    loadedIndex_ = program().skinIndex;
+    loadedFolder_ = program().dataFolder;
+    const QString dir = dataFolder() + QStringLiteral("/resource/");
+    const QString n = QString::number(index());
     auto perSkin = [&](const char* name) { return readPicture(dir + QLatin1String(name) + n + QStringLiteral(".bmp")); };
     corners_[LeftTop] = perSkin("LeftTop");
     corners_[RightTop] = perSkin("RightTop");
