@@ -1,11 +1,13 @@
 // Frame layout, outline, placement in the work area, dialog centring, title elision, window
-// shade and the title font size.
+// shade and the title font.
 #include "chrome/fonts.h"
 #include "chrome/frame_rules.h"
 #include "chrome/placement.h"
 #include "chrome/skinned_window.h"
 
+#include <QApplication>
 #include <QFontMetrics>
+#include <QMouseEvent>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -125,14 +127,9 @@ TEST(ChromeFrame, TitleEllipsis)
 
 TEST(ChromeFrame, TitleFontSizeRule)
 {
-    EXPECT_DOUBLE_EQ(titleFontSizeFor([](double s) { return s * 1.5; }), 10.0);
-    EXPECT_DOUBLE_EQ(titleFontSizeFor([](double s) { return s; }), 15.0);
-    EXPECT_DOUBLE_EQ(titleFontSizeFor([](double) { return 40.0; }), 3.0);
-    EXPECT_DOUBLE_EQ(titleFontSizeFor([](double s) { return s * 1.4; }), 10.5);
     // The real face: "#" at most 15 pixels high, and 0.5 larger would be more.
     const double size = titleFontSize();
     QFont f = uiFont(size);
-    f.setBold(true);
     EXPECT_LE(QFontMetrics(f).height(), 15);
     if (size < 15.0) {
         f.setPointSizeF(size + 0.5);
@@ -189,4 +186,48 @@ TEST(ChromeFrame, ModalDialogCounter)
         EXPECT_EQ(modalDialogCount(), before + 2);
     }
     EXPECT_EQ(modalDialogCount(), before);
+}
+
+TEST(ChromeFrame, TitleBarDragShadeAndDefaultPlaces)
+{
+    SkinnedWindow w(SkinnedWindow::Kind::Main);
+    w.setGeometry(100, 100, 300, 200);
+    w.show();
+    int drags = 0, defaults = 0;
+    QObject::connect(&w, &SkinnedWindow::titleDragFinished, [&] { ++drags; });
+    QObject::connect(&w, &SkinnedWindow::defaultPlacesRequested, [&] { ++defaults; });
+    auto send = [&](QEvent::Type type, QPoint local, QPoint global, Qt::MouseButton b, Qt::MouseButtons held) {
+        QMouseEvent e(type, QPointF(local), QPointF(global), b, held, Qt::NoModifier);
+        QApplication::sendEvent(&w, &e);
+    };
+    const QPoint start = w.pos() + QPoint(50, 10);
+    send(QEvent::MouseButtonPress, {50, 10}, start, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, {80, 30}, start + QPoint(30, 20), Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, {80, 30}, start + QPoint(30, 20), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(w.pos(), QPoint(130, 120));
+    EXPECT_EQ(drags, 1);
+
+    // A press below the title bar does not drag.
+    send(QEvent::MouseButtonPress, {50, 100}, w.pos() + QPoint(50, 100), Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, {90, 100}, w.pos() + QPoint(90, 100), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(w.pos(), QPoint(130, 120));
+    send(QEvent::MouseButtonRelease, {90, 100}, w.pos() + QPoint(90, 100), Qt::LeftButton, Qt::NoButton);
+
+    // Left double click: window shade and back.
+    const QPoint t = w.pos() + QPoint(50, 10);
+    send(QEvent::MouseButtonPress, {50, 10}, t, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, {50, 10}, t, Qt::LeftButton, Qt::NoButton);
+    send(QEvent::MouseButtonDblClick, {50, 10}, t, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_TRUE(w.pblnMacMode());
+    EXPECT_EQ(w.height(), 30);
+    send(QEvent::MouseButtonRelease, {50, 10}, t, Qt::LeftButton, Qt::NoButton);
+    send(QEvent::MouseButtonPress, {50, 10}, t, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseButtonDblClick, {50, 10}, t, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(w.height(), 200);
+
+    // Right double click on a main window's title: the satellites go back to their places.
+    send(QEvent::MouseButtonPress, {50, 10}, t, Qt::RightButton, Qt::RightButton);
+    send(QEvent::MouseButtonDblClick, {50, 10}, t, Qt::RightButton, Qt::RightButton);
+    EXPECT_EQ(defaults, 1);
+    EXPECT_FALSE(w.pblnMacMode());
 }

@@ -1,6 +1,7 @@
 // The generated skin pictures as the program reads them: present for every skin, with the
 // sizes the frame code cuts them by; the skin colours; ApplySkin on a window's children.
 #include "chrome/skin.h"
+#include "puzzle/startup.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -57,9 +58,21 @@ TEST(ChromeSkin, IconsAreDrawnThroughTheirMask)
     }
 }
 
+TEST(ChromeSkin, GeneratorColoursAgreeWithTheProgram)
+{
+    // The picture generator reads skin_tables.h; the program its start-up table.
+    for (int s = 0; s < kSkinCount; ++s) {
+        const zem::SkinColours c = zem::SkinColoursFor(s);
+        EXPECT_EQ(c.background, toColor(kSkinColours[s].background)) << s;
+        EXPECT_EQ(c.foreground, toColor(kSkinColours[s].foreground)) << s;
+        EXPECT_EQ(c.darkForeground, toColor(kSkinColours[s].darkForeground)) << s;
+    }
+}
+
 TEST(ChromeSkin, ColoursAndApplySkin)
 {
     Skin::instance().select(1);
+    EXPECT_EQ(zem::program().skinIndex, 1);
     EXPECT_EQ(Skin::instance().background(), QColor(251, 230, 240));
     EXPECT_EQ(Skin::instance().foreground(), QColor(228, 90, 156));
     EXPECT_EQ(Skin::instance().darkForeground(), QColor(146, 39, 92));
