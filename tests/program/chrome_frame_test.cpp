@@ -230,4 +230,8 @@ TEST(ChromeFrame, TitleBarDragShadeAndDefaultPlaces)
     send(QEvent::MouseButtonDblClick, {50, 10}, t, Qt::RightButton, Qt::RightButton);
     EXPECT_EQ(defaults, 1);
     EXPECT_FALSE(w.pblnMacMode());
+    w.toggleShade(); // rolled up: no return to the default places
+    send(QEvent::MouseButtonPress, {50, 10}, t, Qt::RightButton, Qt::RightButton);
+    send(QEvent::MouseButtonDblClick, {50, 10}, t, Qt::RightButton, Qt::RightButton);
+    EXPECT_EQ(defaults, 1);
 }
