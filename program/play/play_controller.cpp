@@ -1,6 +1,7 @@
 #include "play/play_controller.h"
 
 #include "app/messages.h"
+#include "chrome/scroller.h"
 #include "play/clue_check.h"
 #include "play/menu_table.h"
 #include "play/play_area.h"
@@ -19,6 +20,8 @@
 #include <QCursor>
 #include <QEventLoop>
 #include <QKeyEvent>
+
+#include <algorithm>
 
 namespace zem {
 
@@ -183,19 +186,41 @@ void PlayController::moveCursor(CursorKey key)
 {
     const PuzzleModel& m = puzzle();
     const QPoint from = cursorUnit();
+    const int cs = window_.cellSize();
     CursorMoveInput in;
     in.unitX = from.x();
     in.unitY = from.y();
-    in.cellSize = window_.cellSize();
-    in.scrollX = window_.scrollOffset().x();
-    in.scrollY = window_.scrollOffset().y();
+    in.cellSize = cs;
+    // The bounds are the picture's: a unit scrolled out of view is scrolled in below.
     in.rowClueDepth = m.rowClueDepth;
     in.columnClueDepth = m.columnClueDepth;
     in.width = m.width;
     in.height = m.height;
     const QPoint to = CursorKeyUnit(key, in);
-    const int cs = window_.cellSize();
-    const QPoint local(to.x() * cs + cs / 2 - in.scrollX, to.y() * cs + cs / 2 - in.scrollY);
+
+    // Keep the cursor cell in view on a scrolled picture.
+    chrome::Scroller* bars = window_.scroller();
+    const QSize view = window_.drawingArea()->viewportSize();
+    auto follow = [&](int bar, int start, int extent, int offset) {
+        const int max = bars->Max(bar);
+        if (max <= 0)
+            return;
+        int wanted = offset;
+        if (start < offset)
+            wanted = start;
+        else if (start + cs > offset + extent)
+            wanted = start + cs - extent;
+        wanted = std::clamp(wanted, 0, max);
+        if (wanted != offset) {
+            bars->setValue(bar, wanted);
+            window_.Scroll(bar, wanted);
+        }
+    };
+    follow(chrome::HorizontalBar, to.x() * cs, view.width(), window_.scrollOffset().x());
+    follow(chrome::VerticalBar, to.y() * cs, view.height(), window_.scrollOffset().y());
+
+    const QPoint scroll = window_.scrollOffset();
+    const QPoint local(to.x() * cs + cs / 2 - scroll.x(), to.y() * cs + cs / 2 - scroll.y());
     QCursor::setPos(window_.drawingArea()->mapToGlobal(local));
     // The pointer-move rules run now, so a following key starts from the new unit at once.
     lastPointer_ = local;

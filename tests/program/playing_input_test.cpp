@@ -265,3 +265,27 @@ TEST_F(PlayingInput, FinishedViewIgnoresInput)
 
 } // namespace
 } // namespace zem::test
+
+namespace zem::test {
+namespace {
+
+TEST_F(PlayingInput, CursorKeysScrollALargePuzzleToTheCursorCell)
+{
+    open(100, 100, [](int r, int c) { return (r + c) % 3 == 0; });
+    ASSERT_GT(window->scroller()->Max(chrome::HorizontalBar), 0);
+    move(cellPos(0, 0));
+    const QSize view = area()->viewportSize();
+    const int steps = view.width() / window->cellSize() + 3;
+    for (int i = 0; i < steps; ++i)
+        key(Qt::Key_Right);
+    EXPECT_GT(window->scrollOffset().x(), 0);
+    key(Qt::Key_Q);
+    const int column = controller().cursorUnit().x() - puzzle().rowClueDepth;
+    EXPECT_EQ(column, steps);
+    EXPECT_EQ(cell(column, 0), Cell::Black);
+    const QPoint p = cellPos(column, 0);
+    EXPECT_TRUE(QRect(QPoint(0, 0), view).contains(p));
+}
+
+} // namespace
+} // namespace zem::test

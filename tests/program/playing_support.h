@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/messages.h"
+#include "chrome/scroller.h"
 #include "chrome/skin.h"
 #include "play/engine_pictures.h"
 #include "play/menu_table.h"
