@@ -307,3 +307,24 @@ TEST_F(PlayWindowTest, DisabledCommandsDoNothing)
     EXPECT_TRUE(messages.messages.empty());
     EXPECT_EQ(window->cellSize(), 20);
 }
+
+TEST_F(PlayWindowTest, AcceptedExitRunsTheShutdownStepsInOrder)
+{
+    std::vector<std::string> ran;
+    ShutdownSteps steps;
+    steps.releaseEngine = [&ran] { ran.push_back("release"); };
+    steps.writeCurrentFolder = [&ran] { ran.push_back("folder"); };
+    steps.stopAllSound = [&ran] { ran.push_back("sound"); };
+    steps.hidePlayWindow = [&ran, this] {
+        ran.push_back("hide");
+        window->hide();
+    };
+    steps.endProgram = [&ran] { ran.push_back("end"); };
+    window->setShutdownSteps(steps);
+    play(10, 10);
+    messages.answers = {1}; // OK to the exit question
+    window->requestExit();
+    EXPECT_EQ(ran, (std::vector<std::string>{"release", "folder", "sound", "hide", "end"}));
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(window->playing()); // nothing calls the released engine any more
+}
