@@ -49,10 +49,71 @@ ZEMAPI int32_t Test2Dll(void);
  * Binding
  * ------------------------------------------------------------------------- */
 
+/* Each stores its arguments and returns; only SelObj draws (into the scratch bitmap). */
+
+/* Grid shape, cell pitch and the two cell arrays (row-major, width per row).
+ * clueAreaOffset 1: cells the solver draws sit after the clue areas; 0: at the origin. */
+ZEMAPI void InitTable(int32_t width, int32_t height, int32_t rowClueDepth, int32_t columnClueDepth,
+                      int32_t cellSize, int16_t* cellGrid, int32_t clueAreaOffset, int16_t* shadowGrid);
+/* Clue arrays (slot-major) and the solver's line flags (one per row / per column). */
+ZEMAPI void Set_YT_Pointer(int16_t* rowClues, int16_t* columnClues,
+                           int16_t* rowLineFlags, int16_t* columnLineFlags);
+/* Check-mark arrays, indexed by screen position: (r, x) at r*rowClueDepth + x, (y, c) at y*width + c. */
+ZEMAPI void SetCHECHE(int16_t* rowClueMarks, int16_t* columnClueMarks);
+/* QuietFlag, ChangedFlag, ContradictionFlag. */
+ZEMAPI void SetPointer(int32_t* quietFlag, int32_t* changedFlag, int32_t* contradictionFlag);
+/* The two clue windows and the x position of the glyphs in the column window. */
+ZEMAPI void SetYousoPutValue(ZemDC* rowClueWindow, ZemDC* columnClueWindow, int32_t columnWindowX);
+ZEMAPI void Set_hDC(ZemDC* drawTarget);
+ZEMAPI void Set_hDCVB(ZemDC* glyphSheet);
+ZEMAPI void Set_hDC190(ZemDC* largeGlyphSheet);
+/* Cell-tile picture and the tile row in use (kept as tileRow * 19). */
+ZEMAPI void Set_hDC_Masu(ZemDC* tileSheet, int32_t tileRow);
+/* Pixel position of the top-left corner of the whole drawing in the draw target; may be negative. */
+ZEMAPI void SetOffset(int32_t x, int32_t y);
+/* Non-zero: the cells of the row and column under the mouse are drawn highlighted. */
+ZEMAPI void Set_gMove(int32_t on);
+/* Replaces the dotted grid-line pen (colour 0x00BBGGRR); returns an id of the new pen, never 0. */
+ZEMAPI int32_t SetDotPen(int32_t colour);
+/* Stores the cell size and derives the glyph size and the tile column from it. */
+ZEMAPI void SetBitmap(int32_t cellSize);
+/* Stores the cell size and paints the scratch blocks x 19..38 in colour A, x 38..57 in colour B. */
+ZEMAPI void SelObj(int32_t colourA, int32_t colourB, int32_t cellSize);
+/* The scratch surface (80 x 20, bright green 19 x 19 square at the top-left). */
+ZEMAPI ZemDC* Get_hDC2(void);
+
 
 /* ---------------------------------------------------------------------------
  * Grid and clue rendering
  * ------------------------------------------------------------------------- */
+
+/* Full repaint of the play area onto a target the caller has cleared to white: cells, both
+ * clue areas, dotted and thick grid lines. Shows ShadowGrid while QuietFlag is -1. */
+ZEMAPI void cPutNumber3VB(int16_t* rowClueMarks, int16_t* columnClueMarks);
+/* The same repaint for a finished colour puzzle: cells from colourGrid (palette indices,
+ * CellGrid's shape) drawn with the colour tiles of colourTiles; index 0 is solid white. */
+ZEMAPI void cPutNumber3VB_Col(ZemDC* colourTiles, int16_t* colourGrid,
+                              int16_t* rowClueMarks, int16_t* columnClueMarks);
+/* Redraws the clues of a row and a column, highlighted when highlight != 0, and with
+ * CrossBeam on the cells of both lines. Negative column or row: nothing. */
+ZEMAPI void mmPut(int32_t column, int32_t row, int32_t highlight);
+/* Redraws the clues of a row and a column (no cells); each line is highlighted exactly when
+ * it is the highlighted one. Negative column or row: nothing. */
+ZEMAPI void mmPut2(int32_t column, int32_t row, int32_t highlightedColumn, int32_t highlightedRow);
+/* One glyph at area cell (x, y), counted from the top-left corner of the whole drawing. */
+ZEMAPI void mmPutOne(int32_t x, int32_t y, int32_t value, int32_t marked, int32_t highlight);
+/* ANDs the plain glyph square at the sheet's top-left onto every clue position of a row
+ * (isRow != 0) or a column. */
+ZEMAPI void mmGreenOneSide(int32_t line, int32_t isRow);
+/* Redraws the two clue windows for the cell under the mouse (19-pixel glyphs, 20-pixel pitch). */
+ZEMAPI void YousoPutPut(int32_t column, int32_t row);
+/* One tile at grid position (column, row) without clue areas: black for -1, else cross. */
+ZEMAPI void PutBlock2(int32_t column, int32_t row, int32_t value);
+/* One grid cell from CellGrid, plain or highlighted; only while CrossBeam is on. */
+ZEMAPI void PutBlock3(int32_t column, int32_t row, int32_t highlight);
+/* Miniature view: a square of pixelsPerCell per cell at (7 + c*s, 23 + r*s), black for -1,
+ * else white. editorLayout != 0 reads CellGrid with the row stride 104. */
+ZEMAPI void MiniPaint(ZemDC* dc, int32_t pixelsPerCell, int32_t editorLayout);
 
 
 /* ---------------------------------------------------------------------------
@@ -122,6 +183,12 @@ ZEMAPI void cMoreMoreHalf(void); /* split a line at a run whose clue is known */
 /* ---------------------------------------------------------------------------
  * Program hooks (callbacks the program registers)
  * ------------------------------------------------------------------------- */
+
+/* Called by the engine at every wait and sleep of frame-by-frame work (effects, live solver
+ * drawing) with the area of the draw target to show; the program repaints that area
+ * synchronously. A null callback switches presenting off. */
+typedef void (*ZemPresentCallback)(void* user, int32_t x, int32_t y, int32_t width, int32_t height);
+ZEMAPI void ZemSetPresentCallback(ZemPresentCallback callback, void* user);
 
 
 #ifdef __cplusplus
