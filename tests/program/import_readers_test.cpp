@@ -84,7 +84,7 @@ struct BadFile {
 TEST(ImportNon, MalformedFilesNameTheLine)
 {
     const BadFile cases[] = {
-        {"no width", "height 2\nrows\n1\n1\n", "height"},
+        {"no width", "height 2\nrows\n1\n1\n", "width がありません"},
         {"rows before height", "width 2\nrows\n1\n1\nheight 2\n", "2 行目"},
         {"unreadable clue", "width 2\nheight 2\nrows\n1\n1\ncolumns\n1\n1 ?\n", "8 行目"},
         {"colour clue", "width 2\nheight 2\nrows\n1a\n1\ncolumns\n1\n1\n", "4 行目"},

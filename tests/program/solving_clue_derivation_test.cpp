@@ -62,9 +62,10 @@ TEST(ClueDerivation, DepthMinimums)
         EXPECT_EQ(d.mostRowRuns, c.mostRowRuns) << c.width;
         EXPECT_EQ(d.rowClues.size(), size_t(c.rowDepth * c.height));
         EXPECT_EQ(d.columnClues.size(), size_t(c.columnDepth * c.width));
-        if (c.mostRowRuns == 0)
+        if (c.mostRowRuns == 0) {
             for (int16_t v : d.rowClues)
                 EXPECT_EQ(v, 0);
+        }
     }
 }
 
