@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "editors/dialog_providers.h"
 #include "zemcore.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ int runApplication(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Zemlitta"));
     QApplication::setOrganizationName(QStringLiteral("Zemlitta"));
     DllInit();
+    registerDialogProviders();
     QWidget window;
     window.setWindowTitle(QStringLiteral("Zemlitta"));
     window.resize(640, 480);
