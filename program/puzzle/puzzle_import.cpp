@@ -1,5 +1,8 @@
 #include "puzzle/puzzle_import.h"
 
+#include "puzzle/puzzle_model.h"
+#include "solving/clue_derivation.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -136,6 +139,51 @@ bool readImportedPuzzle(const QString& path, ImportedPuzzle& out, QString* error
                                                                 : parseNonText(data, out, &detail);
     if (!parsed || !validateImported(out, &detail))
         return failWith(detail);
+    return true;
+}
+
+void fillModelFromImport(const ImportedPuzzle& p, PuzzleModel& model)
+{
+    const DerivedClues clues = packClues(p.width, p.height, p.rowClues, p.columnClues);
+    model.Allocate(p.width, p.height, clues.rowClueDepth, clues.columnClueDepth);
+    model.rowClues = clues.rowClues;
+    model.columnClues = clues.columnClues;
+    if (!p.goal.empty())
+        for (size_t i = 0; i < p.goal.size(); ++i)
+            model.solutionGrid[i] = p.goal[i] ? 1 : 0;
+    model.hintComment.clear();
+    model.answerComment = p.title.left(kImportMaxCommentLength);
+    model.authorName = p.author.left(kImportMaxAuthorLength);
+    model.authorIsMaker = -1;
+    model.level = 0;
+    model.contestPass.clear();
+    model.contestExpiry = 0;
+    model.elapsedTime = 0;
+    model.hallOfFame = {};
+    model.solvedByMask = 0;
+    model.clearedFlag = false;
+    model.hintUsedFlag = false;
+    model.colourPuzzle = false;
+    model.clueTotal = model.ClueTotal();
+}
+
+bool importPuzzleBytes(const QByteArray& data, const QString& kind, PuzzleModel& model, QString* error)
+{
+    QString scratch;
+    if (!error)
+        error = &scratch;
+    ImportedPuzzle p;
+    const QString k = kind.toLower();
+    bool parsed = false;
+    if (k == QLatin1String("xml"))
+        parsed = parsePbnXml(data, p, error);
+    else if (k == QLatin1String("non"))
+        parsed = parseNonText(data, p, error);
+    else
+        *error = QStringLiteral("利用可能なファイル形式ではありません。");
+    if (!parsed || !validateImported(p, error))
+        return false;
+    fillModelFromImport(p, model);
     return true;
 }
 

@@ -11,6 +11,8 @@
 
 namespace zem {
 
+class PuzzleModel;
+
 // Largest width or height an imported puzzle may have, and the largest clue: the puzzle
 // file keeps clues as 8-bit values.
 constexpr int kImportMaxSide = 1000;
@@ -44,5 +46,21 @@ bool validateImported(const ImportedPuzzle& puzzle, QString* error);
 
 // Reads, parses and validates a ".non" or ".xml" file. The error names the file.
 bool readImportedPuzzle(const QString& path, ImportedPuzzle& out, QString* error);
+
+// Longest texts an imported puzzle keeps: the lengths the comment dialog allows.
+constexpr int kImportMaxCommentLength = 30;
+constexpr int kImportMaxAuthorLength = 16;
+
+// Fills a fresh model with an imported puzzle as a new, unplayed puzzle: the clues with
+// the depths the drawing editor's ClueDerivation would give them, SolutionGrid from the
+// goal (1 black) or all zero, the title as AnswerComment (shown on completion, since a
+// title tends to name the picture), the author as AuthorName of its maker, an empty hall
+// of fame, no progress and no marks, Level 0. The open-puzzle state is left alone.
+void fillModelFromImport(const ImportedPuzzle& puzzle, PuzzleModel& model);
+
+// Parses and validates the bytes of a file of the given kind ("non" or "xml", the last
+// three characters of its path) into a fresh model. On failure *error names the line or
+// element and the model holds no usable puzzle.
+bool importPuzzleBytes(const QByteArray& data, const QString& kind, PuzzleModel& model, QString* error);
 
 } // namespace zem
