@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "chrome/message_box.h"
 #include "editors/dialog_providers.h"
 #include "zemcore.h"
 
@@ -13,6 +14,7 @@ int runApplication(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zemlitta"));
     QApplication::setOrganizationName(QStringLiteral("Zemlitta"));
+    chrome::installChrome(); // skinned message box and Japanese fonts from here on
     DllInit();
     registerDialogProviders();
     QWidget window;
