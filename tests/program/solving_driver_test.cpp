@@ -211,9 +211,11 @@ TEST(SolverDriver, StopRequestEndsTheSearchAtItsNextStep)
     EXPECT_EQ(r.trials, 1); // the trial under way runs to its end, then the search returns
     EXPECT_EQ(failures, 0);
     // Whatever was decided agrees with the solution; the trial itself was undone.
-    for (size_t i = 0; i < v.grid().size(); ++i)
-        if (v.grid()[i] != 0)
+    for (size_t i = 0; i < v.grid().size(); ++i) {
+        if (v.grid()[i] != 0) {
             ASSERT_EQ(v.grid()[i] == -1, input.solution[i] == 1) << i;
+        }
+    }
 }
 
 TEST(SolverDriver, BlackStepCarriesOverToTheNextVerification)

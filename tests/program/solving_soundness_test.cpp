@@ -44,8 +44,9 @@ bool checkPicture(const std::vector<int16_t>& picture, int w, int h, int limit, 
             EXPECT_EQ(counter.count(), 1) << "solved, but the clues have several solutions\n" << where;
             EXPECT_TRUE(r.gridMatchesClues) << where;
         }
-        if (!trials)
+        if (!trials) {
             EXPECT_EQ(r.trials, 0) << where;
+        }
         // Every decided cell must agree with every solution found.
         for (const auto& solution : counter.solutions()) {
             for (size_t i = 0; i < solution.size(); ++i) {
@@ -98,11 +99,14 @@ TEST(SolverSoundness, SharedBenchPuzzlesAgreeWithTheirGoals)
         Verification v(memory);
         v.setClues(input.clues);
         const VerificationReport r = v.run();
-        for (size_t i = 0; i < v.grid().size(); ++i)
-            if (v.grid()[i] != 0)
+        for (size_t i = 0; i < v.grid().size(); ++i) {
+            if (v.grid()[i] != 0) {
                 ASSERT_EQ(v.grid()[i] == -1, input.solution[i] == 1) << f.toStdString() << " cell " << i;
-        if (isSolved(r.verdict))
+            }
+        }
+        if (isSolved(r.verdict)) {
             EXPECT_TRUE(r.gridMatchesClues) << f.toStdString();
+        }
     }
 }
 
