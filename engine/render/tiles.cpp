@@ -101,12 +101,40 @@ void putClueGlyph(int32_t px, int32_t py, int32_t value, bool marked, bool highl
 
 namespace {
 
-// 3 x 5 block digits, one row per entry, bit 2 = left column. Index 10 is the minus sign.
-constexpr uint8_t kBlockFont[11][5] = {
-    {7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 7, 1, 7}, {5, 5, 7, 1, 1},
-    {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 1, 1, 1}, {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7},
-    {0, 0, 7, 0, 0},
+// Bitmap digits for numbers that have no glyph, '#' = ink. Three sizes so that three digits
+// with one-pixel gaps fill the glyph square: 3 x 7 (9 and 11 pixels), 4 x 7 (15), 5 x 8 (19).
+struct BlockFont {
+    int width, height;
+    const char* const (*digits)[8];
 };
+constexpr const char* kFont3x7[10][8] = {
+    {"###", "#.#", "#.#", "#.#", "#.#", "#.#", "###"}, {".#.", "##.", ".#.", ".#.", ".#.", ".#.", "###"},
+    {"###", "..#", "..#", "###", "#..", "#..", "###"}, {"###", "..#", "..#", "###", "..#", "..#", "###"},
+    {"#.#", "#.#", "#.#", "###", "..#", "..#", "..#"}, {"###", "#..", "#..", "###", "..#", "..#", "###"},
+    {"###", "#..", "#..", "###", "#.#", "#.#", "###"}, {"###", "..#", "..#", ".#.", ".#.", ".#.", ".#."},
+    {"###", "#.#", "#.#", "###", "#.#", "#.#", "###"}, {"###", "#.#", "#.#", "###", "..#", "..#", "###"},
+};
+constexpr const char* kFont4x7[10][8] = {
+    {".##.", "#..#", "#..#", "#..#", "#..#", "#..#", ".##."}, {"..#.", ".##.", "..#.", "..#.", "..#.", "..#.", ".###"},
+    {".##.", "#..#", "...#", "..#.", ".#..", "#...", "####"}, {"###.", "...#", "...#", ".##.", "...#", "...#", "###."},
+    {"...#", "..##", ".#.#", "#..#", "####", "...#", "...#"}, {"####", "#...", "###.", "...#", "...#", "#..#", ".##."},
+    {".##.", "#...", "#...", "###.", "#..#", "#..#", ".##."}, {"####", "...#", "..#.", "..#.", ".#..", ".#..", ".#.."},
+    {".##.", "#..#", "#..#", ".##.", "#..#", "#..#", ".##."}, {".##.", "#..#", "#..#", ".###", "...#", "...#", ".##."},
+};
+constexpr const char* kFont5x8[10][8] = {
+    {".###.", "#...#", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."},
+    {"..#..", ".##..", "#.#..", "..#..", "..#..", "..#..", "..#..", "#####"},
+    {".###.", "#...#", "....#", "...#.", "..#..", ".#...", "#....", "#####"},
+    {".###.", "#...#", "....#", "..##.", "....#", "....#", "#...#", ".###."},
+    {"...#.", "..##.", ".#.#.", "#..#.", "#####", "...#.", "...#.", "...#."},
+    {"#####", "#....", "####.", "....#", "....#", "....#", "#...#", ".###."},
+    {".###.", "#....", "#....", "####.", "#...#", "#...#", "#...#", ".###."},
+    {"#####", "....#", "...#.", "...#.", "..#..", "..#..", "..#..", "..#.."},
+    {".###.", "#...#", "#...#", ".###.", "#...#", "#...#", "#...#", ".###."},
+    {".###.", "#...#", "#...#", "#...#", ".####", "....#", "....#", ".###."},
+};
+
+constexpr int kMinus = 10;
 
 } // namespace
 
@@ -125,33 +153,57 @@ void drawBlockNumber(ZemDC* target, int32_t px, int32_t py, int32_t side, int32_
         v /= 10;
     } while (v != 0 && n < 11);
     if (value < 0)
-        chars[n++] = 10;
+        chars[n++] = kMinus;
     std::reverse(chars, chars + n);
 
-    // One pixel between digits when it fits, scaled up while the row still fits the square.
-    int scaleX = std::max(1, side / (4 * n - 1));
-    int gap = scaleX;
-    if (3 * n + (n - 1) > side)
+    // The largest font whose row of digits fits with one-pixel gaps; in the smallest squares a
+    // "1" shrinks to its stem and, if still needed, the gaps go.
+    const BlockFont fonts[3] = {{5, 8, kFont5x8}, {4, 7, kFont4x7}, {3, 7, kFont3x7}};
+    const BlockFont* font = &fonts[2];
+    for (const BlockFont& f : fonts)
+        if (n * f.width + (n - 1) <= side && f.height <= side) {
+            font = &f;
+            break;
+        }
+    auto charWidth = [&](int ch, bool narrowOne) { return ch == 1 && narrowOne ? 1 : font->width; };
+    bool narrowOne = false;
+    int gap = 1;
+    auto rowWidth = [&] {
+        int w = (n - 1) * gap;
+        for (int i = 0; i < n; ++i)
+            w += charWidth(chars[i], narrowOne);
+        return w;
+    };
+    if (rowWidth() > side)
+        narrowOne = true;
+    if (rowWidth() > side)
         gap = 0;
-    const int scaleY = std::max(1, std::min((side - 2) / 5, 2 * scaleX));
-    const int textW = n * 3 * scaleX + (n - 1) * gap;
-    const int textH = 5 * scaleY;
+
+    const int textW = rowWidth();
     const int left = px + std::max(0, (side - textW) / 2);
-    const int top = py + std::max(0, (side - textH) / 2);
-    // Every block is clipped to the square as well as to the surface.
-    const int right = px + side, bottom = py + side;
+    const int top = py + std::max(0, (side - font->height) / 2);
+    // Every pixel is kept inside the square as well as inside the surface.
+    auto ink = [&](int x, int y) {
+        if (x >= px && y >= py && x < px + side && y < py + side)
+            raster::setPixel(target, x, y, foreground);
+    };
+    int x = left;
     for (int i = 0; i < n; ++i) {
-        const int cx = left + i * (3 * scaleX + gap);
-        for (int row = 0; row < 5; ++row)
-            for (int col = 0; col < 3; ++col) {
-                if (!(kBlockFont[chars[i]][row] & (4 >> col)))
-                    continue;
-                const int x0 = cx + col * scaleX, y0 = top + row * scaleY;
-                const int w = std::min(x0 + scaleX, right) - x0;
-                const int h = std::min(y0 + scaleY, bottom) - y0;
-                if (w > 0 && h > 0)
-                    raster::fillRect(target, x0, y0, w, h, foreground);
-            }
+        const int ch = chars[i];
+        const int w = charWidth(ch, narrowOne);
+        if (ch == kMinus) {
+            for (int c = 0; c < w; ++c)
+                ink(x + c, top + font->height / 2);
+        } else if (w == 1) {
+            for (int r = 0; r < font->height; ++r)
+                ink(x, top + r);
+        } else {
+            for (int r = 0; r < font->height; ++r)
+                for (int c = 0; c < w; ++c)
+                    if (font->digits[ch][r][c] == '#')
+                        ink(x + c, top + r);
+        }
+        x += w + gap;
     }
 }
 

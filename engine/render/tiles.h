@@ -72,8 +72,9 @@ void putGlyph(ZemDC* target, const ZemDC* sheet, int32_t glyphSize, int32_t side
 // The same from GlyphSheet into DrawTarget with side min(CellSize - 1, GlyphSize).
 void putClueGlyph(int32_t px, int32_t py, int32_t value, bool marked, bool highlight);
 
-// Writes value with built-in 3 x 5 block digits, scaled and centred, onto a side x side square
-// filled with the background; used for clues of 100 and more.
+// Writes value with built-in bitmap digits (3 x 7, 4 x 7 or 5 x 8, the largest that fits three
+// digits with gaps), centred on a side x side square filled with the background; used for clues
+// of 100 and more. Nothing is drawn outside the square.
 void drawBlockNumber(ZemDC* target, int32_t px, int32_t py, int32_t side, int32_t value,
                      uint32_t foreground, uint32_t background);
 

@@ -1,6 +1,6 @@
 #include "chrome/fonts.h"
 
-#include "chrome/frame_rules.h"
+#include "puzzle/startup.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -35,11 +35,8 @@ QFont fixedFont(double pointSize)
 
 double titleFontSize()
 {
-    static const double size = titleFontSizeFor([](double pt) {
-        QFont f = uiFont(pt);
-        f.setBold(true);
-        return QFontMetricsF(f).height();
-    });
+    // Start-up measures it (program().titleFontSize); measured here when start-up did not run.
+    static const double size = TitleFontSizeForDisplay();
     return size;
 }
 

@@ -15,7 +15,7 @@ QFont fixedFont(double pointSize = kDialogPointSize);
 QFont titleFont();
 
 // The title font size: the largest size from 15 down in steps of 0.5 (not below 3) at which
-// "#" is at most 15 pixels high in the title face. Measured once.
+// "#" is at most 15 pixels high in the title face (the start-up's rule). Measured once.
 double titleFontSize();
 
 // Makes the proportional face the application's default font.

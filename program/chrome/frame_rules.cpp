@@ -92,13 +92,4 @@ QString elideTitle(const QString& text, int width, const std::function<int(const
     return dots;
 }
 
-double titleFontSizeFor(const std::function<double(double)>& hashHeight)
-{
-    for (double size = 15.0; size > 3.0; size -= 0.5) {
-        if (hashHeight(size) <= 15.0)
-            return size;
-    }
-    return 3.0;
-}
-
 } // namespace zem::chrome

@@ -1,5 +1,5 @@
 // Rules of the skinned window frame: area layout, outline, placement in the work area,
-// centring of dialogs, title elision, window shade and the title font size.
+// centring of dialogs, title elision and window shade.
 // Plain functions over Qt value types; no widgets.
 #pragma once
 
@@ -78,9 +78,5 @@ private:
     bool rolledUp_ = false;
     int savedHeight_ = 0;
 };
-
-// Title font size: the largest size from 15 down in steps of 0.5 (not below 3) at which the
-// text "#" is at most 15 pixels high. hashHeight(size) measures "#" at a point size.
-double titleFontSizeFor(const std::function<double(double)>& hashHeight);
 
 } // namespace zem::chrome

@@ -2,6 +2,7 @@
 
 #include "chrome/fonts.h"
 #include "chrome/frame_rules.h"
+#include "puzzle/startup.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -21,17 +22,8 @@ namespace zem::chrome {
 
 QString dataFolder()
 {
-    const QString appDir = QCoreApplication::applicationDirPath();
-    const QStringList candidates = {
-        appDir + QStringLiteral("/../resources"),
-        appDir + QStringLiteral("/../share/zemlitta"),
-        QStringLiteral(ZEM_BUILD_DATA_DIR),
-    };
-    for (const QString& c : candidates) {
-        if (QFileInfo(c + QStringLiteral("/resource")).isDir())
-            return QDir::cleanPath(c);
-    }
-    return QDir::cleanPath(candidates.back());
+    const QString& chosen = program().dataFolder;
+    return chosen.isEmpty() ? DataFolder() : chosen;
 }
 
 QColor toColor(Rgb c) { return QColor(c.r, c.g, c.b); }
@@ -42,20 +34,39 @@ Skin& Skin::instance()
     return *skin;
 }
 
-void Skin::select(int index) { selectFrom(index, dataFolder()); }
+int Skin::index() const { return std::clamp(program().skinIndex, 0, kSkinCount - 1); }
 
-void Skin::selectFrom(int index, const QString& folder)
+void Skin::select(int index)
 {
-    index_ = std::clamp(index, 0, kSkinCount - 1);
-    load(folder);
+    ProgramState& state = program();
+    state.skinIndex = std::clamp(index, 0, kSkinCount - 1);
+    state.skin = SkinColoursFor(state.skinIndex);
+    reload();
+}
+
+void Skin::reload()
+{
+    load();
     emit changed();
 }
 
 void Skin::ensureLoaded() const
 {
-    if (!loaded_)
-        const_cast<Skin*>(this)->load(dataFolder());
+    if (loadedIndex_ != index() || loadedFolder_ != dataFolder())
+        const_cast<Skin*>(this)->load();
 }
+
+bool Skin::wallpaperEnabled() const { return program().flags.wallPaper; }
+
+void Skin::setWallpaperEnabled(bool on)
+{
+    if (program().flags.wallPaper == on)
+        return;
+    program().flags.wallPaper = on;
+    emit changed();
+}
+
+bool Skin::soundEnabled() const { return program().flags.sound; }
 
 namespace {
 
@@ -85,10 +96,12 @@ QImage iconsWithMask(const QImage& picture, int iconHeight)
 
 } // namespace
 
-void Skin::load(const QString& folder)
+void Skin::load()
 {
-    const QString dir = folder + QStringLiteral("/resource/");
-    const QString n = QString::number(index_);
+    loadedIndex_ = index();
+    loadedFolder_ = dataFolder();
+    const QString dir = loadedFolder_ + QStringLiteral("resource/");
+    const QString n = QString::number(loadedIndex_);
     auto perSkin = [&](const char* name) { return readPicture(dir + QLatin1String(name) + n + QStringLiteral(".bmp")); };
     corners_[LeftTop] = perSkin("LeftTop");
     corners_[RightTop] = perSkin("RightTop");
@@ -102,12 +115,11 @@ void Skin::load(const QString& folder)
     menuIcons_ = readPicture(dir + QStringLiteral("MenuIcon.png"));
     messageIcons_ = iconsWithMask(readPicture(dir + QStringLiteral("MsgIcon.bmp")), pic::kMessageIconSize);
     wallpaper_ = readPicture(dir + QStringLiteral("WallPaper.bmp"));
-    loaded_ = true;
 }
 
-QColor Skin::background() const { return toColor(kSkinColours[index_].background); }
-QColor Skin::foreground() const { return toColor(kSkinColours[index_].foreground); }
-QColor Skin::darkForeground() const { return toColor(kSkinColours[index_].darkForeground); }
+QColor Skin::background() const { return SkinColoursFor(index()).background; }
+QColor Skin::foreground() const { return SkinColoursFor(index()).foreground; }
+QColor Skin::darkForeground() const { return SkinColoursFor(index()).darkForeground; }
 
 QImage Skin::menuIcon(int index) const
 {
@@ -124,14 +136,6 @@ QImage Skin::menuTitle(int title, int look) const
         return {};
     return all.copy(title * pic::kMenuTitleWidth, look * pic::kMenuTitleHeight, pic::kMenuTitleWidth,
                     pic::kMenuTitleHeight);
-}
-
-void Skin::setWallpaperEnabled(bool on)
-{
-    if (wallpaperEnabled_ == on)
-        return;
-    wallpaperEnabled_ = on;
-    emit changed();
 }
 
 void applySkin(QWidget* window)

@@ -1,5 +1,7 @@
-// The chosen skin: index, colours and frame pictures, loaded once when the skin is chosen,
-// and ApplySkin / DrawTitle / wallpaper painting that every skinned window uses.
+// The frame pictures of the chosen skin, loaded once when the skin is chosen, and ApplySkin /
+// DrawTitle / wallpaper painting that every skinned window uses. The skin index, its colours,
+// the data folder and the wallpaper and sound switches are the program-wide values of the
+// start-up (program() in puzzle/startup.h); this class reads them and keeps only pictures.
 #pragma once
 
 #include "chrome/skin_tables.h"
@@ -14,8 +16,7 @@ class QWidget;
 
 namespace zem::chrome {
 
-// The data folder: the build tree's resources/ when run from the build, else the installed
-// <prefix>/share/zemlitta, both found from the executable's location.
+// The data folder (program().dataFolder once start-up has set it), ending in '/'.
 QString dataFolder();
 
 QColor toColor(Rgb c);
@@ -25,12 +26,14 @@ class Skin : public QObject {
 public:
     static Skin& instance();
 
-    int index() const { return index_; }
-    // Chooses skin 0 ... 4 and loads its pictures from <data folder>/resource/. A missing
-    // picture stays empty. Emits changed().
+    // The chosen skin (program().skinIndex).
+    int index() const;
+    // Chooses skin 0 ... 4 for the whole program (SkinIndex and its colours) and loads its
+    // pictures from <data folder>/resource/; a missing picture stays empty. Emits changed().
+    // The options dialog calls it for its live preview.
     void select(int index);
-    // Loads from another data folder (tests, tools).
-    void selectFrom(int index, const QString& folder);
+    // Loads the pictures of the chosen skin again (after start-up chose it) and emits changed().
+    void reload();
 
     QColor background() const;
     QColor foreground() const;
@@ -54,12 +57,12 @@ public:
     // One menu-bar title cell: title 0 ... 6, look 0 normal, 1 hovered, 2 open.
     QImage menuTitle(int title, int look) const;
 
-    // Program-wide switches that the settings set: dialogs drawn with the wallpaper, and
-    // sound (the message box beeps only with sound on).
-    bool wallpaperEnabled() const { return wallpaperEnabled_; }
+    // The program-wide switches: dialogs drawn with the wallpaper (`Menu`\`WallPaper`), and
+    // sound (the message box beeps only with sound on). setWallpaperEnabled also repaints the
+    // open skinned windows.
+    bool wallpaperEnabled() const;
     void setWallpaperEnabled(bool on);
-    bool soundEnabled() const { return soundEnabled_; }
-    void setSoundEnabled(bool on) { soundEnabled_ = on; }
+    bool soundEnabled() const;
 
 signals:
     void changed();
@@ -67,12 +70,10 @@ signals:
 private:
     Skin() = default;
     void ensureLoaded() const;
-    void load(const QString& folder);
+    void load();
 
-    int index_ = 0;
-    bool loaded_ = false;
-    bool wallpaperEnabled_ = true;
-    bool soundEnabled_ = true;
+    int loadedIndex_ = -1;
+    QString loadedFolder_;
     QImage corners_[4];
     QImage topBottom_, leftRight_, menu_, button_, cmdBtn_;
     QImage menuIcons_, messageIcons_, wallpaper_;

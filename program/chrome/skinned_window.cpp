@@ -2,6 +2,7 @@
 
 #include "chrome/skin.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -181,7 +182,10 @@ void SkinnedWindow::relayout()
     close_->move(f.title.topLeft() + f.closeButton.topLeft());
     if (minimise_)
         minimise_->move(f.title.topLeft() + f.minimiseButton.topLeft());
-    setMask(QRegion(outlinePolygon(size())));
+    // The offscreen platform (tests, picture tools) keeps no window shapes and warns about them.
+    static const bool shapedWindows = QGuiApplication::platformName() != QLatin1String("offscreen");
+    if (shapedWindows)
+        setMask(QRegion(outlinePolygon(size())));
 }
 
 void SkinnedWindow::reskin()
