@@ -22,8 +22,10 @@ namespace zem::chrome {
 
 QString dataFolder()
 {
-    const QString& chosen = program().dataFolder;
-    return chosen.isEmpty() ? DataFolder() : chosen;
+    QString folder = program().dataFolder.isEmpty() ? DataFolder() : program().dataFolder;
+    while (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
+    return folder;
 }
 
 QColor toColor(Rgb c) { return QColor(c.r, c.g, c.b); }
@@ -52,7 +54,8 @@ void Skin::reload()
 
 void Skin::ensureLoaded() const
 {
-    if (loadedIndex_ != index() || loadedFolder_ != dataFolder())
+    // Cheap enough for paint handlers: an index and a shared string compared.
+    if (loadedIndex_ != program().skinIndex || loadedFolder_ != program().dataFolder)
         const_cast<Skin*>(this)->load();
 }
 
@@ -67,6 +70,8 @@ void Skin::setWallpaperEnabled(bool on)
 }
 
 bool Skin::soundEnabled() const { return program().flags.sound; }
+
+void Skin::setSoundEnabled(bool on) { program().flags.sound = on; }
 
 namespace {
 
@@ -98,10 +103,10 @@ QImage iconsWithMask(const QImage& picture, int iconHeight)
 
 void Skin::load()
 {
-    loadedIndex_ = index();
-    loadedFolder_ = dataFolder();
-    const QString dir = loadedFolder_ + QStringLiteral("resource/");
-    const QString n = QString::number(loadedIndex_);
+    loadedIndex_ = program().skinIndex;
+    loadedFolder_ = program().dataFolder;
+    const QString dir = dataFolder() + QStringLiteral("/resource/");
+    const QString n = QString::number(index());
     auto perSkin = [&](const char* name) { return readPicture(dir + QLatin1String(name) + n + QStringLiteral(".bmp")); };
     corners_[LeftTop] = perSkin("LeftTop");
     corners_[RightTop] = perSkin("RightTop");

@@ -319,7 +319,8 @@ void SkinnedWindow::mouseDoubleClickEvent(QMouseEvent* e)
     } else if (e->button() != Qt::LeftButton) {
         const bool asks = kind_ == Kind::Satellite ? lastTitlePress_ != Qt::LeftButton
                                                    : (kind_ == Kind::Main && e->button() == Qt::RightButton);
-        if (asks)
+        // A rolled-up window keeps its place.
+        if (asks && !shade_.rolledUp())
             emit defaultPlacesRequested();
     }
     lastTitlePress_ = e->button();
