@@ -153,8 +153,6 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
     engineHooks.setDotPen = [](int32_t colour) { SetDotPen(colour); };
     engineHooks.setCrossBeam = [](bool on) { Set_gMove(on ? -1 : 0); };
     LoadSettings(store, engineHooks); // the player list joins here when it exists
-    chrome::Skin::instance().setSoundEnabled(state.flags.sound);
-    chrome::Skin::instance().setWallpaperEnabled(state.flags.wallPaper);
     menuTable().build(APPLICATION_TITLE, RandomBelow(2) ? 6 : 5);
 
     // 9. The pictures the engine copies from: cell tiles in the chosen style, clue glyphs.

@@ -147,23 +147,32 @@ void applySkin(QWidget* window)
 {
     if (!window)
         return;
-    const Skin& skin = Skin::instance();
+    const QColor background = Skin::instance().background();
     auto paintBackground = [&](QWidget* w) {
         QPalette pal = w->palette();
-        pal.setColor(QPalette::Window, skin.background());
-        pal.setColor(QPalette::Button, skin.background());
-        pal.setColor(QPalette::WindowText, Qt::black);
-        pal.setColor(QPalette::Highlight, skin.foreground());
+        pal.setColor(QPalette::Window, background);
         w->setPalette(pal);
     };
+    // A child still in a skin colour (or in none of its own) follows the skin; one that its
+    // window gave another background (a white drawing area) keeps it.
+    auto followsSkin = [](QWidget* w) {
+        if (!w->testAttribute(Qt::WA_SetPalette))
+            return true;
+        const QColor c = w->palette().color(QPalette::Window);
+        for (int s = 0; s < kSkinCount; ++s)
+            if (c == toColor(kSkinColours[s].background))
+                return true;
+        return false;
+    };
     paintBackground(window);
-    window->setAutoFillBackground(false); // skinned windows paint their own background
     if (!window->testAttribute(Qt::WA_SetFont))
         window->setFont(uiFont());
     const auto children = window->findChildren<QWidget*>();
     for (QWidget* c : children) {
-        if (qobject_cast<QLabel*>(c) || qobject_cast<QCheckBox*>(c) || qobject_cast<QRadioButton*>(c)
-            || qobject_cast<QGroupBox*>(c) || (qobject_cast<QFrame*>(c) && c->metaObject() == &QFrame::staticMetaObject))
+        const bool skinned = qobject_cast<QLabel*>(c) || qobject_cast<QCheckBox*>(c) || qobject_cast<QRadioButton*>(c)
+                             || qobject_cast<QGroupBox*>(c)
+                             || (qobject_cast<QFrame*>(c) && c->metaObject() == &QFrame::staticMetaObject);
+        if (skinned && followsSkin(c))
             paintBackground(c);
     }
 }

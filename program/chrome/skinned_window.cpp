@@ -267,8 +267,11 @@ void SkinnedWindow::resizeEvent(QResizeEvent* e)
 void SkinnedWindow::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
-    if (!e->spontaneous())
+    if (!e->spontaneous()) {
+        // ApplySkin when the window opens: children added since construction get the skin too.
+        applySkin(this);
         wallpaperVariant_ = static_cast<int>(QRandomGenerator::global()->bounded(pic::kWallpaperVariants));
+    }
     relayout();
 }
 
