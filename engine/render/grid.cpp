@@ -411,24 +411,27 @@ ZEMAPI void MiniPaint(ZemDC* dc, int32_t pixelsPerCell, int32_t editorLayout)
 {
     const auto& b = binding();
     const int32_t s = pixelsPerCell;
-    if (!raster::usable(dc) || !b.cellGrid || s <= 0)
+    if (!raster::usable(dc) || !b.cellGrid || s <= 0 || b.width <= 0)
         return;
     const int64_t stride = editorLayout ? 104 : b.width;
+    const int64_t right = 7 + int64_t(b.width) * s;
+    const bool rowsInside = right <= dc->width;
     for (int32_t r = 0; r < b.height; ++r) {
         const int16_t* cells = b.cellGrid + r * stride;
-        const int32_t y = 23 + r * s;
-        int32_t c = 0;
-        while (c < b.width) {
-            // A run of equal colour becomes one fill.
-            const bool black = cells[c] == -1;
-            int32_t end = c + 1;
-            while (end < b.width && (cells[end] == -1) == black)
-                ++end;
-            raster::fillRect(dc, 7 + c * s, y, (end - c) * s, 1, black ? raster::kBlack : raster::kWhite);
-            c = end;
+        const int64_t y = 23 + int64_t(r) * s;
+        if (y >= dc->height)
+            break;
+        if (rowsInside) {
+            // The whole row lies inside the surface: write it straight.
+            uint32_t* row = dc->pixels + y * dc->stride + 7;
+            for (int32_t c = 0; c < b.width; ++c, row += s)
+                std::fill_n(row, s, cells[c] == -1 ? raster::kBlack : raster::kWhite);
+        } else {
+            for (int32_t c = 0; c < b.width; ++c)
+                raster::fillRect(dc, 7 + c * s, int(y), s, 1, cells[c] == -1 ? raster::kBlack : raster::kWhite);
         }
         for (int32_t i = 1; i < s; ++i)
-            raster::bitBlt(dc, 7, y + i, b.width * s, 1, dc, 7, y, Rop::Copy);
+            raster::bitBlt(dc, 7, int(y) + i, b.width * s, 1, dc, 7, int(y), Rop::Copy);
     }
 }
 
