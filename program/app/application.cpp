@@ -12,6 +12,7 @@
 #include "puzzle/puzzle_model.h"
 #include "puzzle/settings.h"
 #include "puzzle/startup.h"
+#include "records/player_list.h"
 
 #include "zemcore.h"
 
@@ -152,7 +153,8 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
     LoadSettingsHooks engineHooks;
     engineHooks.setDotPen = [](int32_t colour) { SetDotPen(colour); };
     engineHooks.setCrossBeam = [](bool on) { Set_gMove(on ? -1 : 0); };
-    LoadSettings(store, engineHooks); // the player list joins here when it exists
+    engineHooks.loadPlayers = [] { LoadPlayers(); };
+    LoadSettings(store, engineHooks);
     menuTable().build(APPLICATION_TITLE, RandomBelow(2) ? 6 : 5);
 
     // 9. The pictures the engine copies from: cell tiles in the chosen style, clue glyphs.
