@@ -50,7 +50,8 @@ public:
     {
         if (e->type() == QEvent::Paint && !done_) {
             done_ = true;
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            // exit(), unlike quit(), sends no close requests to the windows.
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
         }
         return QObject::eventFilter(watched, e);
     }
@@ -174,7 +175,7 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
     steps.hidePlayWindow = [window] { window->hide(); };
     steps.endProgram = [] {
         settings().sync();
-        QCoreApplication::quit();
+        QCoreApplication::exit(0); // the window is closing already: no further close requests
     };
     window->setShutdownSteps(steps);
     if (commandLine.kind == CommandLine::Kind::Path) {

@@ -1,14 +1,7 @@
 // The hall-of-fame entry dialog "歴代スター入力": after a completion the player types a name
 // (chosen from or added to the player list) and, for a time that ranks, a short comment.
 //
-// Completion sequence:
-//   EntryResult r = AskEntry(rank > 0 ? RankPrompt(rank) : kFootprintPrompt);
-//   if (!r.name.isEmpty()) {
-//       const int player = AcceptEntryName(r.name); // Star\PrevName, then FindPlayer / AddPlayer
-//       if (rank > 0) InsertRecord(puzzle().hallOfFame, rank, {r.name, d, r.comment});
-//       ... save with `player` as the writer's playerNumber (its bit joins SolvedByMask)
-//   }
-//   ShowHallOfFame(startTick);
+// How the completion uses it: records/records.h.
 #pragma once
 
 #include "chrome/skinned_window.h"
