@@ -20,8 +20,8 @@ constexpr size_t kMaxDepth = 4096;
 
 class Counter {
 public:
-    Counter(const DerivedClues& clues, int limit, std::chrono::milliseconds budget)
-        : clues_(clues), limit_(limit), deadline_(std::chrono::steady_clock::now() + budget)
+    Counter(const DerivedClues& clues, int limit, int64_t nodeBudget)
+        : clues_(clues), limit_(limit), nodeBudget_(nodeBudget)
     {
         const size_t n = size_t(clues.width) * size_t(clues.height);
         cells_.assign(n, 0);
@@ -82,7 +82,7 @@ private:
                 ++result_.solutions;
             return;
         }
-        if (depth >= kMaxDepth || std::chrono::steady_clock::now() > deadline_) {
+        if (depth >= kMaxDepth || result_.nodes >= nodeBudget_) {
             result_.finished = false;
             return;
         }
@@ -112,7 +112,7 @@ private:
 
     DerivedClues clues_;
     int limit_;
-    std::chrono::steady_clock::time_point deadline_;
+    int64_t nodeBudget_;
     std::vector<int16_t> cells_, shadow_, rows_, columns_, rowFlags_, columnFlags_;
     int32_t quiet_ = -1, changed_ = 0, contradiction_ = 0;
     std::deque<Saved> saved_; // a deque: growing it keeps references to the outer levels valid
@@ -121,12 +121,12 @@ private:
 
 } // namespace
 
-SolutionCount countSolutions(const DerivedClues& clues, int limit, std::chrono::milliseconds budget,
+SolutionCount countSolutions(const DerivedClues& clues, int limit, int64_t nodeBudget,
                              const std::vector<int16_t>& start)
 {
     if (clues.width < 1 || clues.height < 1 || limit < 1)
         return {};
-    Counter counter(clues, limit, budget);
+    Counter counter(clues, limit, nodeBudget);
     return counter.run(start);
 }
 

@@ -6,7 +6,6 @@
 
 #include "solving/clue_derivation.h"
 
-#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -14,14 +13,14 @@ namespace zem {
 
 struct SolutionCount {
     int solutions = 0;   // solutions found, at most the limit
-    bool finished = false; // the search ended within its time budget (solutions is exact up to the limit)
+    bool finished = false; // the search ended within its budget (solutions is exact up to the limit)
     int64_t nodes = 0;   // cells branched on
 };
 
 // Counts up to `limit` solutions, starting from `start` (cells known to be forced, -1 black,
-// 1 white, 0 unknown; empty = nothing known), for at most `budget` of time. Binds the
-// engine to its own arrays.
-SolutionCount countSolutions(const DerivedClues& clues, int limit, std::chrono::milliseconds budget,
+// 1 white, 0 unknown; empty = nothing known), branching on at most `nodeBudget` cells, so
+// that the answer does not depend on the machine's speed. Binds the engine to its own arrays.
+SolutionCount countSolutions(const DerivedClues& clues, int limit, int64_t nodeBudget,
                              const std::vector<int16_t>& start = {});
 
 } // namespace zem

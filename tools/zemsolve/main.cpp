@@ -4,7 +4,7 @@
 //
 //   zemsolve [--no-trials] [--no-count] FILE...      FILE: .pz3, .non or .xml
 //
-// When the verification fails, a complete search (at most 10 s per file) tells whether the
+// When the verification fails, a complete search (of bounded size) tells whether the
 // clues have several solutions or one that needs deeper reasoning; --no-count skips it.
 //
 // Exit status: 0 every file solved, 1 some file not solved, 2 bad input, bad usage, or a
@@ -19,7 +19,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 
 namespace {
@@ -62,8 +61,8 @@ QString verdictText(zem::VerificationVerdict verdict)
     return QStringLiteral("stopped");
 }
 
-// How long the explaining solution count of a failed verification may run.
-constexpr std::chrono::seconds kCountBudget{10};
+// How many cells the explaining solution count of a failed verification may branch on.
+constexpr int64_t kCountBudget = 50000;
 
 int verifyFile(const QString& path, bool useTrials, bool countAfterFailure, zem::SearchMemory& memory)
 {
@@ -97,7 +96,7 @@ int verifyFile(const QString& path, bool useTrials, bool countAfterFailure, zem:
         const zem::SolutionCount count = zem::countSolutions(clues, 2, kCountBudget, verification.grid());
         QString text;
         if (!count.finished)
-            text = QStringLiteral("not known (the search stopped after %1 s)").arg(kCountBudget.count());
+            text = QStringLiteral("not known (the search stopped after %1 branchings)").arg(kCountBudget);
         else if (count.solutions >= 2)
             text = QStringLiteral("2 or more");
         else if (count.solutions == 1)
@@ -105,7 +104,7 @@ int verifyFile(const QString& path, bool useTrials, bool countAfterFailure, zem:
                        .arg(useTrials ? QStringLiteral("single-cell trials") : QStringLiteral("line logic alone"));
         else
             text = QStringLiteral("none");
-        printLine(stdout, QStringLiteral("  solutions: ") + text);
+        printLine(stdout, QStringLiteral("  solutions: %1 (%2 branchings)").arg(text).arg(count.nodes));
     }
 
     int status = zem::isSolved(report.verdict) ? 0 : 1;
@@ -151,7 +150,7 @@ void printUsage(FILE* stream)
     printLine(stream, QStringLiteral("usage: zemsolve [--no-trials] [--no-count] FILE...   (FILE: .pz3, .non or .xml)"));
     printLine(stream, QStringLiteral("Verifies that the clues of each puzzle have exactly one solution that line logic,"));
     printLine(stream, QStringLiteral("helped by single-cell trials unless --no-trials is given, finds. When it does not,"));
-    printLine(stream, QStringLiteral("a complete search (up to 10 s) tells how many solutions there are, unless --no-count."));
+    printLine(stream, QStringLiteral("a complete search of bounded size tells how many solutions there are, unless --no-count."));
     printLine(stream, QStringLiteral("Exit status: 0 solved, 1 not solved, 2 bad input or a mismatch with the file's solution."));
 }
 
