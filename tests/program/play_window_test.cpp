@@ -8,6 +8,7 @@
 #include "play/play_window.h"
 #include "play/popup_menu.h"
 #include "play/url_opener.h"
+#include "records/hall_of_fame.h"
 #include "puzzle/puzzle_file.h"
 #include "puzzle/puzzle_model.h"
 #include "puzzle_factory.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QElapsedTimer>
 #include <QWheelEvent>
 
@@ -346,4 +348,27 @@ TEST_F(PlayWindowTest, RolledUpWindowHidesItsBarsAndStartingPlayUnrollsIt)
     EXPECT_FALSE(window->pblnMacMode());
     EXPECT_EQ(window->height(), height);
     EXPECT_TRUE(window->menuBar()->isVisible());
+}
+
+TEST_F(PlayWindowTest, HallOfFameCommandOpensTheRecordsOnlyWhenThereAreAny)
+{
+    play(10, 10);
+    bool shown = false;
+    auto closeWhenShown = [&shown] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* h = qobject_cast<HallOfFameWindow*>(w); h && h->isVisible()) {
+                shown = true;
+                h->close();
+            }
+    };
+    QTimer::singleShot(0, closeWhenShown);
+    window->runCommand(Cmd::HallOfFame); // no records: the command is disabled and does nothing
+    waitMs(20);
+    EXPECT_FALSE(shown);
+
+    puzzle().hallOfFame[1] = HallOfFameSlot{QStringLiteral("はなこ"), 61000, {}};
+    window->SetMenuEnabled();
+    QTimer::singleShot(0, closeWhenShown);
+    window->runCommand(Cmd::HallOfFame);
+    EXPECT_TRUE(shown);
 }
