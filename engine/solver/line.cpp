@@ -664,11 +664,10 @@ const RangePackings& rangePackings(const Line& ln, const LineView& v, int32_t la
             gRightWindowIndex[pk.rightWindowSteps] = j;
             ++pk.rightWindowSteps;
             next = j - 1;
+            // Cells before the line's start hold no white: the skip then ends there.
             const int32_t stop = i - ln.clue(j);
-            int32_t q = i - 1;
-            while (q > stop && ln.at(q) != 1)
-                --q;
-            i = q > stop ? q - 2 : stop - 1;
+            const int32_t q = ln.findBack(i - 1, std::max(stop + 1, 0), 1);
+            i = q > stop && q >= 0 ? q - 2 : stop - 1;
         }
     }
     // Left window scan from left + 1 rightwards, the mirror image.
@@ -696,10 +695,8 @@ const RangePackings& rangePackings(const Line& ln, const LineView& v, int32_t la
             ++pk.leftWindowSteps;
             next = j + 1;
             const int32_t stop = i + ln.clue(j);
-            int32_t q = i + 1;
-            while (q < stop && ln.at(q) != 1)
-                ++q;
-            i = q < stop ? q + 2 : stop + 1;
+            const int32_t q = ln.find(i + 1, std::min(stop, n), 1);
+            i = q < stop && q < n ? q + 2 : stop + 1;
         }
     }
     // First-black walk from left: each black cell reached takes the next clue and the walk jumps
@@ -795,9 +792,7 @@ ClueRange lineRange(const Line& ln, const LineView& v, int32_t x)
     // the right is the same for every x; it only stops earlier or later.
     {
         const int32_t reach = std::min(x + longest - 1, v.right);
-        int32_t e = x;
-        while (e <= reach && ln.at(e) != 1)
-            ++e;
+        const int32_t e = ln.find(x, reach + 1, 1);
         if (pk.rightWindowFail > e) {
             raiseContradiction();
             return all;
@@ -818,9 +813,7 @@ ClueRange lineRange(const Line& ln, const LineView& v, int32_t x)
     // Left window, the mirror image.
     {
         const int32_t reach = std::max(x - longest + 1, v.left);
-        int32_t e = x;
-        while (e >= reach && ln.at(e) != 1)
-            --e;
+        const int32_t e = ln.findBack(x, reach, 1);
         if (pk.leftWindowFail < e) {
             raiseContradiction();
             return all;
