@@ -46,17 +46,18 @@ void sweepVisited(Rule rule)
     });
 }
 
+// Cells from .. to become white / black; a cell outside the line is a contradiction (PutBlock).
 void whiten(const Line& ln, int32_t from, int32_t to)
 {
     for (int32_t i = from; i <= to && !contradiction(); ++i)
-        if (ln.at(i) != 1)
+        if (i < 0 || i >= ln.n || ln.at(i) != 1)
             ln.put(i, 1);
 }
 
 void blacken(const Line& ln, int32_t from, int32_t to)
 {
     for (int32_t i = from; i <= to && !contradiction(); ++i)
-        if (ln.at(i) != -1)
+        if (i < 0 || i >= ln.n || ln.at(i) != -1)
             ln.put(i, -1);
 }
 
@@ -565,7 +566,7 @@ bool minElementLine(const Line& ln)
             }
             if (x > w - shortest) {
                 for (int32_t z = x - 1; z >= w - shortest && !contradiction(); --z)
-                    if (ln.at(z) != -1)
+                    if (z < 0 || ln.at(z) != -1)
                         ln.put(z, -1);
                 if (contradiction())
                     return false;
