@@ -15,6 +15,7 @@ flipping the fewest cells it can find; --write stores the repaired picture.
 Exit status 1 when any picture fails.
 """
 import os
+import random
 import sys
 
 UNKNOWN, BLACK, WHITE = 0, 1, 2
@@ -238,8 +239,19 @@ def probe(grid, row_clues, col_clues):
                         break
 
 
-def count_solutions(grid, row_clues, col_clues, limit=2):
-    """Backtracking with line propagation; counts solutions up to limit."""
+class SearchBudget(Exception):
+    pass
+
+
+def count_solutions(grid, row_clues, col_clues, limit=2, budget=None):
+    """Backtracking with line propagation; counts solutions up to limit.
+
+    Raises SearchBudget when more than budget[0] branches were explored."""
+    if budget is None:
+        budget = [4000]
+    budget[0] -= 1
+    if budget[0] < 0:
+        raise SearchBudget()
     grid = [row[:] for row in grid]
     try:
         propagate(grid, row_clues, col_clues)
@@ -259,14 +271,15 @@ def count_solutions(grid, row_clues, col_clues, limit=2):
             propagate(trial, row_clues, col_clues, [r], [c])
         except Contradiction:
             continue
-        total += count_solutions(trial, row_clues, col_clues, limit - total)
+        total += count_solutions(trial, row_clues, col_clues, limit - total, budget)
         if total >= limit:
             break
     return total
 
 
 def classify(rows):
-    """'line', 'trials', 'unique' (needs deeper search) or 'ambiguous'; plus the line-logic grid."""
+    """'line', 'trials', 'unique' (needs deeper search), 'ambiguous' or 'undecided'
+    (the search for a second solution ran out of budget); plus the line-logic grid."""
     row_clues, col_clues = clues_of(rows)
     h, w = len(rows), len(rows[0])
     grid = [[UNKNOWN] * w for _ in range(h)]
@@ -274,8 +287,11 @@ def classify(rows):
     line_grid = [row[:] for row in grid]
     if not unknown_count(grid):
         return "line", line_grid
-    if count_solutions(grid, row_clues, col_clues) > 1:
-        return "ambiguous", line_grid
+    try:
+        if count_solutions(grid, row_clues, col_clues) > 1:
+            return "ambiguous", line_grid
+    except SearchBudget:
+        return "undecided", line_grid
     probe(grid, row_clues, col_clues)
     if not unknown_count(grid):
         return "trials", line_grid
@@ -288,7 +304,7 @@ def passes(kind, level):
 
 # ---------------------------------------------------------------- repair
 
-def repair(rows, level, max_flips=12):
+def repair(rows, level, max_flips=16):
     """Greedy: flip the undecided cell that leaves the fewest cells undecided."""
     rows = [r[:] for r in rows]
     flips = []
@@ -296,8 +312,16 @@ def repair(rows, level, max_flips=12):
         kind, grid = classify(rows)
         if passes(kind, level):
             return rows, flips
-        candidates = [(r, c) for r in range(len(rows)) for c in range(len(rows[0]))
-                      if grid[r][c] == UNKNOWN]
+        h, w = len(rows), len(rows[0])
+        candidates = [(r, c) for r in range(h) for c in range(w) if grid[r][c] == UNKNOWN]
+        if len(candidates) > 120:
+            # large pictures: try the cells on the picture's edges first, a fixed sample of them
+            def on_edge(r, c):
+                return any(0 <= r + dr < h and 0 <= c + dc < w and rows[r + dr][c + dc] != rows[r][c]
+                           for dr, dc in ((0, 1), (1, 0), (0, -1), (-1, 0)))
+            edge = [rc for rc in candidates if on_edge(*rc)]
+            rng = random.Random(len(flips) * 7919 + h * w)
+            candidates = rng.sample(edge, min(120, len(edge))) if edge else rng.sample(candidates, 120)
         best = None
         for r, c in candidates:
             rows[r][c] ^= 1
