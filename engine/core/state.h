@@ -38,8 +38,8 @@ struct EngineBinding {
     ZemDC* tileSheet = nullptr;
     int32_t tileRowY = 0; // TileRow * 19
 
-    int32_t glyphSize = 19;
-    int32_t tileColumn = 0;
+    int32_t glyphSize = 19;  // glyph side of GlyphSheet, derived by SetBitmap
+    int32_t tileColumn = 0;  // x of the tile size within a tile group: 0, 19, 34 or 45
 
     int32_t offsetX = 0;
     int32_t offsetY = 0;
@@ -58,6 +58,7 @@ struct EngineOwned {
     ZemDC scratch{};             // ScratchDC with ScratchBitmap selected
     bool dotPenExists = false;
     uint32_t dotPenColour = 0;   // 0x00BBGGRR as handed over
+    int32_t dotPenId = 0;        // id SetDotPen hands back; grows with every new pen
     uint32_t customColours[16] = {};
 };
 

@@ -1,24 +1,198 @@
 #include "app/application.h"
 
+#include "app/messages.h"
+#include "app/single_instance.h"
+#include "chrome/message_box.h"
+#include "editors/dialog_providers.h"
+#include "puzzle/puzzle_model.h"
+#include "puzzle/settings.h"
+#include "puzzle/startup.h"
+
 #include "zemcore.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDir>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 namespace zem {
 
+namespace {
+
+bool g_engineReleased = false;
+
+void releaseEngine()
+{
+    if (!g_engineReleased)
+        DllRelease();
+    g_engineReleased = true;
+}
+
+std::function<void(const QString&)>& openHandler()
+{
+    static std::function<void(const QString&)> handler;
+    return handler;
+}
+
+// The main window until the play window takes its place: closing it runs ConfirmExit.
+class MainWindow final : public QWidget {
+public:
+    MainWindow()
+    {
+        setWindowTitle(APPLICATION_TITLE);
+        resize(640, 480);
+    }
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (quitting_) {
+            event->accept();
+            return;
+        }
+        ShutdownSteps steps;
+        steps.releaseEngine = releaseEngine;
+        steps.writeCurrentFolder = [] { settings().writeText(Setting::MenuPath, QDir::currentPath()); };
+        steps.stopAllSound = [] { StopAllSound(); };
+        steps.hidePlayWindow = [this] { hide(); };
+        steps.endProgram = [this] {
+            settings().sync();
+            quitting_ = true;
+            QCoreApplication::quit();
+        };
+        if (ConfirmExit(steps))
+            event->accept();
+        else
+            event->ignore();
+    }
+
+public:
+    bool quitting_ = false;
+};
+
+} // namespace
+
+void SetOpenRequestHandler(std::function<void(const QString& path)> handler) { openHandler() = std::move(handler); }
+
+void RequestOpen(const QString& path)
+{
+    if (path.isEmpty())
+        return;
+    if (openHandler())
+        openHandler()(path);
+    else
+        program().pendingOpenPath = path;
+}
+
+void RaiseWindow(QWidget* window)
+{
+    if (!window)
+        return;
+    if (window->isMinimized())
+        window->showNormal();
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void ShowSystemError(const QString& text)
+{
+    QMessageBox::critical(nullptr, APPLICATION_TITLE, text, QMessageBox::Ok);
+}
+
+void ShowSystemWarning(const QString& text)
+{
+    QMessageBox::warning(nullptr, APPLICATION_TITLE, text, QMessageBox::Ok);
+}
+
 int runApplication(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Zemlitta"));
-    QApplication::setOrganizationName(QStringLiteral("Zemlitta"));
+    QApplication::setApplicationName(APPLICATION_TITLE);
+    QApplication::setOrganizationName(APPLICATION_TITLE);
+    QApplication::setApplicationVersion(QStringLiteral(ZEM_VERSION));
+
+    // 1. Single instance: a later start hands its path to the running one and ends.
+    const CommandLine commandLine = ParseCommandLine(app.arguments().mid(1), QDir::currentPath());
+    SingleInstance* instance =
+        ClaimSingleInstance(commandLine.kind == CommandLine::Kind::Path ? commandLine.path : QString(), &app);
+    if (!instance)
+        return 0;
+
+    // 2. Program (data) folder.
+    ProgramState& state = program();
+    state.dataFolder = DataFolder();
+    state.helpFile = state.dataFolder + QStringLiteral("help/index.html");
+
+    // 3. Command line.
+    if (commandLine.kind == CommandLine::Kind::Invalid) {
+        ShowSystemError(INVALID_COMMAND_LINE);
+        return 1;
+    }
+
+    chrome::installChrome(); // skinned message box and Japanese fonts from here on
+
+    // 4. Random numbers from the clock.
+    SeedRandom(static_cast<uint32_t>(QDateTime::currentMSecsSinceEpoch()));
+
+    // 5. Skin and cell style.
+    SettingsStore& store = settings();
+    state.skinIndex = ChooseSkinIndex(store.readNumber(Setting::MenuFrame, SettingDefault::Frame), RandomBelow);
+    state.skin = SkinColoursFor(state.skinIndex);
+    state.cellStyle = CellStyleFor(store.readNumber(Setting::MenuMasu, SettingDefault::Masu), state.skinIndex);
+    state.titleFontSize = TitleFontSizeForDisplay();
+
+    // 6. Splash, with the small-work-area warning while it is up.
+    const bool splash = !store.readTruth(Setting::SecretNoSplash, SettingDefault::NoSplash);
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect workArea = screen ? screen->availableGeometry() : QRect(0, 0, 640, 480);
+    if (splash && (workArea.width() < 640 || workArea.height() < 440))
+        ShowWarning(QStringLiteral("このゲームは 640x480以上のワークエリアがないと快適に遊ぶことができません。\r\n"
+                                   "ウィンドウを閉じることができない場合は、Alt+F4で閉じてください。"));
+
+    // 7. Engine, and the dialogs it calls back into.
     DllInit();
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Zemlitta"));
-    window.resize(640, 480);
+    registerDialogProviders();
+
+    // 8. Settings.
+    LoadSettingsHooks engineHooks;
+    engineHooks.setDotPen = [](int32_t colour) { SetDotPen(colour); };
+    engineHooks.setCrossBeam = [](bool on) { Set_gMove(on ? -1 : 0); };
+    LoadSettings(store, engineHooks); // the player list joins here when it exists
+
+    // 10. The command-line path is opened once the window is up.
+    if (commandLine.kind == CommandLine::Kind::Path)
+        state.pendingOpenPath = commandLine.path;
+
+    // 11. Main window.
+    MainWindow window;
+    QObject::connect(instance, &SingleInstance::activationRequested, &window, [&window](const QString& path) {
+        RaiseWindow(&window);
+        RequestOpen(path);
+    });
+
+    // 13. Colour depth.
+    if (screen && screen->depth() <= 8)
+        ShowSystemWarning(QStringLiteral("256色以下の環境では色化けするなど正しく動作しません。"));
+
+    // 14. Show.
     window.show();
+
+    // Automated runs (the start-up smoke test) end the program by themselves.
+    const int autoQuitMs = qEnvironmentVariableIntValue("ZEMLITTA_AUTOQUIT_MS");
+    if (autoQuitMs > 0)
+        QTimer::singleShot(autoQuitMs, &app, [&window] {
+            window.quitting_ = true;
+            window.close();
+            QCoreApplication::quit();
+        });
+
     const int rc = app.exec();
-    DllRelease();
+    releaseEngine();
     return rc;
 }
 

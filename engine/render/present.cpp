@@ -1,0 +1,52 @@
+#include "render/present.h"
+
+#include "core/state.h"
+
+#include <thread>
+
+namespace {
+
+ZemPresentCallback g_callback = nullptr;
+void* g_user = nullptr;
+bool g_sleepEnabled = true;
+
+} // namespace
+
+extern "C" ZEMAPI void ZemSetPresentCallback(ZemPresentCallback callback, void* user)
+{
+    g_callback = callback;
+    g_user = user;
+}
+
+namespace zem {
+
+void present(int32_t x, int32_t y, int32_t width, int32_t height)
+{
+    if (g_callback)
+        g_callback(g_user, x, y, width, height);
+}
+
+void present()
+{
+    const ZemDC* target = binding().drawTarget;
+    if (target)
+        present(0, 0, target->width, target->height);
+}
+
+void sleepMs(int32_t ms)
+{
+    present();
+    if (g_sleepEnabled && ms > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+void waitUntil(std::chrono::steady_clock::time_point moment)
+{
+    present();
+    if (g_sleepEnabled)
+        std::this_thread::sleep_until(moment);
+}
+
+void setSleepEnabled(bool enabled) { g_sleepEnabled = enabled; }
+
+} // namespace zem

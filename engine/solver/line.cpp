@@ -1,0 +1,682 @@
+// The single cell write of the solver (PutBlock), the line check, the line visit and the three
+// line routines the techniques share: edge extension, packing overlap and clue range.
+#include "solver/line.h"
+
+#include "render/tiles.h"
+
+#include <algorithm>
+#include <climits>
+#include <vector>
+
+namespace zem::solver {
+namespace {
+
+// Clue work arrays: one per axis, sized from the clue depth; and the packing ends of the
+// overlap. They grow only in reserveWork(), never inside a technique.
+std::vector<int32_t> gRowWork;
+std::vector<int32_t> gColumnWork;
+std::vector<int32_t> gLeftEnd;
+std::vector<int32_t> gRightStart;
+
+void growTo(std::vector<int32_t>& v, int32_t size)
+{
+    if (size < 1)
+        size = 1;
+    if (static_cast<int32_t>(v.size()) < size)
+        v.resize(static_cast<size_t>(size), 0);
+}
+
+// Draws a newly determined cell as the play window shows it.
+void drawSolvedCell(int32_t x, int32_t y, int32_t value)
+{
+    render::putTile(render::solverCellX(x), render::solverCellY(y),
+                    value == -1 ? render::kBlackTile : render::kCrossTile);
+}
+
+Line makeLine(Axis axis, int32_t index)
+{
+    auto& b = binding();
+    Line ln;
+    ln.axis = axis;
+    ln.index = index;
+    int32_t* work;
+    const int16_t* slots;
+    int32_t slotStride;
+    if (axis == Axis::Row) {
+        ln.cells = b.cellGrid + static_cast<std::ptrdiff_t>(index) * b.width;
+        ln.stride = 1;
+        ln.n = b.width;
+        ln.depth = std::max(b.rowClueDepth, 0);
+        ln.flag = b.rowLineFlags + index;
+        work = gRowWork.data();
+        slots = b.rowClues + index;
+        slotStride = b.height;
+    } else {
+        ln.cells = b.cellGrid + index;
+        ln.stride = b.width;
+        ln.n = b.height;
+        ln.depth = std::max(b.columnClueDepth, 0);
+        ln.flag = b.columnLineFlags + index;
+        work = gColumnWork.data();
+        slots = b.columnClues + index;
+        slotStride = b.width;
+    }
+    int32_t last = -1;
+    for (int32_t k = 0; k < ln.depth; ++k) {
+        const int32_t v = slots[static_cast<std::ptrdiff_t>(k) * slotStride];
+        work[k] = v;
+        if (v != 0)
+            last = k;
+    }
+    ln.clues = work;
+    ln.lastClue = last;
+    return ln;
+}
+
+} // namespace
+
+namespace {
+int32_t gUnboundFlag = 0;
+}
+int32_t* gContradictionFlag = &gUnboundFlag;
+
+void reserveWork()
+{
+    const auto& b = binding();
+    gContradictionFlag = b.contradictionFlag ? b.contradictionFlag : &gUnboundFlag;
+    growTo(gRowWork, b.rowClueDepth);
+    growTo(gColumnWork, b.columnClueDepth);
+    const int32_t depth = std::max(b.rowClueDepth, b.columnClueDepth);
+    growTo(gLeftEnd, depth);
+    growTo(gRightStart, depth);
+}
+
+Line rowLine(int32_t row)
+{
+    return makeLine(Axis::Row, row);
+}
+
+Line columnLine(int32_t column)
+{
+    return makeLine(Axis::Column, column);
+}
+
+void Line::put(int32_t i, int32_t value) const
+{
+    if (axis == Axis::Row)
+        PutBlock(i, index, value);
+    else
+        PutBlock(index, i, value);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Line check
+
+void lineCheck(const Line& ln)
+{
+    int32_t sum = 0;
+    for (int32_t k = 0; k < ln.depth; ++k)
+        sum += ln.clue(k);
+    int32_t blacks = 0;
+    int32_t whites = 0;
+    for (int32_t i = 0; i < ln.n; ++i) {
+        const int16_t c = ln.at(i);
+        blacks += c == -1;
+        whites += c == 1;
+    }
+    if (blacks > sum || whites > ln.n - sum) {
+        raiseContradiction();
+        return;
+    }
+    int32_t fill;
+    if (blacks == sum)
+        fill = 1;
+    else if (whites == ln.n - sum)
+        fill = -1;
+    else
+        return;
+    for (int32_t i = 0; i < ln.n; ++i)
+        if (ln.at(i) == 0)
+            ln.put(i, fill);
+    if (contradiction())
+        return;
+    // Verify the runs against the clues in order.
+    int32_t k = 0;
+    int32_t run = 0;
+    for (int32_t i = 0; i < ln.n; ++i) {
+        if (ln.at(i) == -1) {
+            ++run;
+        } else if (run > 0) {
+            if (run != ln.clue(k)) {
+                raiseContradiction();
+                return;
+            }
+            ++k;
+            run = 0;
+        }
+    }
+    if (run > 0) {
+        if (run != ln.clue(k) || (k + 1 < ln.depth && ln.clue(k + 1) != 0)) {
+            raiseContradiction();
+            return;
+        }
+    }
+    *ln.flag = -1;
+}
+
+void cRowCheck(int32_t row)
+{
+    if (row < 0 || row >= binding().height) {
+        raiseContradiction();
+        return;
+    }
+    reserveWork();
+    lineCheck(rowLine(row));
+}
+
+void cColCheck(int32_t column)
+{
+    if (column < 0 || column >= binding().width) {
+        raiseContradiction();
+        return;
+    }
+    reserveWork();
+    lineCheck(columnLine(column));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Line visit
+
+Visit lineVisit(const Line& ln, LineView& v)
+{
+    const int32_t n = ln.n;
+    auto checkAndSkip = [&] {
+        lineCheck(ln);
+        return contradiction() ? Visit::Abort : Visit::Skip;
+    };
+    if (n < 2)
+        return checkAndSkip();
+    int32_t left = 0;
+    int32_t leftCount = 0;
+    while (left < n && ln.at(left) != 0) {
+        if (ln.at(left) == -1 && left + 1 < n && ln.at(left + 1) == 1)
+            ++leftCount;
+        ++left;
+    }
+    if (left >= n - 1)
+        return checkAndSkip();
+    int32_t right = n - 1;
+    int32_t rightCount = 0;
+    while (right >= 0 && ln.at(right) != 0) {
+        if (ln.at(right) == -1 && right > 0 && ln.at(right - 1) == 1)
+            ++rightCount;
+        --right;
+    }
+    if (right <= 0)
+        return checkAndSkip();
+    v.left = left;
+    v.right = right;
+    v.leftCount = leftCount;
+    v.rightCount = rightCount;
+    v.lastClue = ln.lastClue;
+    if (left == right)
+        return checkAndSkip();
+    if (left > 0 && ln.at(left - 1) == -1) {
+        lineEdge(ln, v);
+        if (ln.complete())
+            return Visit::Skip;
+    }
+    if (!contradiction() && v.right < n - 1 && ln.at(v.right + 1) == -1) {
+        lineEdge(ln, v);
+        if (ln.complete())
+            return Visit::Skip;
+    }
+    if (contradiction())
+        return Visit::Abort;
+    return Visit::Work;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Edge extension
+
+bool lineEdge(const Line& ln, LineView& v, const SubLine* sub)
+{
+    const int32_t n = ln.n;
+    auto allPlaced = [&] {
+        if (!sub) {
+            lineCheck(ln);
+            return true;
+        }
+        // Every clue of the sub-line is placed: its open cells from the outer end are white.
+        if (sub->leftPart) {
+            for (int32_t i = sub->outer; i < n && ln.at(i) != -1 && !contradiction(); ++i)
+                if (ln.at(i) == 0)
+                    ln.put(i, 1);
+        } else {
+            for (int32_t i = sub->outer; i >= 0 && ln.at(i) != -1 && !contradiction(); --i)
+                if (ln.at(i) == 0)
+                    ln.put(i, 1);
+        }
+        return true;
+    };
+    auto boundsMet = [&] {
+        if (!sub)
+            lineCheck(ln);
+        return true;
+    };
+
+    // Left side: the run ending at left - 1 is clue leftCount.
+    while (v.left > 0 && v.left < n && ln.at(v.left - 1) == -1) {
+        if (v.leftCount >= ln.depth) {
+            raiseContradiction();
+            return true;
+        }
+        int32_t s = v.left - 1;
+        while (s > 0 && ln.at(s - 1) != 1)
+            --s;
+        const int32_t c = ln.clue(v.leftCount);
+        for (int32_t i = s; i < s + c && !contradiction(); ++i)
+            if (i >= n || ln.at(i) != -1)
+                ln.put(i, -1);
+        if (!contradiction() && s + c < n)
+            ln.put(s + c, 1);
+        if (contradiction())
+            return true;
+        if (v.leftCount + v.rightCount == v.lastClue)
+            return allPlaced();
+        int32_t p = v.left - 1;
+        while (p < n && ln.at(p) != 0) {
+            if (ln.at(p) == -1 && p + 1 < n && ln.at(p + 1) == 1)
+                ++v.leftCount;
+            ++p;
+        }
+        v.left = p;
+        if (v.left >= v.right)
+            return boundsMet();
+    }
+
+    // Right side, the mirror image: the run starting at right + 1 is clue lastClue - rightCount.
+    while (v.right >= 0 && v.right < n - 1 && ln.at(v.right + 1) == -1) {
+        const int32_t k = v.lastClue - v.rightCount;
+        if (k < 0 || v.rightCount >= ln.depth) {
+            raiseContradiction();
+            return true;
+        }
+        int32_t e = v.right + 1;
+        while (e < n - 1 && ln.at(e + 1) != 1)
+            ++e;
+        const int32_t c = ln.clue(k);
+        for (int32_t i = e; i > e - c && !contradiction(); --i)
+            if (i < 0 || ln.at(i) != -1)
+                ln.put(i, -1);
+        if (!contradiction() && e - c >= 0)
+            ln.put(e - c, 1);
+        if (contradiction())
+            return true;
+        if (v.leftCount + v.rightCount == v.lastClue)
+            return allPlaced();
+        int32_t p = v.right + 1;
+        while (p >= 0 && ln.at(p) != 0) {
+            if (ln.at(p) == -1 && p > 0 && ln.at(p - 1) == 1)
+                ++v.rightCount;
+            --p;
+        }
+        v.right = p;
+        if (v.right <= v.left)
+            return boundsMet();
+    }
+
+    if (v.leftCount + v.rightCount == v.lastClue + 1)
+        return allPlaced();
+    if (v.left >= n || v.right < 0)
+        return boundsMet();
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Overlap of the leftmost and rightmost packings
+
+namespace {
+
+// Smallest start >= p whose c cells hold no white cell; INT_MAX when it runs past the line.
+inline int32_t firstFit(const Line& ln, int32_t p, int32_t c)
+{
+    const int32_t n = ln.n;
+    int32_t s = p < 0 ? 0 : p;
+    for (int32_t i = s;; ++i) {
+        if (s + c > n)
+            return INT_MAX;
+        if (i >= s + c)
+            return s;
+        if (ln.at(i) == 1)
+            s = i + 1;
+    }
+}
+
+// Largest end <= p whose c cells end there without a white cell; INT_MIN when it runs past 0.
+inline int32_t lastFit(const Line& ln, int32_t p, int32_t c)
+{
+    int32_t e = p > ln.n - 1 ? ln.n - 1 : p;
+    for (int32_t i = e;; --i) {
+        if (e - c + 1 < 0)
+            return INT_MIN;
+        if (i <= e - c)
+            return e;
+        if (ln.at(i) == 1)
+            e = i - 1;
+    }
+}
+
+} // namespace
+
+int32_t lineOverlap(const Line& ln, int32_t left, int32_t right, int32_t first, int32_t lastIndex)
+{
+    if (first > lastIndex)
+        return 0;
+    if (first < 0 || lastIndex >= ln.depth || lastIndex >= static_cast<int32_t>(gLeftEnd.size())) {
+        raiseContradiction();
+        return -1;
+    }
+    const int32_t n = ln.n;
+    // Leftmost packing from `left`: clue k ends at gLeftEnd[k]; failLeft = first clue that does not fit.
+    int32_t failLeft = INT_MAX;
+    int32_t p = left;
+    for (int32_t k = first; k <= lastIndex; ++k) {
+        const int32_t c = ln.clue(k);
+        const int32_t s = firstFit(ln, p, c);
+        if (s == INT_MAX) {
+            failLeft = k;
+            break;
+        }
+        int32_t end = s + c - 1;
+        // A block directly followed by black must reach at least to the end of that black run.
+        while (end + 1 < n && ln.at(end + 1) == -1)
+            ++end;
+        gLeftEnd[k] = end;
+        p = end + 2;
+    }
+    // Rightmost packing from `right`, the mirror image.
+    int32_t failRight = INT_MIN;
+    p = right;
+    for (int32_t k = lastIndex; k >= first; --k) {
+        const int32_t c = ln.clue(k);
+        const int32_t e = lastFit(ln, p, c);
+        if (e == INT_MIN) {
+            failRight = k;
+            break;
+        }
+        int32_t start = e - c + 1;
+        while (start - 1 >= 0 && ln.at(start - 1) == -1)
+            --start;
+        gRightStart[k] = start;
+        p = start - 2;
+    }
+    for (int32_t t = first; t <= lastIndex; ++t) {
+        if (failLeft <= t || failRight >= t) {
+            raiseContradiction();
+            return -1;
+        }
+        for (int32_t i = gRightStart[t]; i <= gLeftEnd[t]; ++i)
+            if (ln.at(i) != -1)
+                ln.put(i, -1);
+        if (contradiction())
+            return -1;
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Clue range of one cell
+
+ClueRange lineRange(const Line& ln, const LineView& v, int32_t x)
+{
+    const int32_t last = v.lastClue;
+    const ClueRange all{0, last};
+    if (contradiction())
+        return all;
+    if (ln.at(x) == 1)
+        return all;
+    const int32_t n = ln.n;
+    int32_t runLen = 0;
+    if (ln.at(x) == -1) {
+        int32_t a = x;
+        int32_t b = x;
+        while (a > 0 && ln.at(a - 1) == -1)
+            --a;
+        while (b + 1 < n && ln.at(b + 1) == -1)
+            ++b;
+        runLen = b - a + 1;
+    }
+    if (v.leftCount > last) {
+        lineCheck(ln);
+        return all;
+    }
+    const int32_t lastOpen = last - v.rightCount;
+    if (lastOpen < 0) {
+        lineCheck(ln);
+        return all;
+    }
+
+    // Upper: highest clue whose start in a leftmost packing lies at or before x.
+    int32_t upper = v.leftCount - 1;
+    {
+        int32_t start = v.left;
+        int32_t c = ln.clue(v.leftCount);
+        if (start + c > n) {
+            raiseContradiction();
+            return all;
+        }
+        if (start <= x)
+            upper = v.leftCount;
+        int32_t end = start + c - 1;
+        for (int32_t k = v.leftCount + 1; k <= last; ++k) {
+            c = ln.clue(k);
+            start = firstFit(ln, end + 2, c);
+            if (start == INT_MAX) {
+                raiseContradiction();
+                return all;
+            }
+            if (start <= x)
+                upper = k;
+            end = start + c - 1;
+        }
+    }
+    // Lower: lowest clue whose end in a rightmost packing lies at or after x.
+    int32_t lower = lastOpen + 1;
+    {
+        int32_t end = v.right;
+        int32_t c = ln.clue(lastOpen);
+        if (end - c + 1 < 0) {
+            raiseContradiction();
+            return all;
+        }
+        if (end >= x)
+            lower = lastOpen;
+        int32_t start = end - c + 1;
+        for (int32_t k = lastOpen - 1; k >= 0; --k) {
+            c = ln.clue(k);
+            end = lastFit(ln, start - 2, c);
+            if (end == INT_MIN) {
+                raiseContradiction();
+                return all;
+            }
+            if (end >= x)
+                lower = k;
+            start = end - c + 1;
+        }
+    }
+    auto longestIn = [&](int32_t lo, int32_t hi) {
+        int32_t m = 0;
+        for (int32_t k = std::max(lo, 0); k <= hi; ++k)
+            m = std::max(m, ln.clue(k));
+        return m;
+    };
+    int32_t longest = lower <= upper ? longestIn(lower, upper) : 0;
+    if (lower > upper || longest == 0) {
+        ln.put(x, 1);
+        return all;
+    }
+
+    // Right window: black runs beyond the reach of x's clue belong to later clues.
+    {
+        const int32_t reach = std::min(x + longest - 1, v.right);
+        int32_t e = x;
+        while (e <= reach && ln.at(e) != 1)
+            ++e;
+        int32_t next = lastOpen;
+        int32_t assigned = INT_MAX;
+        int32_t i = v.right - 1;
+        while (i > e) {
+            if (ln.at(i) != -1) {
+                --i;
+                continue;
+            }
+            int32_t len = 1;
+            while (i - len >= 0 && ln.at(i - len) == -1)
+                ++len;
+            int32_t j = next;
+            while (j >= 0 && ln.clue(j) < len)
+                --j;
+            if (j < 0) {
+                raiseContradiction();
+                return all;
+            }
+            assigned = j;
+            next = j - 1;
+            // Skip the cells clue j would occupy from i, and one gap cell beyond them.
+            const int32_t stop = i - ln.clue(j);
+            int32_t q = i - 1;
+            while (q > stop && ln.at(q) != 1)
+                --q;
+            i = q > stop ? q - 2 : stop - 1;
+        }
+        if (assigned != INT_MAX)
+            upper = std::min(upper, assigned - 1);
+    }
+    // Left window, the mirror image.
+    {
+        const int32_t reach = std::max(x - longest + 1, v.left);
+        int32_t e = x;
+        while (e >= reach && ln.at(e) != 1)
+            --e;
+        int32_t next = v.leftCount;
+        int32_t assigned = INT_MIN;
+        int32_t i = v.left + 1;
+        while (i < e) {
+            if (ln.at(i) != -1) {
+                ++i;
+                continue;
+            }
+            int32_t len = 1;
+            while (i + len < n && ln.at(i + len) == -1)
+                ++len;
+            int32_t j = next;
+            while (j <= lastOpen && ln.clue(j) < len)
+                ++j;
+            if (j > lastOpen) {
+                raiseContradiction();
+                return all;
+            }
+            assigned = j;
+            next = j + 1;
+            const int32_t stop = i + ln.clue(j);
+            int32_t q = i + 1;
+            while (q < stop && ln.at(q) != 1)
+                ++q;
+            i = q < stop ? q + 2 : stop + 1;
+        }
+        if (assigned != INT_MIN)
+            lower = std::max(lower, assigned + 1);
+    }
+    // First-black rule.
+    {
+        int32_t i = v.leftCount;
+        int32_t p = v.left;
+        while (p < x) {
+            if (ln.at(p) != -1) {
+                ++p;
+                continue;
+            }
+            if (p + ln.clue(i) - 1 < x) {
+                p = p + ln.clue(i) + 1;
+                ++i;
+                if (i > last) {
+                    ln.put(x, 1);
+                    return {last, last};
+                }
+            } else {
+                break;
+            }
+        }
+        lower = std::max(lower, i);
+    }
+    // Last-black rule, the mirror image.
+    {
+        int32_t j = lastOpen;
+        int32_t p = v.right;
+        while (p > x) {
+            if (ln.at(p) != -1) {
+                --p;
+                continue;
+            }
+            if (p - ln.clue(j) + 1 > x) {
+                p = p - ln.clue(j) - 1;
+                --j;
+                if (j < 0) {
+                    ln.put(x, 1);
+                    return {0, 0};
+                }
+            } else {
+                break;
+            }
+        }
+        upper = std::min(upper, j);
+    }
+    if (lower > upper) {
+        ln.put(x, 1);
+        return all;
+    }
+    if (runLen > 0) {
+        while (upper >= 0 && ln.clue(upper) < runLen)
+            --upper;
+        if (upper < 0) {
+            raiseContradiction();
+            return all;
+        }
+        while (lower <= last && ln.clue(lower) < runLen)
+            ++lower;
+        if (lower > last) {
+            raiseContradiction();
+            return all;
+        }
+    }
+    return {lower, upper};
+}
+
+} // namespace zem::solver
+
+// ---------------------------------------------------------------------------------------------
+// PutBlock: every deduction of the solver is written here.
+
+extern "C" ZEMAPI void PutBlock(int32_t x, int32_t y, int32_t value)
+{
+    auto& b = zem::binding();
+    if (x < 0 || x >= b.width || y < 0 || y >= b.height) {
+        *b.contradictionFlag = -1;
+        return;
+    }
+    int16_t& cell = b.cellGrid[static_cast<std::ptrdiff_t>(y) * b.width + x];
+    if (cell == value)
+        return;
+    if (cell != 0) {
+        *b.contradictionFlag = -1;
+        return;
+    }
+    *b.changedFlag = -1;
+    if (*b.quietFlag == 0) {
+        if (*b.contradictionFlag == -1)
+            return;
+        zem::solver::drawSolvedCell(x, y, value);
+    }
+    cell = static_cast<int16_t>(value);
+}

@@ -1,0 +1,85 @@
+// The solver's view of one row or column of the bound grid, and the line routines that the
+// techniques share. Internal to the engine; the tests reach them through the static archive.
+#pragma once
+
+#include "core/state.h"
+
+#include <cstdint>
+
+namespace zem::solver {
+
+enum class Axis : uint8_t { Row, Column };
+
+// One line of the bound cell array with its clues copied into the work array of its axis.
+struct Line {
+    int16_t* cells = nullptr; // first cell
+    int32_t stride = 1;       // distance between neighbouring cells
+    int32_t n = 0;            // number of cells
+    int32_t index = 0;        // row or column number
+    Axis axis = Axis::Row;
+    const int32_t* clues = nullptr; // work array: clue k at clues[k], 0 <= k < depth
+    int32_t depth = 0;              // clue slots of the line
+    int32_t lastClue = -1;          // highest slot holding a non-zero clue
+    int16_t* flag = nullptr;        // the line's LineFlag
+
+    int16_t at(int32_t i) const { return cells[static_cast<std::ptrdiff_t>(i) * stride]; }
+    int32_t clue(int32_t k) const { return (k < 0 || k >= depth) ? 0 : clues[k]; }
+    bool complete() const { return *flag == -1; }
+    // Determines cell i through PutBlock (outside the line: a contradiction).
+    void put(int32_t i, int32_t value) const;
+};
+
+// What a technique knows of an open line before applying its rule.
+struct LineView {
+    int32_t left = 0;       // first undetermined cell from the left
+    int32_t right = 0;      // first undetermined cell from the right
+    int32_t leftCount = 0;  // runs closed before `left`: clues 0 .. leftCount-1
+    int32_t rightCount = 0; // runs closed after `right`: the last rightCount clues
+    int32_t lastClue = -1;  // highest clue slot in use (a sub-line may use a smaller one)
+};
+
+// Clue indices that can cover one cell.
+struct ClueRange {
+    int32_t lower = 0;
+    int32_t upper = -1;
+};
+
+// A sub-line handed to the edge extension by the split technique: instead of checking the
+// whole line, a sub-line whose clues are all placed gets its open cells from the outer end
+// up to the first black cell white, and the line is left.
+struct SubLine {
+    bool leftPart = true; // outer end at the left (true) or at the right
+    int32_t outer = 0;    // the outer end cell
+};
+
+// ContradictionFlag as bound when the running export started (see reserveWork).
+extern int32_t* gContradictionFlag;
+inline bool contradiction() { return *gContradictionFlag != 0; }
+inline void raiseContradiction() { *gContradictionFlag = -1; }
+
+// Called at the start of every solver export: picks up the bound flags and makes sure the clue
+// work arrays hold the bound clue depths (they are allocated only when the depths grow).
+void reserveWork();
+// Loads row r or column c (clues copied into the axis' work array).
+Line rowLine(int32_t row);
+Line columnLine(int32_t column);
+
+// Line check: completes a line whose black or white count is reached and verifies it.
+void lineCheck(const Line& line);
+void cRowCheck(int32_t row);
+void cColCheck(int32_t column);
+
+// Outcome of the opening steps of a technique on one line.
+enum class Visit : uint8_t { Work, Skip, Abort };
+Visit lineVisit(const Line& line, LineView& view);
+
+// Edge extension: completes black runs touching the open segment. Returns true when the line
+// is to be left (line checked, bounds met, or a sub-line found complete).
+bool lineEdge(const Line& line, LineView& view, const SubLine* sub = nullptr);
+// Overlap of the leftmost and rightmost packings of clues first .. lastIndex on [left, right].
+// Returns -1 on a contradiction (and raises ContradictionFlag), 0 otherwise.
+int32_t lineOverlap(const Line& line, int32_t left, int32_t right, int32_t first, int32_t lastIndex);
+// Range of clue indices that can cover cell x; may make x white.
+ClueRange lineRange(const Line& line, const LineView& view, int32_t x);
+
+} // namespace zem::solver

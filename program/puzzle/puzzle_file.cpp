@@ -1,0 +1,175 @@
+#include "puzzle/puzzle_file.h"
+
+#include "app/messages.h"
+#include "puzzle/file_io.h"
+#include "puzzle/set_file.h"
+
+namespace zem {
+
+namespace {
+
+std::function<void()>& returnHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+std::function<int32_t()>& clockHook()
+{
+    static std::function<int32_t()> clock;
+    return clock;
+}
+
+void returnToMainMenu()
+{
+    if (returnHook()) {
+        returnHook()();
+        return;
+    }
+    PuzzleModel& model = puzzle();
+    model.Reset();
+    model.appMode = AppModes::MainMenu;
+}
+
+// Every failure from opening the file on: main menu first, then the report.
+bool failWithReport(const FileError& error)
+{
+    returnToMainMenu();
+    FileErrorReport(error);
+    return true;
+}
+
+// Moves a freshly read puzzle into the program-wide model, keeping its window state.
+void adoptPuzzle(PuzzleModel& model, PuzzleModel&& read)
+{
+    model.width = read.width;
+    model.height = read.height;
+    model.rowClueDepth = read.rowClueDepth;
+    model.columnClueDepth = read.columnClueDepth;
+    model.rowClues = std::move(read.rowClues);
+    model.columnClues = std::move(read.columnClues);
+    model.cellGrid = std::move(read.cellGrid);
+    model.solutionGrid = std::move(read.solutionGrid);
+    model.rowClueMarks = std::move(read.rowClueMarks);
+    model.columnClueMarks = std::move(read.columnClueMarks);
+    model.hintComment = std::move(read.hintComment);
+    model.answerComment = std::move(read.answerComment);
+    model.authorName = std::move(read.authorName);
+    model.authorIsMaker = read.authorIsMaker;
+    model.level = read.level;
+    model.contestPass = std::move(read.contestPass);
+    model.contestExpiry = read.contestExpiry;
+    model.elapsedTime = read.elapsedTime;
+    model.hallOfFame = std::move(read.hallOfFame);
+    model.solvedByMask = read.solvedByMask;
+    model.clearedFlag = read.clearedFlag;
+    model.hintUsedFlag = read.hintUsedFlag;
+    model.colourPuzzle = read.colourPuzzle;
+    model.clueTotal = read.clueTotal;
+}
+
+} // namespace
+
+void SetReturnToMainMenuHook(std::function<void()> hook)
+{
+    returnHook() = std::move(hook);
+}
+
+void SetPuzzleClock(std::function<int32_t()> clock)
+{
+    clockHook() = std::move(clock);
+}
+
+bool ReadPuzzle(const QString& path)
+{
+    const QString kind = FileKindOfPath(path);
+    QString puzzlePath;
+    SetPosition position;
+    if (kind == u"ps3") {
+        if (FolderOfPath(path).isEmpty())
+            return failWithReport(FileError::make(FileErrorNumber::WrongKind));
+        PuzzleSetFile set;
+        const FileError error = ReadSetFile(path, set);
+        if (error.failed())
+            return failWithReport(error);
+        // The base name comes from the file: it must name a file inside the set's folder.
+        if (!set.hasHeader() || !IsSafeBaseName(set.baseName))
+            return failWithReport(FileError::make(FileErrorNumber::WrongKind));
+        const QString folder = FolderOfPath(path);
+        puzzlePath = folder + PuzzleFileName(set.baseName, set.currentNumber);
+        position.inSet = true;
+        position.setFilePath = path;
+        position.folderAndBase = folder + set.baseName;
+        position.currentNumber = set.currentNumber;
+        position.count = set.count;
+        position.header = set.header;
+        position.baseName = set.baseName;
+    } else if (kind == u"pz3") {
+        puzzlePath = path;
+    } else if (kind == u"mo3") {
+        ShowWarning(QStringLiteral("マウスでお絵描き入力によるファイルは起動時に選択できません。"));
+        return true;
+    } else {
+        ShowWarning(QStringLiteral("利用可能なファイル形式ではありません。"));
+        return true;
+    }
+
+    QByteArray bytes;
+    const FileError error = ReadWholeFile(puzzlePath, MAX_PUZZLE_FILE_BYTES, bytes);
+    if (error.failed())
+        return failWithReport(error);
+
+    PuzzleModel read;
+    switch (ParsePuzzle(bytes, read)) {
+    case PuzzleParse::Ok: break;
+    case PuzzleParse::WrongKind: return failWithReport(FileError::make(FileErrorNumber::WrongKind));
+    case PuzzleParse::Truncated: return failWithReport(FileError::make(FileErrorNumber::PastEnd));
+    case PuzzleParse::BadDimensions:
+        ShowError(QStringLiteral("不正なファイルです。"));
+        return true;
+    case PuzzleParse::SumMismatch:
+        returnToMainMenu();
+        ShowError(QStringLiteral("縦と横の合計が違う不正なファイルです。"));
+        return true;
+    }
+
+    PuzzleModel& model = puzzle();
+    adoptPuzzle(model, std::move(read));
+    model.puzzlePath = puzzlePath;
+    model.setPosition = position;
+    model.puzzleChanged = false;
+    model.title = model.TitleForHint();
+    return false;
+}
+
+bool WritePuzzle(const QString& path, const PuzzleWriteArgs& args)
+{
+    if (FileKindOfPath(path) != u"pz3")
+        return false;
+    const int32_t now = clockHook() ? clockHook()() : TickCount();
+    const QByteArray bytes = EncodePuzzle(puzzle(), args, now);
+    const FileError error = WriteWholeFile(path, bytes);
+    if (error.failed()) {
+        FileErrorReport(error);
+        return false;
+    }
+    return true;
+}
+
+bool WritePuzzle(const QString& path, bool isNew, GridRef cells, GridRef solution, const int16_t* rowMarks,
+                 const int16_t* columnMarks, int32_t level, int16_t authorIsMaker, int32_t startTick, int playerNumber)
+{
+    PuzzleWriteArgs args;
+    args.isNew = isNew;
+    args.cells = cells;
+    args.solution = solution;
+    args.rowMarks = rowMarks;
+    args.columnMarks = columnMarks;
+    args.level = level;
+    args.authorIsMaker = authorIsMaker;
+    args.startTick = startTick;
+    args.playerNumber = playerNumber;
+    return WritePuzzle(path, args);
+}
+
+} // namespace zem

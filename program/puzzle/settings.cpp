@@ -1,0 +1,163 @@
+#include "puzzle/settings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStringList>
+
+#include <cmath>
+
+namespace zem {
+
+std::optional<bool> ParseTruth(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+        return false;
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (ok && std::isfinite(v))
+        return v != 0;
+    return std::nullopt;
+}
+
+std::optional<int32_t> ParseSettingNumber(const QString& text)
+{
+    bool ok = false;
+    const qlonglong v = text.trimmed().toLongLong(&ok);
+    if (!ok || v < INT32_MIN || v > INT32_MAX)
+        return std::nullopt;
+    return static_cast<int32_t>(v);
+}
+
+namespace {
+QString settingPath(SettingKey key)
+{
+    return QString::fromLatin1(key.section) + u'/' + QString::fromLatin1(key.key);
+}
+} // namespace
+
+SettingsStore::SettingsStore(const QString& filePath)
+    : settings_(std::make_unique<QSettings>(filePath, QSettings::IniFormat))
+{
+}
+
+SettingsStore::~SettingsStore() = default;
+
+QString SettingsStore::filePath() const { return settings_->fileName(); }
+
+bool SettingsStore::contains(SettingKey key) const { return settings_->contains(settingPath(key)); }
+
+std::optional<QString> SettingsStore::raw(SettingKey key) const
+{
+    const QVariant v = settings_->value(settingPath(key));
+    if (!v.isValid())
+        return std::nullopt;
+    // An unquoted comma makes the INI reader return a list; the text is what the user wrote.
+    if (v.metaType().id() == QMetaType::QStringList)
+        return v.toStringList().join(QStringLiteral(", "));
+    if (!v.canConvert<QString>())
+        return std::nullopt;
+    return v.toString();
+}
+
+QString SettingsStore::readText(SettingKey key, const QString& fallback) const
+{
+    return raw(key).value_or(fallback);
+}
+
+int32_t SettingsStore::readNumber(SettingKey key, int32_t fallback) const
+{
+    const auto text = raw(key);
+    if (!text)
+        return fallback;
+    return ParseSettingNumber(*text).value_or(fallback);
+}
+
+bool SettingsStore::readTruth(SettingKey key, bool fallback) const
+{
+    const auto text = raw(key);
+    if (!text)
+        return fallback;
+    return ParseTruth(*text).value_or(fallback);
+}
+
+void SettingsStore::writeText(SettingKey key, const QString& value) { settings_->setValue(settingPath(key), value); }
+
+void SettingsStore::writeNumber(SettingKey key, int32_t value)
+{
+    settings_->setValue(settingPath(key), QString::number(value));
+}
+
+void SettingsStore::writeTruth(SettingKey key, bool value, TruthForm form)
+{
+    const QString text = form == TruthForm::Word ? (value ? QStringLiteral("True") : QStringLiteral("False"))
+                                                 : (value ? QStringLiteral("1") : QStringLiteral("0"));
+    settings_->setValue(settingPath(key), text);
+}
+
+void SettingsStore::remove(SettingKey key) { settings_->remove(settingPath(key)); }
+
+std::optional<QPoint> SettingsStore::readWindowPosition(const WindowPositionKeys& keys) const
+{
+    const auto left = raw({keys.section, keys.leftKey});
+    const auto top = raw({keys.section, keys.topKey});
+    if (!left || !top)
+        return std::nullopt;
+    const auto x = ParseSettingNumber(*left);
+    const auto y = ParseSettingNumber(*top);
+    if (!x || !y)
+        return std::nullopt;
+    return QPoint(*x / TWIPS_PER_PIXEL, *y / TWIPS_PER_PIXEL);
+}
+
+void SettingsStore::writeWindowPosition(const WindowPositionKeys& keys, QPoint pixels)
+{
+    writeNumber({keys.section, keys.leftKey}, pixels.x() * TWIPS_PER_PIXEL);
+    writeNumber({keys.section, keys.topKey}, pixels.y() * TWIPS_PER_PIXEL);
+}
+
+void SettingsStore::clearWindowPosition(const WindowPositionKeys& keys)
+{
+    remove({keys.section, keys.leftKey});
+    remove({keys.section, keys.topKey});
+}
+
+void SettingsStore::sync() { settings_->sync(); }
+
+QString SettingsFilePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/Zemlitta/Zemlitta.conf");
+}
+
+SettingsStore& settings()
+{
+    static SettingsStore store(SettingsFilePath());
+    return store;
+}
+
+ProgramSettings ReadProgramSettings(const SettingsStore& s)
+{
+    ProgramSettings p;
+    p.cross2 = s.readNumber(Setting::MenuCross2, SettingDefault::Cross2);
+    p.mini = s.readTruth(Setting::MenuMini, SettingDefault::Mini);
+    p.autoCheck = s.readTruth(Setting::MenuAuto, SettingDefault::Auto);
+    p.tool = s.readTruth(Setting::MenuTool, SettingDefault::Tool);
+    p.crossBeam = s.readTruth(Setting::MenuMove, SettingDefault::Move);
+    p.toolBox = s.readTruth(Setting::MenuToolBoxi, SettingDefault::ToolBoxi);
+    p.mascot = s.readTruth(Setting::MenuMiniMove, SettingDefault::MiniMove);
+    p.wallPaper = s.readTruth(Setting::MenuWallPaper, SettingDefault::WallPaper);
+    p.frame = s.readNumber(Setting::MenuFrame, SettingDefault::Frame);
+    p.masu = s.readNumber(Setting::MenuMasu, SettingDefault::Masu);
+    p.sound = s.readTruth(Setting::SoundSound, SettingDefault::Sound);
+    p.soundFiles[0] = s.readText(Setting::SoundNew0);
+    p.soundFiles[1] = s.readText(Setting::SoundNew1);
+    p.soundFiles[2] = s.readText(Setting::SoundNew2);
+    return p;
+}
+
+} // namespace zem

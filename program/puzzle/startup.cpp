@@ -1,0 +1,202 @@
+#include "puzzle/startup.h"
+
+#include "app/messages.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetrics>
+#include <QStandardPaths>
+
+#include <cmath>
+#include <random>
+
+namespace zem {
+
+CommandLine ParseCommandLine(const QStringList& arguments, const QString& currentFolder)
+{
+    if (arguments.isEmpty())
+        return {};
+    if (arguments.size() != 1)
+        return {CommandLine::Kind::Invalid, {}};
+    const QString& arg = arguments.front();
+    if (arg.isEmpty() || arg.startsWith(u'-') || arg.contains(QChar(0)))
+        return {CommandLine::Kind::Invalid, {}};
+    const QString absolute = QDir::cleanPath(QDir(currentFolder).absoluteFilePath(arg));
+    return {CommandLine::Kind::Path, absolute};
+}
+
+SkinColours SkinColoursFor(int skinIndex)
+{
+    static const int table[SKIN_COUNT][9] = {
+        {230, 240, 251, 90, 156, 228, 39, 92, 146},
+        {251, 230, 240, 228, 90, 156, 146, 39, 92},
+        {250, 251, 230, 224, 228, 90, 145, 146, 39},
+        {230, 251, 231, 90, 228, 93, 39, 146, 40},
+        {241, 230, 251, 162, 90, 228, 93, 39, 146},
+    };
+    const int* t = table[skinIndex >= 0 && skinIndex < SKIN_COUNT ? skinIndex : 0];
+    return {QColor(t[0], t[1], t[2]), QColor(t[3], t[4], t[5]), QColor(t[6], t[7], t[8])};
+}
+
+int ChooseSkinIndex(int frameSetting, const std::function<int(int)>& randomBelow)
+{
+    if (frameSetting >= 1 && frameSetting <= SKIN_COUNT)
+        return frameSetting - 1;
+    return randomBelow(SKIN_COUNT);
+}
+
+int CellStyleFor(int masuSetting, int skinIndex)
+{
+    return masuSetting >= 1 ? masuSetting + 4 : skinIndex;
+}
+
+QString SkinPicturePath(const QString& dataFolder, const QString& name, int skinIndex)
+{
+    return dataFolder + QStringLiteral("resource/") + name + QString::number(skinIndex) + QStringLiteral(".bmp");
+}
+
+double TitleFontSize(const std::function<double(double)>& hashHeightAt)
+{
+    for (double size = 15; size > 3; size -= 0.5)
+        if (hashHeightAt(size) <= 15)
+            return size;
+    return 3;
+}
+
+double TitleFontSizeForDisplay()
+{
+    return TitleFontSize([](double size) {
+        QFont font(TITLE_FONT_FAMILY);
+        font.setPointSizeF(size);
+        // The height of a line of text in this font, as a text-height query reports it.
+        return double(QFontMetrics(font).height());
+    });
+}
+
+QString DataFolder()
+{
+    const QString appDir = QCoreApplication::applicationDirPath();
+    const QString candidates[] = {
+        appDir + QStringLiteral("/../share/zemlitta"),
+        appDir + QStringLiteral("/../resources"),
+        QStringLiteral(ZEM_BUILD_DATA_DIR),
+    };
+    for (const auto& c : candidates)
+        if (QFileInfo(c).isDir())
+            return QDir::cleanPath(c) + u'/';
+    return QDir::cleanPath(QStringLiteral(ZEM_BUILD_DATA_DIR)) + u'/';
+}
+
+QString UserFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Zemlitta/");
+}
+
+QString PuzzleFolder()
+{
+    return UserFolder() + QStringLiteral("パズル");
+}
+
+QString DefaultPreNumFile() { return UserFolder() + QStringLiteral("*.pz3"); }
+QString DefaultMouseFile() { return UserFolder() + QStringLiteral("*.mo3"); }
+QString DefaultMouseSaveFile() { return UserFolder() + QStringLiteral("新しいパズル.mo3"); }
+QString DefaultBmpFolder() { return UserFolder(); }
+
+namespace {
+std::mt19937& randomEngine()
+{
+    static std::mt19937 engine(12345u);
+    return engine;
+}
+} // namespace
+
+void SeedRandom(uint32_t seed) { randomEngine().seed(seed); }
+
+int RandomBelow(int n)
+{
+    if (n <= 1)
+        return 0;
+    return int(std::uniform_int_distribution<int>(0, n - 1)(randomEngine()));
+}
+
+ProgramState& program()
+{
+    static ProgramState state;
+    return state;
+}
+
+void LoadSettings(const SettingsStore& store, const LoadSettingsHooks& hooks)
+{
+    ProgramState& p = program();
+    p.flags = ReadProgramSettings(store);
+    if (hooks.setDotPen)
+        hooks.setDotPen(p.flags.cross2);
+    if (hooks.setCrossBeam)
+        hooks.setCrossBeam(p.flags.crossBeam);
+    p.cellSize = START_CELL_SIZE;
+    if (hooks.loadPlayers)
+        hooks.loadPlayers();
+}
+
+QString BackgroundSoundChooser::choose(int phase, bool soundOn, const QString (&userFiles)[3],
+                                       const QString& dataFolder, const std::function<int(int)>& randomBelow)
+{
+    if (!soundOn || phase < 1 || phase > 3 || phase == currentPhase_)
+        return {};
+    currentPhase_ = phase;
+    if (!userFiles[phase - 1].isEmpty())
+        return userFiles[phase - 1];
+    static const int counts[] = {5, 8, 6};
+    static const char* const stems[] = {"title0", "play0", "end0"};
+    const int count = counts[phase - 1];
+    int n;
+    do
+        n = 1 + randomBelow(count);
+    while (n == lastNumber_);
+    lastNumber_ = n;
+    return dataFolder + QStringLiteral("sound/") + QLatin1String(stems[phase - 1]) + QString::number(n)
+        + QStringLiteral(".wav");
+}
+
+namespace {
+LoopingSoundPlayer* g_player = nullptr;
+BackgroundSoundChooser& chooser()
+{
+    static BackgroundSoundChooser c;
+    return c;
+}
+} // namespace
+
+void SetLoopingSoundPlayer(LoopingSoundPlayer* player) { g_player = player; }
+
+void PhaseSound(int phase)
+{
+    const ProgramState& p = program();
+    const QString file = chooser().choose(phase, p.flags.sound, p.flags.soundFiles, p.dataFolder,
+                                          RandomBelow);
+    if (!file.isEmpty() && g_player)
+        g_player->playLoop(file);
+}
+
+void StopAllSound()
+{
+    chooser().stopped();
+    if (g_player)
+        g_player->stopAll();
+}
+
+bool ConfirmExit(const ShutdownSteps& steps)
+{
+    if (Ask(EXIT_QUESTION, MsgStyle::OkCancel | MsgStyle::IconInformation) != MsgResult::Ok)
+        return false;
+    for (const auto* step : {&steps.closeHelp, &steps.closeSatelliteWindows, &steps.releaseEngine,
+                             &steps.writeCurrentFolder, &steps.stopAllSound, &steps.hidePlayWindow,
+                             &steps.showExitScreen, &steps.releasePictures, &steps.endProgram})
+        if (*step)
+            (*step)();
+    return true;
+}
+
+} // namespace zem

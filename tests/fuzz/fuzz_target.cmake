@@ -1,0 +1,13 @@
+# Defines fuzz_puzzle: the puzzle parser built with libFuzzer, ASan and UBSan (clang only).
+# ZEM_SOURCE_ROOT is the repository root.
+find_package(Qt6 REQUIRED COMPONENTS Core)
+add_executable(fuzz_puzzle
+  ${CMAKE_CURRENT_LIST_DIR}/puzzle_fuzzer.cpp
+  ${ZEM_SOURCE_ROOT}/program/puzzle/puzzle_format.cpp
+  ${ZEM_SOURCE_ROOT}/program/puzzle/puzzle_model.cpp
+  ${ZEM_SOURCE_ROOT}/program/puzzle/six_bit_text.cpp)
+target_include_directories(fuzz_puzzle PRIVATE ${ZEM_SOURCE_ROOT}/program)
+target_compile_options(fuzz_puzzle PRIVATE -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -g -O1)
+target_link_options(fuzz_puzzle PRIVATE -fsanitize=fuzzer,address,undefined)
+target_link_libraries(fuzz_puzzle PRIVATE Qt6::Core)
+set_target_properties(fuzz_puzzle PROPERTIES CXX_STANDARD 20 CXX_STANDARD_REQUIRED ON)

@@ -1,0 +1,36 @@
+// Drawing helpers and the pictures of one skin.
+#pragma once
+
+#include "chrome/skin_tables.h"
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+namespace skingen {
+
+QColor rgb(zem::chrome::Rgb c);
+QColor mix(const QColor& a, const QColor& b, double t);
+
+struct Palette {
+    QColor bg, fg, dark;
+};
+Palette paletteOf(int skin);
+
+QImage topBottom(const Palette& p);
+QImage leftRight(const Palette& p);
+QImage leftTop(const Palette& p);
+QImage rightTop(const Palette& p);
+QImage leftBottom(const Palette& p);
+QImage rightBottom(const Palette& p);
+QImage titleButtons(const Palette& p);
+QImage pushButtons(const Palette& p);
+QImage menuTitles(const Palette& p);
+// All skins at once: five columns of four variants.
+QImage wallpaper();
+
+// Shared icon pictures.
+QImage menuIcons();
+QImage messageIcons(); // icons row + mask row
+
+} // namespace skingen
