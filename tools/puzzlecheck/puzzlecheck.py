@@ -10,7 +10,7 @@ Every puzzle is also searched for a second solution, so an ambiguous picture
 is always reported as such.
 
   puzzlecheck.py [--show] [--fix] [--write] PATH...
-PATH is a picture file or a set folder.  --fix repairs a failing picture by
+PATH is a picture file, a set folder or a folder of set folders.  --fix repairs a failing picture by
 flipping the fewest cells it can find; --write stores the repaired picture.
 Exit status 1 when any picture fails.
 """
@@ -347,10 +347,17 @@ def repair(rows, level, max_flips=16):
 # ---------------------------------------------------------------- driver
 
 def picture_files(path):
-    if os.path.isdir(path):
+    """A picture file, a set folder's pictures, or the pictures of every set folder below path."""
+    if not os.path.isdir(path):
+        return [path]
+    if os.path.exists(os.path.join(path, "set.txt")):
         return sorted(os.path.join(path, n) for n in os.listdir(path)
                       if n.endswith(".txt") and n != "set.txt")
-    return [path]
+    files = []
+    for name in sorted(os.listdir(path)):
+        if os.path.isdir(os.path.join(path, name)):
+            files += picture_files(os.path.join(path, name))
+    return files
 
 
 def show(rows, grid=None):
@@ -401,7 +408,7 @@ def main(argv):
             if not ok:
                 failed += 1
     print(f"{count - failed} of {count} pictures pass")
-    return 1 if failed else 0
+    return 1 if failed or not count else 0
 
 
 if __name__ == "__main__":
