@@ -3,7 +3,12 @@
 #include "app/messages.h"
 #include "app/single_instance.h"
 #include "chrome/message_box.h"
+#include "chrome/skin.h"
 #include "editors/dialog_providers.h"
+#include "play/engine_pictures.h"
+#include "play/menu_table.h"
+#include "play/play_area.h"
+#include "play/play_window.h"
 #include "puzzle/puzzle_model.h"
 #include "puzzle/settings.h"
 #include "puzzle/startup.h"
@@ -11,13 +16,12 @@
 #include "zemcore.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
-#include <QWidget>
 
 namespace zem {
 
@@ -38,40 +42,20 @@ std::function<void(const QString&)>& openHandler()
     return handler;
 }
 
-// The main window until the play window takes its place: closing it runs ConfirmExit.
-class MainWindow final : public QWidget {
+// Quits the event loop right after the first paint of a widget (start-up benchmark).
+class FirstPaintWatcher final : public QObject {
 public:
-    MainWindow()
+    bool eventFilter(QObject* watched, QEvent* e) override
     {
-        setWindowTitle(APPLICATION_TITLE);
-        resize(640, 480);
-    }
-
-protected:
-    void closeEvent(QCloseEvent* event) override
-    {
-        if (quitting_) {
-            event->accept();
-            return;
+        if (e->type() == QEvent::Paint && !done_) {
+            done_ = true;
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         }
-        ShutdownSteps steps;
-        steps.releaseEngine = releaseEngine;
-        steps.writeCurrentFolder = [] { settings().writeText(Setting::MenuPath, QDir::currentPath()); };
-        steps.stopAllSound = [] { StopAllSound(); };
-        steps.hidePlayWindow = [this] { hide(); };
-        steps.endProgram = [this] {
-            settings().sync();
-            quitting_ = true;
-            QCoreApplication::quit();
-        };
-        if (ConfirmExit(steps))
-            event->accept();
-        else
-            event->ignore();
+        return QObject::eventFilter(watched, e);
     }
 
-public:
-    bool quitting_ = false;
+private:
+    bool done_ = false;
 };
 
 } // namespace
@@ -109,8 +93,11 @@ void ShowSystemWarning(const QString& text)
     QMessageBox::warning(nullptr, APPLICATION_TITLE, text, QMessageBox::Ok);
 }
 
-int runApplication(int argc, char* argv[])
+int runApplication(int argc, char* argv[], const StartOptions& options)
 {
+    // Under Wayland the program asks for X11: it places its windows and the pointer itself.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
     QApplication::setApplicationName(APPLICATION_TITLE);
     QApplication::setOrganizationName(APPLICATION_TITLE);
@@ -118,10 +105,12 @@ int runApplication(int argc, char* argv[])
 
     // 1. Single instance: a later start hands its path to the running one and ends.
     const CommandLine commandLine = ParseCommandLine(app.arguments().mid(1), QDir::currentPath());
-    SingleInstance* instance =
-        ClaimSingleInstance(commandLine.kind == CommandLine::Kind::Path ? commandLine.path : QString(), &app);
-    if (!instance)
-        return 0;
+    SingleInstance* instance = nullptr;
+    if (!options.quitAfterFirstPaint) {
+        instance = ClaimSingleInstance(commandLine.kind == CommandLine::Kind::Path ? commandLine.path : QString(), &app);
+        if (!instance)
+            return 0;
+    }
 
     // 2. Program (data) folder.
     ProgramState& state = program();
@@ -145,6 +134,7 @@ int runApplication(int argc, char* argv[])
     state.skin = SkinColoursFor(state.skinIndex);
     state.cellStyle = CellStyleFor(store.readNumber(Setting::MenuMasu, SettingDefault::Masu), state.skinIndex);
     state.titleFontSize = TitleFontSizeForDisplay();
+    chrome::Skin::instance().select(state.skinIndex);
 
     // 6. Splash, with the small-work-area warning while it is up.
     const bool splash = !store.readTruth(Setting::SecretNoSplash, SettingDefault::NoSplash);
@@ -158,40 +148,67 @@ int runApplication(int argc, char* argv[])
     DllInit();
     registerDialogProviders();
 
-    // 8. Settings.
+    // 8. Settings, the command table.
     LoadSettingsHooks engineHooks;
     engineHooks.setDotPen = [](int32_t colour) { SetDotPen(colour); };
     engineHooks.setCrossBeam = [](bool on) { Set_gMove(on ? -1 : 0); };
     LoadSettings(store, engineHooks); // the player list joins here when it exists
+    menuTable().build(APPLICATION_TITLE, RandomBelow(2) ? 6 : 5);
 
-    // 10. The command-line path is opened once the window is up.
-    if (commandLine.kind == CommandLine::Kind::Path)
+    // 9. The pictures the engine copies from: cell tiles in the chosen style, clue glyphs.
+    EnginePictures& pictures = EnginePictures::instance();
+    pictures.load();
+    Set_hDC_Masu(pictures.tileSheet(), state.cellStyle);
+    Set_hDC190(pictures.largeGlyphSheet());
+
+    // 10.-11. The play window, on its main menu; a command-line path opens 200 ms after it is up.
+    auto* window = new PlayWindow;
+    QPointer<PlayWindow> guard(window);
+    window->setCrossBeam(state.flags.crossBeam);
+    ShutdownSteps steps;
+    steps.releaseEngine = releaseEngine;
+    steps.writeCurrentFolder = [] { settings().writeText(Setting::MenuPath, QDir::currentPath()); };
+    steps.stopAllSound = [] { StopAllSound(); };
+    steps.hidePlayWindow = [window] { window->hide(); };
+    steps.endProgram = [] {
+        settings().sync();
+        QCoreApplication::quit();
+    };
+    window->setShutdownSteps(steps);
+    if (commandLine.kind == CommandLine::Kind::Path) {
         state.pendingOpenPath = commandLine.path;
-
-    // 11. Main window.
-    MainWindow window;
-    QObject::connect(instance, &SingleInstance::activationRequested, &window, [&window](const QString& path) {
-        RaiseWindow(&window);
-        RequestOpen(path);
-    });
+        window->setPendingOpenPath(commandLine.path);
+    }
+    SetOpenRequestHandler([window](const QString& path) { window->openFromOutside(path); });
+    if (instance)
+        QObject::connect(instance, &SingleInstance::activationRequested, window, [window](const QString& path) {
+            RaiseWindow(window);
+            RequestOpen(path);
+        });
 
     // 13. Colour depth.
     if (screen && screen->depth() <= 8)
         ShowSystemWarning(QStringLiteral("256色以下の環境では色化けするなど正しく動作しません。"));
 
+    FirstPaintWatcher watcher;
+    if (options.quitAfterFirstPaint)
+        window->drawingArea()->installEventFilter(&watcher);
+
     // 14. Show.
-    window.show();
+    window->show();
+    window->activateWindow();
 
     // Automated runs (the start-up smoke test) end the program by themselves.
     const int autoQuitMs = qEnvironmentVariableIntValue("ZEMLITTA_AUTOQUIT_MS");
     if (autoQuitMs > 0)
-        QTimer::singleShot(autoQuitMs, &app, [&window] {
-            window.quitting_ = true;
-            window.close();
+        QTimer::singleShot(autoQuitMs, &app, [window] {
+            window->closeWithoutQuestions();
             QCoreApplication::quit();
         });
 
     const int rc = app.exec();
+    SetOpenRequestHandler({});
+    delete guard.data();
     releaseEngine();
     return rc;
 }

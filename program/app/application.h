@@ -9,7 +9,13 @@ class QWidget;
 
 namespace zem {
 
-int runApplication(int argc, char* argv[]);
+struct StartOptions {
+    // Ends the program once the play window has been painted for the first time
+    // (start-up benchmark).
+    bool quitAfterFirstPaint = false;
+};
+
+int runApplication(int argc, char* argv[], const StartOptions& options = {});
 
 // What the main window does with a path handed over by a second start (or any other "open
 // this as if it were dropped" request). The play window installs its drop handling here;

@@ -20,6 +20,8 @@ MsgBoxEx::MsgBoxEx(const QString& text, const QString& title, int style, QWidget
     , style_(style)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
+    if (style & 0x1000) // system-modal (the hint's 4160): kept above every other window
+        setWindowFlag(Qt::WindowStaysOnTopHint);
     setWallpaperShown(true);
     setTitle(title.isEmpty() ? QApplication::applicationName() : title);
 

@@ -22,8 +22,10 @@ namespace zem::chrome {
 
 QString dataFolder()
 {
-    const QString& chosen = program().dataFolder;
-    return chosen.isEmpty() ? DataFolder() : chosen;
+    QString folder = program().dataFolder.isEmpty() ? DataFolder() : program().dataFolder;
+    while (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
+    return folder;
 }
 
 QColor toColor(Rgb c) { return QColor(c.r, c.g, c.b); }
@@ -52,7 +54,8 @@ void Skin::reload()
 
 void Skin::ensureLoaded() const
 {
-    if (loadedIndex_ != index() || loadedFolder_ != dataFolder())
+    // Cheap enough for paint handlers: an index and a shared string compared.
+    if (loadedIndex_ != program().skinIndex || loadedFolder_ != program().dataFolder)
         const_cast<Skin*>(this)->load();
 }
 
@@ -67,6 +70,8 @@ void Skin::setWallpaperEnabled(bool on)
 }
 
 bool Skin::soundEnabled() const { return program().flags.sound; }
+
+void Skin::setSoundEnabled(bool on) { program().flags.sound = on; }
 
 namespace {
 
@@ -98,10 +103,10 @@ QImage iconsWithMask(const QImage& picture, int iconHeight)
 
 void Skin::load()
 {
-    loadedIndex_ = index();
-    loadedFolder_ = dataFolder();
-    const QString dir = loadedFolder_ + QStringLiteral("resource/");
-    const QString n = QString::number(loadedIndex_);
+    loadedIndex_ = program().skinIndex;
+    loadedFolder_ = program().dataFolder;
+    const QString dir = dataFolder() + QStringLiteral("/resource/");
+    const QString n = QString::number(index());
     auto perSkin = [&](const char* name) { return readPicture(dir + QLatin1String(name) + n + QStringLiteral(".bmp")); };
     corners_[LeftTop] = perSkin("LeftTop");
     corners_[RightTop] = perSkin("RightTop");
@@ -142,23 +147,32 @@ void applySkin(QWidget* window)
 {
     if (!window)
         return;
-    const Skin& skin = Skin::instance();
+    const QColor background = Skin::instance().background();
     auto paintBackground = [&](QWidget* w) {
         QPalette pal = w->palette();
-        pal.setColor(QPalette::Window, skin.background());
-        pal.setColor(QPalette::Button, skin.background());
-        pal.setColor(QPalette::WindowText, Qt::black);
-        pal.setColor(QPalette::Highlight, skin.foreground());
+        pal.setColor(QPalette::Window, background);
         w->setPalette(pal);
     };
+    // A child still in a skin colour (or in none of its own) follows the skin; one that its
+    // window gave another background (a white drawing area) keeps it.
+    auto followsSkin = [](QWidget* w) {
+        if (!w->testAttribute(Qt::WA_SetPalette))
+            return true;
+        const QColor c = w->palette().color(QPalette::Window);
+        for (int s = 0; s < kSkinCount; ++s)
+            if (c == toColor(kSkinColours[s].background))
+                return true;
+        return false;
+    };
     paintBackground(window);
-    window->setAutoFillBackground(false); // skinned windows paint their own background
     if (!window->testAttribute(Qt::WA_SetFont))
         window->setFont(uiFont());
     const auto children = window->findChildren<QWidget*>();
     for (QWidget* c : children) {
-        if (qobject_cast<QLabel*>(c) || qobject_cast<QCheckBox*>(c) || qobject_cast<QRadioButton*>(c)
-            || qobject_cast<QGroupBox*>(c) || (qobject_cast<QFrame*>(c) && c->metaObject() == &QFrame::staticMetaObject))
+        const bool skinned = qobject_cast<QLabel*>(c) || qobject_cast<QCheckBox*>(c) || qobject_cast<QRadioButton*>(c)
+                             || qobject_cast<QGroupBox*>(c)
+                             || (qobject_cast<QFrame*>(c) && c->metaObject() == &QFrame::staticMetaObject);
+        if (skinned && followsSkin(c))
             paintBackground(c);
     }
 }

@@ -16,7 +16,7 @@ class QWidget;
 
 namespace zem::chrome {
 
-// The data folder (program().dataFolder once start-up has set it), ending in '/'.
+// The data folder (program().dataFolder once start-up has set it), without a trailing '/'.
 QString dataFolder();
 
 QColor toColor(Rgb c);
@@ -63,6 +63,7 @@ public:
     bool wallpaperEnabled() const;
     void setWallpaperEnabled(bool on);
     bool soundEnabled() const;
+    void setSoundEnabled(bool on);
 
 signals:
     void changed();

@@ -267,8 +267,11 @@ void SkinnedWindow::resizeEvent(QResizeEvent* e)
 void SkinnedWindow::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
-    if (!e->spontaneous())
+    if (!e->spontaneous()) {
+        // ApplySkin when the window opens: children added since construction get the skin too.
+        applySkin(this);
         wallpaperVariant_ = static_cast<int>(QRandomGenerator::global()->bounded(pic::kWallpaperVariants));
+    }
     relayout();
 }
 
@@ -319,7 +322,8 @@ void SkinnedWindow::mouseDoubleClickEvent(QMouseEvent* e)
     } else if (e->button() != Qt::LeftButton) {
         const bool asks = kind_ == Kind::Satellite ? lastTitlePress_ != Qt::LeftButton
                                                    : (kind_ == Kind::Main && e->button() == Qt::RightButton);
-        if (asks)
+        // A rolled-up window keeps its place.
+        if (asks && !shade_.rolledUp())
             emit defaultPlacesRequested();
     }
     lastTitlePress_ = e->button();

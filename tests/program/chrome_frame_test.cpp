@@ -5,7 +5,9 @@
 #include "chrome/placement.h"
 #include "chrome/skinned_window.h"
 
+#include <QApplication>
 #include <QFontMetrics>
+#include <QMouseEvent>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -184,4 +186,52 @@ TEST(ChromeFrame, ModalDialogCounter)
         EXPECT_EQ(modalDialogCount(), before + 2);
     }
     EXPECT_EQ(modalDialogCount(), before);
+}
+
+TEST(ChromeFrame, TitleBarDragShadeAndDefaultPlaces)
+{
+    SkinnedWindow w(SkinnedWindow::Kind::Main);
+    w.setGeometry(100, 100, 300, 200);
+    w.show();
+    int drags = 0, defaults = 0;
+    QObject::connect(&w, &SkinnedWindow::titleDragFinished, [&] { ++drags; });
+    QObject::connect(&w, &SkinnedWindow::defaultPlacesRequested, [&] { ++defaults; });
+    auto send = [&](QEvent::Type type, QPoint local, QPoint global, Qt::MouseButton b, Qt::MouseButtons held) {
+        QMouseEvent e(type, QPointF(local), QPointF(global), b, held, Qt::NoModifier);
+        QApplication::sendEvent(&w, &e);
+    };
+    const QPoint start = w.pos() + QPoint(50, 10);
+    send(QEvent::MouseButtonPress, {50, 10}, start, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, {80, 30}, start + QPoint(30, 20), Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, {80, 30}, start + QPoint(30, 20), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(w.pos(), QPoint(130, 120));
+    EXPECT_EQ(drags, 1);
+
+    // A press below the title bar does not drag.
+    send(QEvent::MouseButtonPress, {50, 100}, w.pos() + QPoint(50, 100), Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, {90, 100}, w.pos() + QPoint(90, 100), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(w.pos(), QPoint(130, 120));
+    send(QEvent::MouseButtonRelease, {90, 100}, w.pos() + QPoint(90, 100), Qt::LeftButton, Qt::NoButton);
+
+    // Left double click: window shade and back.
+    const QPoint t = w.pos() + QPoint(50, 10);
+    send(QEvent::MouseButtonPress, {50, 10}, t, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, {50, 10}, t, Qt::LeftButton, Qt::NoButton);
+    send(QEvent::MouseButtonDblClick, {50, 10}, t, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_TRUE(w.pblnMacMode());
+    EXPECT_EQ(w.height(), 30);
+    send(QEvent::MouseButtonRelease, {50, 10}, t, Qt::LeftButton, Qt::NoButton);
+    send(QEvent::MouseButtonPress, {50, 10}, t, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseButtonDblClick, {50, 10}, t, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(w.height(), 200);
+
+    // Right double click on a main window's title: the satellites go back to their places.
+    send(QEvent::MouseButtonPress, {50, 10}, t, Qt::RightButton, Qt::RightButton);
+    send(QEvent::MouseButtonDblClick, {50, 10}, t, Qt::RightButton, Qt::RightButton);
+    EXPECT_EQ(defaults, 1);
+    EXPECT_FALSE(w.pblnMacMode());
+    w.toggleShade(); // rolled up: no return to the default places
+    send(QEvent::MouseButtonPress, {50, 10}, t, Qt::RightButton, Qt::RightButton);
+    send(QEvent::MouseButtonDblClick, {50, 10}, t, Qt::RightButton, Qt::RightButton);
+    EXPECT_EQ(defaults, 1);
 }

@@ -199,4 +199,16 @@ TEST(ChromeScroller, BarsOnAWindow)
     EXPECT_EQ(sc.Value(1), 40);
     EXPECT_EQ(sc.bar(1)->value(), 40);
     EXPECT_EQ(changes, (std::vector<int>{20, 40}));
+
+    // Orientation: only the chosen bars are shown.
+    sc.setMax(0, 50);
+    EXPECT_TRUE(sc.bar(0)->isVisible());
+    sc.setOrientation(1);
+    EXPECT_FALSE(sc.bar(0)->isVisible());
+    EXPECT_TRUE(sc.bar(1)->isVisible());
+    sc.setOrientation(2); // not a bar code: ignored
+    EXPECT_EQ(sc.Orientation(), 1);
+    sc.setOrientation(3);
+    EXPECT_TRUE(sc.bar(0)->isVisible());
+    EXPECT_EQ(sc.viewportRect(), QRect(0, 0, 300 - kScrollBarExtent, 200 - kScrollBarExtent));
 }

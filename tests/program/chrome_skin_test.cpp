@@ -84,6 +84,16 @@ TEST(ChromeSkin, ColoursAndApplySkin)
     EXPECT_EQ(label->palette().color(QPalette::Window), QColor(251, 230, 240));
     EXPECT_EQ(check->palette().color(QPalette::Window), QColor(251, 230, 240));
     EXPECT_TRUE(w.font().families().contains(QStringLiteral("IPAPGothic")));
+
+    // A label given its own background after the skin keeps it; skinned ones follow a new skin.
+    auto* white = new QLabel(&w);
+    QPalette pal = white->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    white->setPalette(pal);
+    Skin::instance().select(2);
+    applySkin(&w);
+    EXPECT_EQ(white->palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_EQ(label->palette().color(QPalette::Window), QColor(250, 251, 230));
     Skin::instance().select(0);
 }
 

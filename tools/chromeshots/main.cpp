@@ -3,6 +3,7 @@
 #include "chrome/fonts.h"
 #include "chrome/frame_rules.h"
 #include "chrome/message_box.h"
+#include "chrome/placement.h"
 #include "chrome/scroller.h"
 #include "chrome/skin.h"
 #include "chrome/skinned_window.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
@@ -64,6 +66,30 @@ protected:
     void paintClient(QPainter& p, const QRect& area) override { p.fillRect(area, Qt::white); }
 };
 
+// On a real display (for example Xvfb): a skinned main window with a message box over it,
+// captured from the screen, so that the window outline and stacking show as the user sees them.
+int screenShot()
+{
+    Skin::instance().select(3);
+    DemoMain w;
+    w.setTitle(QStringLiteral("Zemlitta"));
+    w.setGeometry(40, 40, 480, 360);
+    registerMainWindow(MainWindowRole::Play, &w);
+    w.show();
+    QTimer::singleShot(400, [&] {
+        QTimer::singleShot(600, [] {
+            if (QScreen* screen = QGuiApplication::primaryScreen())
+                save(screen->grabWindow(0, 0, 0, 600, 480).toImage(), QStringLiteral("screen_xvfb.png"));
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<MsgBoxEx*>(top))
+                    box->pressButton(0);
+        });
+        Ask(QStringLiteral("メインメニューへ戻ります。"), 49);
+        QApplication::quit();
+    });
+    return QApplication::exec();
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -75,6 +101,8 @@ int main(int argc, char* argv[])
     installChrome();
     g_dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
     QDir().mkpath(g_dir);
+    if (argc > 2 && QString::fromLocal8Bit(argv[2]) == QLatin1String("--screen"))
+        return screenShot();
 
     for (int s = 0; s < kSkinCount; ++s) {
         Skin::instance().select(s);

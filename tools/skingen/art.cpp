@@ -69,6 +69,13 @@ QColor edge(const Palette& p, int d)
     }
 }
 
+// Text on a coloured face: white on the darker skins, the dark foreground on the light ones.
+QColor textOn(const QColor& face, const Palette& p)
+{
+    const double luminance = 0.299 * face.red() + 0.587 * face.green() + 0.114 * face.blue();
+    return luminance > 150 ? mix(p.dark, QColor(0, 0, 0), 0.25) : white;
+}
+
 // Menu bar background at row y (0 ... 22).
 QColor menuRow(const Palette& p, int y)
 {
@@ -186,7 +193,7 @@ QImage titleButtons(const Palette& p)
                 face.setColorAt(0, mix(p.fg, p.dark, 0.45));
                 face.setColorAt(1, mix(p.fg, p.dark, 0.15));
                 border = mix(p.dark, QColor(0, 0, 0), 0.2);
-                glyph = white;
+                glyph = textOn(mix(p.fg, p.dark, 0.3), p);
             }
             g.setPen(QPen(border, 1));
             g.setBrush(face);
@@ -297,7 +304,7 @@ QImage menuTitles(const Palette& p)
                 g.setPen(QPen(p.dark, 1));
                 g.setBrush(face);
                 g.drawRoundedRect(pill, 5, 5);
-                text = white;
+                text = textOn(mix(p.fg, p.dark, 0.15), p);
             }
             g.setPen(text);
             g.drawText(cell.adjusted(0, look == 2 ? 1 : 0, 0, -1), Qt::AlignCenter, titles[t]);

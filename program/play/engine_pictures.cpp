@@ -1,0 +1,87 @@
+#include "play/engine_pictures.h"
+
+#include "chrome/skin.h"
+
+#include <QFileInfo>
+
+namespace zem {
+
+namespace {
+
+constexpr int kGlyphResources[4] = {90, 110, 150, 190};
+constexpr int kGlyphSizes[4] = {9, 11, 15, 19};
+
+QImage readRgb32(const QString& path, QSize fallback)
+{
+    QImage img(path);
+    if (img.isNull()) {
+        img = QImage(fallback, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        return img;
+    }
+    return img.convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+void EnginePictures::Picture::wrap()
+{
+    dc.pixels = reinterpret_cast<uint32_t*>(image.bits());
+    dc.width = image.width();
+    dc.height = image.height();
+    dc.stride = static_cast<int32_t>(image.bytesPerLine() / 4);
+}
+
+EnginePictures& EnginePictures::instance()
+{
+    static EnginePictures pictures;
+    return pictures;
+}
+
+int EnginePictures::glyphResourceFor(int cellSize)
+{
+    if (cellSize > 17)
+        return 190;
+    if (cellSize >= 14)
+        return 150;
+    if (cellSize >= 12)
+        return 110;
+    return 90;
+}
+
+bool EnginePictures::load()
+{
+    const QString dir = chrome::dataFolder() + QLatin1Char('/');
+    bool all = true;
+    for (int i = 0; i < 4; ++i) {
+        const int g = kGlyphSizes[i];
+        const QSize size = g == 19 ? QSize(381, 399) : QSize(20 * g, 20 * g);
+        const QString path = dir + QStringLiteral("glyph%1.png").arg(kGlyphResources[i]);
+        all = all && QFileInfo::exists(path);
+        sheets_[size_t(i)].image = readRgb32(path, size);
+        sheets_[size_t(i)].wrap();
+    }
+    const QString tilePath = dir + QStringLiteral("tiles.png");
+    all = all && QFileInfo::exists(tilePath);
+    tiles_.image = readRgb32(tilePath, QSize(235, 294));
+    tiles_.wrap();
+    const QString colourPath = dir + QStringLiteral("colortiles.png");
+    all = all && QFileInfo::exists(colourPath);
+    colourTiles_.image = readRgb32(colourPath, QSize(304, 54));
+    colourTiles_.wrap();
+    loaded_ = true;
+    return all;
+}
+
+ZemDC* EnginePictures::glyphSheetFor(int cellSize)
+{
+    if (!loaded_)
+        load();
+    const int res = glyphResourceFor(cellSize);
+    for (int i = 0; i < 4; ++i)
+        if (kGlyphResources[i] == res)
+            return &sheets_[size_t(i)].dc;
+    return &sheets_[3].dc;
+}
+
+} // namespace zem

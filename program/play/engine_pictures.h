@@ -1,0 +1,45 @@
+// The pictures the engine copies from: the glyph sheets of the four sizes (resources 90, 110,
+// 150, 190), the cell-tile picture and the colour tiles. Loaded once at start-up; each is kept as a QImage
+// (Format_RGB32) with a ZemDC over its pixels, alive until the program ends.
+#pragma once
+
+#include "zemcore.h"
+
+#include <QImage>
+#include <QString>
+
+#include <array>
+
+namespace zem {
+
+class EnginePictures {
+public:
+    static EnginePictures& instance();
+
+    // Loads every picture; a missing one stays a white surface of its size (drawing then shows
+    // blanks, start-up goes on). Returns false when any was missing.
+    bool load();
+    bool loaded() const { return loaded_; }
+
+    // The glyph sheet for a cell size: 190 above 17, 150 for 14 ... 17, 110 for 12 ... 13, 90 below.
+    ZemDC* glyphSheetFor(int cellSize);
+    ZemDC* largeGlyphSheet() { return &sheets_[3].dc; }
+    ZemDC* tileSheet() { return &tiles_.dc; }
+    // The colour tiles of finished colour puzzles (palette index v in column v - 1).
+    ZemDC* colourTiles() { return &colourTiles_.dc; }
+
+    static int glyphResourceFor(int cellSize);
+
+private:
+    struct Picture {
+        QImage image;
+        ZemDC dc{};
+        void wrap();
+    };
+    std::array<Picture, 4> sheets_; // 90, 110, 150, 190
+    Picture tiles_;
+    Picture colourTiles_;
+    bool loaded_ = false;
+};
+
+} // namespace zem

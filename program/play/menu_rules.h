@@ -1,0 +1,38 @@
+// The enabling rules of the play window's menu groups 0 ... 3. Each call applies the rules of
+// one group only, in their order; an entry no rule of the group touches keeps its state.
+#pragma once
+
+#include "play/menu_table.h"
+
+namespace zem {
+
+// What the rules look at, gathered by the play window from itself and the puzzle model.
+struct PlayMenuState {
+    bool playing = false;
+    bool finishedView = false;
+    bool puzzlePathSet = false;
+    bool rolledUp = false;        // pblnMacMode
+    bool soundOn = true;
+    int cellSize = 20;
+    int width = 0;                // columns of the puzzle
+    int rowClueDepth = 0;
+    bool inSet = false;
+    int setNumber = 0;            // current number in the set, 1-based
+    int setCount = 0;
+    bool hintCommentEmpty = true;
+    bool hallOfFameHasEntries = false;
+    bool miniViewOpen = false;
+    bool toolboxOpen = false;
+    bool mascotOpen = false;
+};
+
+// What the toolbox's buttons follow after the rules ran (the toolbox itself comes later).
+struct ToolboxFollow {
+    bool save = false;
+    bool previous = false;
+    bool next = false;
+};
+
+void applyPlayMenuRules(MenuTable& table, int group, const PlayMenuState& s, ToolboxFollow* follow = nullptr);
+
+} // namespace zem

@@ -1,0 +1,151 @@
+#include "play/menu_table.h"
+
+namespace zem {
+
+namespace {
+
+struct Def {
+    int index;
+    const char* caption;
+    const char* shortcut;
+    const char* description;
+    int icon;           // -1: an on/off entry drawn with the tick
+};
+
+// "%T" stands for the application's title.
+constexpr Def kDefs[] = {
+    // Group 0: the play window's file menu.
+    {0, "とりあえず遊ぶ(&G)...", "Ctrl+G", "パズルセットを開き、遊びます。", 20},
+    {1, "新しいパズルを開く(&N)...", "Ctrl+N", "新しいパズルを開きます。", 32},
+    {2, "パズルの上書き保存(&S)", "Ctrl+S", "パズルを上書き保存します。", 33},
+    {3, "印刷(&P)...", "Ctrl+P", "パズルを印刷します。", 2},
+    {4, "既存のパズルを手入力(&H)", "", "雑誌などのパズルを入力するモードへ移行します。", 22},
+    {5, "マウスでお絵描き入力(&M)", "", "自作パズルを作成します。", 21},
+    {6, "メインメニューへ戻る(&R)", "", "メインメニューへ戻ります。", 23},
+    {7, "%Tの終了(&X)", "", "%Tを終了します。", 8},
+    // Group 1: edit and view.
+    {10, "一時保存(&S)", "Ctrl+C", "パズルを一時保存します。", 16},
+    {11, "一時保存の復旧(&R)", "Ctrl+V", "一時保存したパズルを戻します。", 14},
+    {12, "マス目を大きく表示(&B)", "Ctrl+B", "マス目を大きく表示します。", 29},
+    {13, "マス目を小さく表示(&L)", "Ctrl+L", "マス目を小さく表示します。", 28},
+    {14, "1つ進む(&N)", "Ctrl+W", "1つ次の状態に進めます。", 12},
+    {15, "1つ戻る(&Z)", "BS", "1つ前の状態に戻します。", 11},
+    {16, "お好み設定(&O)...", "", "自分流の設定をします。", 3},
+    {17, "サウンド設定(&E)...", "", "サウンドの設定を開きます。", 5},
+    // Group 2: puzzle.
+    {20, "最初からやり直し(&H)", "Home", "パズルを白紙状態にします。", 9},
+    {21, "手がかり(&A)", "Ctrl+A", "手がかりを教えてくれます。背理法はサポートしていません。", 19},
+    {22, "作成者のコメント(&C)", "", "作成者のコメント（ヒントなど）を表示します。", 24},
+    {23, "歴代スターの表示(&S)", "", "このパズルを早く解いた人を紹介します。", 18},
+    {24, "縮小図の表示(&M)", "", "縮小図の On/Off を切り替えます。", -1},
+    {25, "ツールボックスの表示(&T)", "", "ツールボックスの On/Off を切り替えます。", -1},
+    {26, "ミニキャラの表示(&G)", "", "ミニキャラの On/Off を切り替えます。", -1},
+    {27, "次のパズル(&7)", "F7", "次のパズルを読み込みます。", 27},
+    {28, "前のパズル(&6)", "F6", "前のパズルを読み込みます。", 26},
+    {29, "パズルの選択(&N)", "Ctrl+M", "現在のグループファイルの一覧を表示します。", 25},
+    // Group 3: help.
+    {30, "目次(&C)", "", "オンラインヘルプの目次を表示します。", 13},
+    {31, "製品情報(&U)", "", "ノルヴェルのサイトをWEBブラウザに表示します。", 7},
+    {32, "サポートへEメール(&E)", "", "お気づきの点を気軽にEメールでお願いします。", 17},
+    {33, "バージョン情報(&A)", "", "%Tのバージョン情報を表示します。", 18},
+    // Group 4: the mini view's context menu.
+    {40, "サイズを大きく(&B)", "", "", 28},
+    {41, "サイズを小さく(&L)", "", "", 29},
+    {42, "BMPで書き出し(&E)...", "", "", 4},
+    // Groups 5 ... 7: the drawing editor's menu bar.
+    {50, "新しいパズルを作成(&H)", "Home", "", 21},
+    {51, "パズルを開く(&O)...", "Ctrl+O", "", 32},
+    {52, "パズルの上書き保存(&S)", "Ctrl+S", "", 33},
+    {53, "名前を付けてパズルの保存(&A)...", "", "", 34},
+    {54, "画像の読み込み(&K)...", "", "", 31},
+    {55, "画像の貼り付け(&P)...", "Ctrl+V", "", 4},
+    {56, "メインメニューへ戻る(&R)", "", "", 23},
+    {57, "%Tの終了(&X)", "", "", 8},
+    {60, "パズルサイズの変更(&C)...", "", "", 41},
+    {61, "通常パズル(&4)", "F4", "", 40},
+    {62, "完成パズル(&5)", "F5", "", 39},
+    {63, "通常パズルを重ね合わせ(&6)", "F6", "", 37},
+    {64, "黒マス白マスの反転(&W)", "Ctrl+W", "", 38},
+    {65, "マス目を大きく表示(&B)", "Ctrl+B", "", 28},
+    {66, "マス目を小さく表示(&L)", "Ctrl+L", "", 29},
+    {70, "コメント、レベルの入力(&C)...", "F3", "", 24},
+    {71, "パズルの情報(&I)", "F12", "", 18},
+    {72, "パズル検証の開始(&T)", "Ctrl+T", "", 19},
+    {73, "パズル検証の停止(&Q)", "Ctrl+Q", "", 10},
+    {74, "テストに背理法を使う(&A)", "", "", -1},
+    {75, "縮小図の表示(&M)", "", "", -1},
+    {76, "ツールボックスの表示(&P)", "", "", -1},
+    {77, "ツール作業　元に戻す(&U)", "Ctrl+Z", "", 14},
+    // Groups 8 ... 11: the clue-entry editor.
+    {80, "新しいパズルを入力(&H)", "Home", "", 32},
+    {81, "パズルを開く(&O)...", "Ctrl+O", "", 30},
+    {82, "パズルの保存(&S)...", "Ctrl+S", "", 33},
+    {83, "メインメニューへ戻る(&R)", "", "", 23},
+    {84, "%Tの終了(&X)", "", "", 8},
+    {90, "パズルサイズの変更(&C)...", "", "", 41},
+    {91, "要素の挿入(&I)", "", "", 35},
+    {92, "要素の削除(&D)", "", "", 36},
+    {100, "コメント、レベルの入力(&C)...", "F3", "", 19},
+    {110, "要素の挿入(&I)", "", "", 35},
+    {111, "要素の削除(&D)", "", "", 36},
+    // Group 12: the finished picture's context menu.
+    {120, "mo3ファイルの作成(&M)...", "", "マウスでお絵描き入力で利用できる形式のファイルを書き出します。", 33},
+    // Group 13: the drawing editor's clipboard context menu.
+    {130, "切り取り(&X)", "", "", 0},
+    {131, "コピー(&C)", "", "", 16},
+    {132, "貼り付け(&P)", "", "", 0},
+    {133, "合成貼り付け(&M)", "", "", 0},
+};
+
+constexpr int kShown[MenuTable::kGroups] = {8, 8, 10, 4, 3, 8, 7, 8, 5, 3, 1, 2, 1, 4};
+
+QString withTitle(const char* text, const QString& title)
+{
+    QString s = QString::fromUtf8(text);
+    s.replace(QStringLiteral("%T"), title);
+    return s;
+}
+
+} // namespace
+
+void MenuTable::build(const QString& title, int soundIcon)
+{
+    entries_.fill(MenuEntry{});
+    for (const Def& d : kDefs) {
+        MenuEntry& e = entries_[static_cast<size_t>(d.index)];
+        e.caption = withTitle(d.caption, title);
+        e.shortcut = QString::fromUtf8(d.shortcut);
+        e.description = withTitle(d.description, title);
+        e.tickable = d.icon < 0;
+        e.icon = d.icon < 0 ? 0 : d.icon;
+        e.ticked = false;
+        e.visible = true;
+        e.enabled = true;
+    }
+    entries_[Cmd::SoundSettings].icon = soundIcon == 6 ? 6 : 5;
+}
+
+int MenuTable::shownCount(int group)
+{
+    return group >= 0 && group < kGroups ? kShown[group] : 0;
+}
+
+int MenuTable::rowsOf(int group, int* out) const
+{
+    int n = 0;
+    const int shown = shownCount(group);
+    for (int i = 0; i < shown; ++i) {
+        const int index = group * 10 + i;
+        if (entries_[static_cast<size_t>(index)].visible)
+            out[n++] = index;
+    }
+    return n;
+}
+
+MenuTable& menuTable()
+{
+    static MenuTable table;
+    return table;
+}
+
+} // namespace zem

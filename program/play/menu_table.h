@@ -1,0 +1,65 @@
+// The program-wide command table shared by the play window and both editors:
+// 140 entries, menu group g = entries 10*g ... 10*g + 9, the first shownCount(g) of them shown.
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+namespace zem {
+
+struct MenuEntry {
+    QString caption;     // with an accelerator written as "(&X)"
+    QString shortcut;    // text shown at the right, empty for none
+    QString description; // shown in status panel 1 while the entry is selected
+    int icon = 0;        // index into the menu icon picture, 0 none
+    bool tickable = false; // an on/off entry: drawn with the tick icon while ticked
+    bool ticked = false;
+    bool visible = false;  // the entry exists
+    bool enabled = false;
+};
+
+class MenuTable {
+public:
+    static constexpr int kEntries = 140;
+    static constexpr int kGroups = 14;
+
+    MenuEntry& operator[](int index) { return entries_[static_cast<size_t>(index)]; }
+    const MenuEntry& operator[](int index) const { return entries_[static_cast<size_t>(index)]; }
+
+    // Fills every entry. `title` is the application's title (T); `soundIcon` the icon of the
+    // sound-settings entry, 5 or 6, drawn at random at start-up by the caller.
+    void build(const QString& title, int soundIcon);
+
+    // Number of entries a group shows (0 ... 13); 0 for any other group.
+    static int shownCount(int group);
+    // The menu group an entry belongs to.
+    static int groupOf(int index) { return index / 10; }
+    // Visible entries of a group, in order: the rows of its pop-up menu.
+    int rowsOf(int group, int* out /* at least 10 */) const;
+
+    bool isEnabled(int index) const { return entries_[static_cast<size_t>(index)].enabled; }
+    void setEnabled(int index, bool on) { entries_[static_cast<size_t>(index)].enabled = on; }
+
+private:
+    std::array<MenuEntry, kEntries> entries_{};
+};
+
+// The one table of the program, built at start-up.
+MenuTable& menuTable();
+
+// Command indices of the play window's entries, named as the program's commands.
+namespace Cmd {
+enum : int {
+    QuickStart = 0, Open = 1, Save = 2, Print = 3, ClueEntry = 4, Drawing = 5, ReturnToMenu = 6, Exit = 7,
+    TempSave = 10, TempRestore = 11, Bigger = 12, Smaller = 13, Redo = 14, Undo = 15, Options = 16,
+    SoundSettings = 17,
+    Restart = 20, Hint = 21, Comment = 22, HallOfFame = 23, MiniView = 24, Toolbox = 25, Mascot = 26,
+    NextPuzzle = 27, PreviousPuzzle = 28, PuzzleList = 29,
+    HelpContents = 30, ProductPage = 31, SupportMail = 32, Version = 33,
+    MiniBigger = 40, MiniSmaller = 41, MiniExport = 42,
+    ExportDrawing = 120,
+};
+}
+
+} // namespace zem

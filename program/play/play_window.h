@@ -1,0 +1,196 @@
+// The play window, the program's main window: the main menu state and a puzzle being played,
+// its layout and zoom, scrolling, painting through the engine, the menu bar with its pop-ups,
+// the commands, keys and the close rules.
+#pragma once
+
+#include "chrome/scroller.h"
+#include "chrome/skinned_window.h"
+#include "play/main_menu_screen.h"
+#include "play/menu_rules.h"
+#include "play/play_layout.h"
+#include "play/play_services.h"
+#include "play/pointer_guide.h"
+#include "play/popup_menu.h"
+#include "puzzle/startup.h"
+#include "zemcore.h"
+
+#include <QPointer>
+#include <QTimer>
+
+#include <memory>
+
+namespace zem {
+
+class PlayArea;
+class PlayMenuBar;
+class PlayStatusBar;
+
+class PlayWindow : public chrome::SkinnedWindow, private GuideSink {
+    Q_OBJECT
+public:
+    explicit PlayWindow(QWidget* parent = nullptr);
+    ~PlayWindow() override;
+
+    // Sequences.
+    void StartPlay();
+    void ReturnToMainMenu();
+    void ComputeWindowSize();
+    void ApplyZoom(bool bigger);
+    void Scroll(int bar, int value);
+    // Clears the drawing area and paints it (the main menu screen or the puzzle).
+    void Repaint();
+    // Every area of the window.
+    void RefreshHand();
+
+    // Commands and menus.
+    void SetMenuEnabled();
+    void ClearMenuOn();
+    void setCurrentMenuGroup(int group) { currentGroup_ = group; }
+    int currentMenuGroup() const { return currentGroup_; }
+    // Runs a command of the MenuTable after marking its menu and recomputing the menu's states;
+    // a disabled command does nothing.
+    void runCommand(int index);
+    void ShowMenu(int group);
+    PopupMenu* openPopup() const { return popup_; }
+    PlayMenuState menuState() const;
+
+    // A path to open 200 ms after the window is shown (command line).
+    void setPendingOpenPath(const QString& path);
+    bool openTimerActive() const { return openTimer_.isActive(); }
+    // Reads PuzzlePath and starts play (the open timer's work, also used by the open dialog).
+    bool openPuzzlePath(const QString& path);
+
+    // State.
+    int cellSize() const { return cellSize_; }
+    bool playing() const { return playing_; }
+    bool loaded() const { return loaded_; }
+    bool onMainMenu() const { return onMainMenu_; }
+    QPoint scrollOffset() const { return {scrollX_, scrollY_}; }
+    const WindowSize& computedSize() const { return computed_; }
+    int statusHeight() const { return statusHeight_; }
+    int helpTopic() const { return helpTopic_; }
+    QString panel0Text() const;
+    QString panel1Text() const;
+    void setPanel1Text(const QString& text);
+    PlayArea* drawingArea() const { return picMain_; }
+    PlayMenuBar* menuBar() const { return picMenu_; }
+    chrome::Scroller* scroller() const { return mclsSbPic_; }
+    const PointerGuide& guide() const { return guide_; }
+    // The time text of panel 0: minutes, "'", seconds as two digits.
+    static QString timeText(int elapsedMs);
+
+    // The main menu screen shown on the drawing area; the window owns it.
+    void setMainMenuScreen(std::unique_ptr<MainMenuScreen> screen);
+    // Services of later parts (sound, mascot, companions, play input, completion); not owned.
+    void setServices(PlayServices* services);
+
+    // CrossBeam (setting Menu\Move): also handed to the engine.
+    void setCrossBeam(bool on);
+    bool crossBeam() const { return crossBeam_; }
+    // The colour tiles of a finished colour puzzle (the drawing editor's ColorTileStrip).
+    void setColourTiles(ZemDC* tiles) { colourTiles_ = tiles; }
+
+    // Pointer over the drawing area (drawing-area pixels), as the window handles it.
+    void drawingAreaPointerMoved(QPoint pos);
+
+    // The close request that skips the return question and goes to ConfirmExit.
+    void requestExit();
+    // What ConfirmExit runs after the user agreed to end the program (set by the start-up).
+    void setShutdownSteps(const ShutdownSteps& steps) { shutdownSteps_ = steps; }
+    // A path handed over from outside (a second start): the save question, then the open timer.
+    void openFromOutside(const QString& path);
+    // Closes without any question (automated runs).
+    void closeWithoutQuestions();
+
+    // The phase of the background sound for the window's state: 1 title, 2 play, 3 completed.
+    int soundPhase() const;
+
+    // Opens the HTML help at a topic (10 playing, 39 main menu; 0 the contents).
+    static void openHelp(int topic);
+
+signals:
+    // The program ends after this window closed (ConfirmExit accepted).
+    void exitConfirmed();
+
+protected:
+    void closeEvent(QCloseEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+    void keyReleaseEvent(QKeyEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void changeEvent(QEvent*) override;
+    void closeButtonPressed() override;
+    void onShadeChanged(bool rolledUp) override;
+    void paintMenuBar(QPainter& p, const QRect& area) override;
+
+private:
+    // GuideSink: the pointer guide's drawing goes to the engine.
+    void putLine(int column, int row, bool highlight) override;
+    void putClue(int x, int y, int number, int mark, bool highlight) override;
+    void showClueWindows(int column, int row) override;
+    void clearClueWindows() override;
+    void setPanel1(const QString& text) override;
+
+    void layoutChildren();
+    void placeWindow(int width, int height);
+    void bindDrawTarget();
+    void bindGlyphSheet();
+    GuidePuzzle guidePuzzle() const;
+    void onPendingOpen();
+    void onClockTick();
+    void onDrawingAreaResized();
+    void popupClosed(bool swallowAlt);
+    bool saveQuestion(bool changedText);
+    void notAvailableYet(int index);
+    bool ctrlCommand(int key);
+
+    // Commands.
+    void cmdOpen();
+    bool cmdSave();
+    void cmdComment();
+    void cmdProductPage();
+    void cmdSupportMail();
+    void cmdVersion();
+
+    PlayArea* picMain_ = nullptr;
+    PlayMenuBar* picMenu_ = nullptr;
+    PlayStatusBar* picStatus_ = nullptr;
+    chrome::Scroller* mclsSbPic_ = nullptr;
+    QPointer<PopupMenu> popup_;
+    std::unique_ptr<MainMenuScreen> mainMenu_;
+    PlayServices defaultServices_;
+    PlayServices* services_ = &defaultServices_;
+    PointerGuide guide_;
+
+    QTimer openTimer_;  // tmrOpen: 200 ms, one shot
+    QTimer playClock_;  // one second
+    QString pendingOpenPath_;
+
+    int cellSize_ = 20;
+    bool playing_ = false;
+    bool loaded_ = false;
+    bool onMainMenu_ = true;
+    int scrollX_ = 0, scrollY_ = 0;
+    QPoint lastPointer_{-1, -1};
+    bool pointerInside_ = false;
+    WindowSize computed_;
+    int statusHeight_ = 20;
+    int helpTopic_ = 39;
+    int currentGroup_ = 0;
+    int playerNumber_ = -1;
+    int32_t startTick_ = 0;
+    bool skipReturnQuestion_ = false;
+    bool altAlone_ = false;
+    bool swallowAltRelease_ = false;
+    bool creating_ = true;
+    bool closingWithoutQuestions_ = false;
+    ShutdownSteps shutdownSteps_;
+    bool crossBeam_ = true;
+    ZemDC* colourTiles_ = nullptr;
+
+    // The window's own solver flags, bound to the engine when play starts.
+    int32_t quietFlag_ = 0;
+    int32_t changedFlag_ = 0;
+    int32_t contradictionFlag_ = 0;
+};
+
+} // namespace zem

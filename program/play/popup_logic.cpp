@@ -1,0 +1,96 @@
+#include "play/popup_logic.h"
+
+#include <Qt>
+
+namespace zem {
+
+int neighbourGroup(int group, int direction)
+{
+    int first = -1, last = -1;
+    if (group >= 0 && group <= 3) {
+        first = 0;
+        last = 3;
+    } else if (group >= 5 && group <= 7) {
+        first = 5;
+        last = 7;
+    } else if (group >= 8 && group <= 10) {
+        first = 8;
+        last = 10;
+    } else {
+        return -1;
+    }
+    int g = group + (direction < 0 ? -1 : 1);
+    if (g > last)
+        g = first;
+    if (g < first)
+        g = last;
+    return g;
+}
+
+PopupMenuLogic::PopupMenuLogic(const MenuTable& table, int group)
+    : table_(table), group_(group)
+{
+    rowCount_ = table.rowsOf(group, rows_);
+}
+
+int PopupMenuLogic::entryForAccessKey(QChar c) const
+{
+    const QString needle = QStringLiteral("(&") + c + QLatin1Char(')');
+    for (int r = 0; r < rowCount_; ++r) {
+        if (table_[rows_[r]].caption.contains(needle, Qt::CaseInsensitive))
+            return rows_[r];
+    }
+    return -1;
+}
+
+PopupAction PopupMenuLogic::click(int row) const
+{
+    const int entry = entryAt(row);
+    if (entry < 0 || !table_[entry].enabled)
+        return {};
+    return {PopupAction::Run, entry};
+}
+
+PopupAction PopupMenuLogic::key(int qtKey, const QString& text)
+{
+    switch (qtKey) {
+    case Qt::Key_Up:
+        if (rowCount_ > 0) {
+            selected_ = selected_ <= 0 ? rowCount_ - 1 : selected_ - 1;
+            return {PopupAction::Select, selected_};
+        }
+        return {};
+    case Qt::Key_Down:
+        if (rowCount_ > 0) {
+            selected_ = selected_ < 0 || selected_ >= rowCount_ - 1 ? 0 : selected_ + 1;
+            return {PopupAction::Select, selected_};
+        }
+        return {};
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+        const int g = neighbourGroup(group_, qtKey == Qt::Key_Left ? -1 : 1);
+        return g < 0 ? PopupAction{} : PopupAction{PopupAction::SwitchGroup, g};
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        const int entry = selectedEntry();
+        if (entry >= 0 && table_[entry].enabled)
+            return {PopupAction::Run, entry};
+        return {};
+    }
+    case Qt::Key_Escape:
+        return {PopupAction::Close, -1};
+    case Qt::Key_Alt:
+        return {PopupAction::CloseSwallowAlt, -1};
+    default:
+        break;
+    }
+    if (text.size() != 1 || !text[0].isPrint())
+        return {};
+    const int entry = entryForAccessKey(text[0]);
+    if (entry >= 0 && table_[entry].enabled)
+        return {PopupAction::Run, entry};
+    return {};
+}
+
+} // namespace zem
