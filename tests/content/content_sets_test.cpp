@@ -5,8 +5,8 @@
 
 #include "puzzle/puzzle_format.h"
 #include "puzzle/set_file.h"
-
-#include "zemcore.h"
+#include "solving/verification.h"
+#include "solving/verification_input.h"
 
 #include <gtest/gtest.h>
 
@@ -159,61 +159,47 @@ TEST(ContentSets, CollectionIsLargeVariedAndStartsEasy)
     }
 }
 
-// Line logic with the engine's eight techniques, run in passes until a pass decides nothing,
-// on the clues of a built puzzle. Returns the solved cells (-1 black, 1 white, 0 open).
-std::vector<int16_t> solveByLines(zem::PuzzleModel& m)
+// Every bundled puzzle through the game's own verifier, as the drawing editor runs it: levels
+// 1 ... 4 without trials (line logic alone), level 5 with trials by contradiction. A grid the
+// verifier completes is the one solution, so this also proves the puzzle unambiguous.
+TEST(ContentSets, EveryPuzzleVerifiesAtItsLevel)
 {
-    std::vector<int16_t> cells(m.gridSize(), 0), shadow(m.gridSize(), 0);
-    std::vector<int16_t> rowFlags(size_t(m.height), 0), columnFlags(size_t(m.width), 0);
-    int32_t quiet = -1, changed = 0, contradiction = 0;
-    InitTable(m.width, m.height, m.rowClueDepth, m.columnClueDepth, 20, cells.data(), 0, shadow.data());
-    SetPointer(&quiet, &changed, &contradiction);
-    Set_YT_Pointer(m.rowClues.data(), m.columnClues.data(), rowFlags.data(), columnFlags.data());
-    ZeroInit();
-    void (*const techniques[])() = {MoreHalf, cYousoSu, cHashiKara, cTwoYou,
-                                    cMaxElement, cMinElement, cNoMid, cMoreMoreHalf};
-    do {
-        changed = 0;
-        contradiction = 0;
-        for (auto technique : techniques) {
-            if (!contradiction)
-                technique();
-        }
-    } while (changed && !contradiction);
-    EXPECT_EQ(contradiction, 0);
-    return cells;
-}
-
-// Levels 1 ... 4 must come out by line logic alone; level 5 may need trials. A grid completed
-// by forced deductions is the one solution, so this also proves the puzzle unambiguous.
-TEST(ContentSets, PuzzlesOfLevelsOneToFourSolveByLineLogic)
-{
+    zem::SearchMemory memory;
     int checked = 0;
     for (const SourceSet& set : sources()) {
         const QDir folder(QDir(kBuilt).filePath(set.folder));
         for (size_t i = 0; i < set.pictures.size(); ++i) {
             const SourcePicture& picture = set.pictures[i];
-            if (picture.level > 4)
-                continue;
             SCOPED_TRACE(picture.path.toStdString());
-            zem::PuzzleModel m;
-            ASSERT_EQ(zem::ParsePuzzle(readAll(folder.filePath(zem::PuzzleFileName(set.baseName, int32_t(i + 1)))), m),
-                      zem::PuzzleParse::Ok);
-            const std::vector<int16_t> cells = solveByLines(m);
-            int open = 0, wrong = 0;
-            for (int r = 0; r < m.height; ++r) {
-                for (int c = 0; c < m.width; ++c) {
-                    const int16_t v = cells[size_t(r) * m.width + c];
-                    open += v == 0;
-                    wrong += v != 0 && (v == -1) != picture.black(r, c);
-                }
+            zem::VerificationInput input;
+            QString error;
+            ASSERT_TRUE(zem::loadVerificationInput(
+                folder.filePath(zem::PuzzleFileName(set.baseName, int32_t(i + 1))), input, &error))
+                << error.toStdString();
+            zem::Verification verification(memory);
+            verification.setClues(input.clues);
+            verification.options().useContradiction = picture.level == 5;
+            const zem::VerificationReport report = verification.run();
+            const std::string failure = zem::verificationFailureText(report.verdict).toStdString();
+            if (picture.level <= 4)
+                EXPECT_TRUE(report.verdict == zem::VerificationVerdict::SolvedByLines)
+                    << "level " << picture.level << " without trials: " << failure;
+            else
+                EXPECT_TRUE(zem::isSolved(report.verdict)) << "level 5 with trials: " << failure;
+            if (!zem::isSolved(report.verdict))
+                continue;
+            EXPECT_TRUE(report.gridMatchesClues);
+            const std::vector<int16_t>& grid = verification.grid();
+            int wrong = 0;
+            for (int r = 0; r < picture.height; ++r) {
+                for (int c = 0; c < picture.width; ++c)
+                    wrong += (grid[size_t(r) * picture.width + c] == -1) != picture.black(r, c);
             }
-            EXPECT_EQ(open, 0) << "cells left open by line logic";
-            EXPECT_EQ(wrong, 0);
+            EXPECT_EQ(wrong, 0) << "the verifier's grid differs from the picture";
             ++checked;
         }
     }
-    EXPECT_GT(checked, 0);
+    EXPECT_GE(checked, 100);
 }
 
 // The builder on a small source tree of its own: stale files of an earlier build go away,

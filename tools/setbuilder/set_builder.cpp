@@ -2,11 +2,11 @@
 
 #include "puzzle/puzzle_format.h"
 #include "puzzle/set_file.h"
+#include "solving/clue_derivation.h"
 
 #include <QDir>
 #include <QSaveFile>
 
-#include <algorithm>
 
 namespace zem::content {
 
@@ -27,29 +27,17 @@ bool saveFile(const QString& path, const QByteArray& bytes, QString& error)
 PuzzleModel ModelForPicture(const SourcePicture& picture)
 {
     std::vector<std::vector<int>> rows(picture.height), columns(picture.width);
-    int32_t rowDepth = 1, columnDepth = 1;
-    for (int r = 0; r < picture.height; ++r) {
+    for (int r = 0; r < picture.height; ++r)
         rows[r] = RunsOfRow(picture, r);
-        rowDepth = std::max<int32_t>(rowDepth, int32_t(rows[r].size()));
-    }
-    for (int c = 0; c < picture.width; ++c) {
+    for (int c = 0; c < picture.width; ++c)
         columns[c] = RunsOfColumn(picture, c);
-        columnDepth = std::max<int32_t>(columnDepth, int32_t(columns[c].size()));
-    }
-    // Ten-column puzzles always show five row-clue columns, as the drawing editor makes them.
-    if (picture.width == 10)
-        rowDepth = std::max<int32_t>(rowDepth, 5);
+    // The clue depths the drawing editor gives a picture (five row-clue columns at width 10).
+    const DerivedClues clues = packClues(picture.width, picture.height, rows, columns);
 
     PuzzleModel model;
-    model.Allocate(picture.width, picture.height, rowDepth, columnDepth);
-    for (int r = 0; r < picture.height; ++r) {
-        for (size_t k = 0; k < rows[r].size(); ++k)
-            model.rowClue(int(k), r) = int16_t(rows[r][k]);
-    }
-    for (int c = 0; c < picture.width; ++c) {
-        for (size_t k = 0; k < columns[c].size(); ++k)
-            model.columnClue(int(k), c) = int16_t(columns[c][k]);
-    }
+    model.Allocate(picture.width, picture.height, clues.rowClueDepth, clues.columnClueDepth);
+    model.rowClues = clues.rowClues;
+    model.columnClues = clues.columnClues;
     for (int r = 0; r < picture.height; ++r) {
         for (int c = 0; c < picture.width; ++c)
             model.solution(r, c) = picture.black(r, c) ? 1 : 0;
