@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 namespace zem::raster {
 
@@ -24,6 +25,28 @@ void clipTo(Clip& c, const ZemDC* dc, int64_t x, int64_t y)
 
 inline uint32_t* rowPtr(ZemDC* dc, int64_t y) { return dc->pixels + y * dc->stride; }
 inline const uint32_t* rowPtr(const ZemDC* dc, int64_t y) { return dc->pixels + y * dc->stride; }
+
+// Row copies between two different surfaces. The widths of cells and glyphs get copies of a
+// fixed size, which the compiler turns into a few vector moves instead of a library call.
+template <int N>
+void copyFixed(uint32_t* d, int64_t dStride, const uint32_t* s, int64_t sStride, int64_t rows)
+{
+    for (int64_t r = 0; r < rows; ++r, d += dStride, s += sStride)
+        std::memcpy(d, s, N * sizeof(uint32_t));
+}
+
+void copyRows(uint32_t* d, int64_t dStride, const uint32_t* s, int64_t sStride, int64_t n, int64_t rows)
+{
+    switch (n) {
+    case 9: copyFixed<9>(d, dStride, s, sStride, rows); return;
+    case 11: copyFixed<11>(d, dStride, s, sStride, rows); return;
+    case 15: copyFixed<15>(d, dStride, s, sStride, rows); return;
+    case 19: copyFixed<19>(d, dStride, s, sStride, rows); return;
+    default:
+        for (int64_t r = 0; r < rows; ++r, d += dStride, s += sStride)
+            std::memcpy(d, s, size_t(n) * sizeof(uint32_t));
+    }
+}
 
 } // namespace
 
@@ -58,6 +81,10 @@ void bitBlt(ZemDC* dst, int x, int y, int w, int h, const ZemDC* src, int sx, in
     const int64_t rows = c.bottom - c.top;
     const uint32_t* firstSrc = rowPtr(src, sy + c.top) + sx + c.left;
     uint32_t* firstDst = rowPtr(dst, y + c.top) + x + c.left;
+    if (rop == Rop::Copy && src->pixels != dst->pixels) {
+        copyRows(firstDst, dst->stride, firstSrc, src->stride, n, c.bottom - c.top);
+        return;
+    }
     // Walking backwards keeps an overlapping copy within one buffer correct.
     const bool backward = firstDst > firstSrc;
     for (int64_t i = 0; i < rows; ++i) {
@@ -219,6 +246,49 @@ void line(ZemDC* dc, int x0, int y0, int x1, int y1, const Pen& pen)
         const int64_t e = err;
         if (e > -adx) { err -= ady; x += sxStep; }
         if (e < ady) { err += adx; y += syStep; }
+    }
+}
+
+void verticalLines(ZemDC* dc, const VerticalLine* lines, int count)
+{
+    verticalLines(dc, lines, count, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+}
+
+void verticalLines(ZemDC* dc, const VerticalLine* lines, int count, int rowFrom, int rowTo)
+{
+    if (!usable(dc) || count <= 0)
+        return;
+    int64_t top = dc->height, bottom = 0;
+    for (int i = 0; i < count; ++i) {
+        top = std::min<int64_t>(top, lines[i].y0);
+        bottom = std::max<int64_t>(bottom, lines[i].y1);
+    }
+    top = std::max<int64_t>({top, 0, rowFrom});
+    bottom = std::min<int64_t>({bottom, dc->height, rowTo});
+    if (top >= bottom)
+        return;
+    // Lines never share a pixel with each other unless they share x, and then the later one is
+    // drawn later here too; within a band of rows, line by line is as good as row by row.
+    constexpr int64_t kBand = 32;
+    for (int64_t bandTop = top; bandTop < bottom; bandTop += kBand) {
+        const int64_t bandEnd = std::min(bottom, bandTop + kBand);
+        for (int i = 0; i < count; ++i) {
+            const VerticalLine& l = lines[i];
+            if (l.x < 0 || l.x >= dc->width || l.pen.style == Pen::Null)
+                continue;
+            int64_t y = std::max<int64_t>(bandTop, l.y0);
+            const int64_t end = std::min<int64_t>(bandEnd, l.y1);
+            if (y >= end)
+                continue;
+            int64_t step = 1;
+            if (l.pen.style == Pen::Dot) {
+                step = 2;
+                y += (y - l.y0) & 1;
+            }
+            const uint32_t px = l.pen.pixel | kOpaque;
+            for (uint32_t* p = rowPtr(dc, y) + l.x; y < end; y += step, p += step * dc->stride)
+                *p = px;
+        }
     }
 }
 

@@ -76,6 +76,17 @@ struct Brush {
 // other lines follow Bresenham's steps along the longer axis. A zero-length line draws nothing.
 void line(ZemDC* dc, int x0, int y0, int x1, int y1, const Pen& pen);
 
+// Many vertical lines at once, each as line(x, y0, x, y1) would draw it (y0 < y1, last pixel
+// left out, dots from y0). The surface is walked row by row, so long lines over a tall surface
+// stay cache friendly; where lines share a pixel, the later one in the list wins.
+struct VerticalLine {
+    int x, y0, y1;
+    Pen pen;
+};
+void verticalLines(ZemDC* dc, const VerticalLine* lines, int count);
+// The same, drawing only the rows rowFrom <= y < rowTo (a band of a larger sweep).
+void verticalLines(ZemDC* dc, const VerticalLine* lines, int count, int rowFrom, int rowTo);
+
 // Rectangle(left, top, right, bottom) with the right and bottom edges excluded: the pen draws the
 // outline on left .. right-1 x top .. bottom-1 and the brush fills inside it. With the null pen
 // the brush covers left .. right-2 x top .. bottom-2 (one pixel less each way, as the platform does).

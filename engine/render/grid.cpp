@@ -5,6 +5,7 @@
 #include "render/tiles.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -34,132 +35,205 @@ bool inGrid(const EngineBinding& b, int32_t column, int32_t row)
     return column >= 0 && row >= 0 && column < b.width && row < b.height;
 }
 
-// The cells of a full repaint: all blacks, then all crosses; undetermined cells stay as cleared.
-void drawAllCells(const int16_t* cells)
+// Number of clues of a line as the placement counts them: last non-zero slot + 1, 0 for none.
+template <typename SlotAt>
+int32_t clueCount(int32_t depth, SlotAt slotAt)
 {
-    const auto& b = binding();
-    if (!cells)
-        return;
-    for (int code : {-1, 1}) {
-        const int32_t group = code == -1 ? kBlackTile : kCrossTile;
-        for (int32_t r = 0; r < b.height; ++r) {
-            const int16_t* row = cells + static_cast<int64_t>(r) * b.width;
-            const int32_t py = gridCellY(r);
-            for (int32_t c = 0; c < b.width; ++c)
-                if (row[c] == code)
-                    putTile(gridCellX(c), py, group);
-        }
-    }
-}
-
-// Row clues of one row as a full repaint shows them: aligned to the grid, empty positions white.
-void drawRowCluesPlain(int32_t row, const int16_t* marks)
-{
-    const auto& b = binding();
-    const int32_t depth = b.rowClueDepth;
-    const int32_t py = gridCellY(row);
-    int32_t last = -1;
     for (int32_t k = depth - 1; k >= 0; --k)
-        if (rowClue(b, k, row) != 0) {
-            last = k;
-            break;
-        }
-    if (last < 0) {
-        for (int32_t p = 0; p + 1 < depth; ++p)
-            putWhite(areaCellX(p), py);
-        if (depth > 0)
-            putClueGlyph(areaCellX(depth - 1), py, 0, rowMark(marks, b, row, depth - 1), false);
-        return;
-    }
-    const int32_t count = last + 1;
-    for (int32_t k = 0; k < depth; ++k) {
-        const int16_t v = rowClue(b, k, row);
-        if (v != 0) {
-            const int32_t p = depth - count + k;
-            putClueGlyph(areaCellX(p), py, v, rowMark(marks, b, row, p), false);
-        } else {
-            putWhite(areaCellX(depth - 1 - k), py);
-        }
-    }
+        if (slotAt(k) != 0)
+            return k + 1;
+    return 0;
 }
 
-void drawColumnCluesPlain(int32_t column, const int16_t* marks)
+// What a full repaint leaves at clue position q of a line. The repaint walks the slots k in
+// order: a non-zero slot puts its glyph at D - n + k, a zero slot whitens D - 1 - k; so the
+// square shows whichever of those two writes came last (for packed lists only one applies).
+struct ClueSquare {
+    enum Kind : uint8_t { Untouched, White, Glyph } kind;
+    int32_t value;
+};
+template <typename SlotAt>
+ClueSquare plainClueAt(int32_t q, int32_t depth, int32_t count, SlotAt slotAt)
+{
+    if (count == 0)
+        return q == depth - 1 ? ClueSquare{ClueSquare::Glyph, 0} : ClueSquare{ClueSquare::White, 0};
+    const int32_t kg = q - (depth - count);
+    const int32_t kw = depth - 1 - q;
+    const bool glyph = kg >= 0 && kg < depth && slotAt(kg) != 0;
+    const bool white = kw >= 0 && kw < depth && slotAt(kw) == 0;
+    if (glyph && (!white || kg > kw))
+        return {ClueSquare::Glyph, slotAt(kg)};
+    if (white)
+        return {ClueSquare::White, 0};
+    return {ClueSquare::Untouched, 0};
+}
+
+void drawClueSquare(int32_t px, int32_t py, const ClueSquare& sq, bool marked)
+{
+    if (sq.kind == ClueSquare::Glyph)
+        putClueGlyph(px, py, sq.value, marked, false);
+    else if (sq.kind == ClueSquare::White)
+        putWhite(px, py);
+}
+
+// Scratch lists reused by every repaint (the engine runs on one thread).
+std::vector<int32_t>& columnCounts()
+{
+    static std::vector<int32_t> v;
+    return v;
+}
+std::vector<raster::VerticalLine>& verticalLineList()
+{
+    static std::vector<raster::VerticalLine> v;
+    return v;
+}
+
+class GridLines;
+void drawLinesOfBand(const GridLines& lines, int32_t band);
+
+// Column clues, row by row of the column-clue area (the squares are disjoint, so the order
+// only matters for speed: the target is filled band by band).
+void drawColumnClueArea(const int16_t* marks, const GridLines& lines)
 {
     const auto& b = binding();
     const int32_t depth = b.columnClueDepth;
-    const int32_t px = gridCellX(column);
-    int32_t last = -1;
-    for (int32_t k = depth - 1; k >= 0; --k)
-        if (columnClue(b, k, column) != 0) {
-            last = k;
-            break;
-        }
-    if (last < 0) {
-        for (int32_t p = 0; p + 1 < depth; ++p)
-            putWhite(px, areaCellY(p));
-        if (depth > 0)
-            putClueGlyph(px, areaCellY(depth - 1), 0, columnMark(marks, b, depth - 1, column), false);
+    if (!b.columnClues) {
+        for (int32_t p = 0; p < depth; ++p)
+            drawLinesOfBand(lines, p);
         return;
     }
-    const int32_t count = last + 1;
-    for (int32_t k = 0; k < depth; ++k) {
-        const int16_t v = columnClue(b, k, column);
-        if (v != 0) {
-            const int32_t p = depth - count + k;
-            putClueGlyph(px, areaCellY(p), v, columnMark(marks, b, p, column), false);
-        } else {
-            putWhite(px, areaCellY(depth - 1 - k));
+    auto& counts = columnCounts();
+    counts.resize(static_cast<size_t>(std::max(b.width, 0)));
+    for (int32_t c = 0; c < b.width; ++c)
+        counts[c] = clueCount(depth, [&](int32_t k) { return columnClue(b, k, c); });
+    for (int32_t p = 0; p < depth; ++p) {
+        const int32_t py = areaCellY(p);
+        for (int32_t c = 0; c < b.width; ++c) {
+            const ClueSquare sq = plainClueAt(p, depth, counts[c], [&](int32_t k) { return columnClue(b, k, c); });
+            drawClueSquare(gridCellX(c), py, sq, sq.kind == ClueSquare::Glyph && columnMark(marks, b, p, c));
         }
+        drawLinesOfBand(lines, p);
+    }
+}
+
+void drawRowClues(int32_t row, const int16_t* marks)
+{
+    const auto& b = binding();
+    if (!b.rowClues)
+        return;
+    const int32_t depth = b.rowClueDepth;
+    auto slotAt = [&](int32_t k) { return rowClue(b, k, row); };
+    const int32_t count = clueCount(depth, slotAt);
+    const int32_t py = gridCellY(row);
+    for (int32_t p = 0; p < depth; ++p) {
+        const ClueSquare sq = plainClueAt(p, depth, count, slotAt);
+        drawClueSquare(areaCellX(p), py, sq, sq.kind == ClueSquare::Glyph && rowMark(marks, b, row, p));
+    }
+}
+
+// Black tiles and cross tiles of one row; undetermined cells stay as the caller cleared them.
+void drawCellRow(int32_t row, const int16_t* cells)
+{
+    const auto& b = binding();
+    const int16_t* line = cells + static_cast<int64_t>(row) * b.width;
+    const int32_t py = gridCellY(row);
+    for (int32_t c = 0; c < b.width; ++c) {
+        if (line[c] == -1)
+            putTile(gridCellX(c), py, kBlackTile);
+        else if (line[c] == 1)
+            putTile(gridCellX(c), py, kCrossTile);
+    }
+}
+
+// Colour tiles of one row: palette index v from the strip's column v - 1, 0 as solid white.
+void drawColourRow(int32_t row, const ZemDC* colourTiles, const int16_t* colours)
+{
+    const auto& b = binding();
+    const int16_t* line = colours + static_cast<int64_t>(row) * b.width;
+    const int32_t py = gridCellY(row), side = b.cellSize - 1;
+    for (int32_t c = 0; c < b.width; ++c) {
+        const int16_t v = line[c];
+        if (v == 0)
+            putWhite(gridCellX(c), py);
+        else if (v >= 1 && v <= 15) // the strip holds tiles for indices 1 ... 15 only
+            raster::bitBlt(b.drawTarget, gridCellX(c), py, side, side, colourTiles, 19 * (v - 1), b.tileColumn,
+                           Rop::Copy);
     }
 }
 
 // Dotted lines between cells, then a solid black line every five grid lines; the outer grid
 // lines are solid only when the size is a multiple of five. The corner above the row clues
-// and left of the column clues gets no lines.
-void drawGridLines()
-{
-    const auto& b = binding();
-    const auto& own = owned();
-    ZemDC* dc = b.drawTarget;
-    const int32_t cs = b.cellSize, ox = b.offsetX, oy = b.offsetY;
-    const int32_t rd = b.rowClueDepth, cd = b.columnClueDepth;
-    const int32_t right = ox + (rd + b.width) * cs;
-    const int32_t bottom = oy + (cd + b.height) * cs;
-
-    if (own.dotPenExists) {
-        const raster::Pen dot{raster::Pen::Dot, raster::pixelFromColorRef(own.dotPenColour)};
-        for (int32_t i = 0; i <= cd + b.height; ++i) {
-            const int32_t y = oy + i * cs;
-            if (i < cd)
-                raster::line(dc, ox + rd * cs, y, right, y, dot);
-            else if ((i - cd) % 5 != 0)
-                raster::line(dc, ox, y, right, y, dot);
-        }
-        for (int32_t j = 0; j <= rd + b.width; ++j) {
-            const int32_t x = ox + j * cs;
-            if (j < rd)
-                raster::line(dc, x, oy + cd * cs, x, bottom, dot);
-            else if ((j - rd) % 5 != 0)
-                raster::line(dc, x, oy, x, bottom + 1, dot);
-        }
+// and left of the column clues gets no lines. Lines never touch the cell and clue squares, so
+// they are drawn band by band together with the squares, while those rows are in the cache;
+// where lines cross, the pixels come out as drawing dotted horizontals, dotted verticals, thick
+// horizontals and thick verticals one after the other would leave them.
+class GridLines {
+public:
+    GridLines()
+    {
+        const auto& b = binding();
+        const auto& own = owned();
+        cs_ = b.cellSize;
+        ox_ = b.offsetX;
+        oy_ = b.offsetY;
+        rd_ = b.rowClueDepth;
+        cd_ = b.columnClueDepth;
+        right_ = ox_ + (rd_ + b.width) * cs_;
+        bottom_ = oy_ + (cd_ + b.height) * cs_;
+        dotted_ = own.dotPenExists;
+        dot_ = raster::Pen{raster::Pen::Dot, raster::pixelFromColorRef(own.dotPenColour)};
+        auto& verticals = verticalLineList();
+        verticals.clear();
+        if (dotted_)
+            for (int32_t j = 0; j <= rd_ + b.width; ++j) {
+                const int32_t x = ox_ + j * cs_;
+                if (j < rd_)
+                    verticals.push_back({x, oy_ + cd_ * cs_, bottom_, dot_});
+                else if ((j - rd_) % 5 != 0)
+                    verticals.push_back({x, oy_, bottom_ + 1, dot_});
+            }
+        for (int32_t j = rd_; j <= rd_ + b.width; j += 5)
+            verticals.push_back({ox_ + j * cs_, oy_, bottom_ + 1, kThick});
     }
 
-    const raster::Pen thick{raster::Pen::Solid, raster::kBlack};
-    for (int32_t i = cd; i <= cd + b.height; i += 5)
-        raster::line(dc, ox, oy + i * cs, right, oy + i * cs, thick);
-    for (int32_t j = rd; j <= rd + b.width; j += 5)
-        raster::line(dc, ox + j * cs, oy, ox + j * cs, bottom + 1, thick);
-}
+    // Grid line i (0 ... ColumnClueDepth + height) and the vertical lines down to the next one.
+    void drawBand(int32_t i) const
+    {
+        ZemDC* dc = binding().drawTarget;
+        const int32_t y = oy_ + i * cs_;
+        const bool thick = i >= cd_ && (i - cd_) % 5 == 0;
+        if (dotted_ && !thick)
+            raster::line(dc, i < cd_ ? ox_ + rd_ * cs_ : ox_, y, right_, y, dot_);
+        const auto& verticals = verticalLineList();
+        const int32_t end = i == cd_ + binding().height ? bottom_ + 1 : y + cs_;
+        raster::verticalLines(dc, verticals.data(), static_cast<int>(verticals.size()), y, end);
+        if (thick)
+            raster::line(dc, ox_, y, right_, y, kThick);
+    }
 
-void drawClueAreas(const int16_t* rowMarks, const int16_t* columnMarks)
+private:
+    static constexpr raster::Pen kThick{raster::Pen::Solid, raster::kBlack};
+    int32_t cs_, ox_, oy_, rd_, cd_, right_, bottom_;
+    bool dotted_;
+    raster::Pen dot_;
+};
+
+void drawLinesOfBand(const GridLines& lines, int32_t band) { lines.drawBand(band); }
+
+// The whole play area band by band: each band of the column-clue area, then per grid row its
+// clues and cells, each followed by the grid lines of those rows.
+template <typename DrawCells>
+void repaint(const int16_t* rowMarks, const int16_t* columnMarks, DrawCells drawCells)
 {
     const auto& b = binding();
-    if (b.rowClues)
-        for (int32_t r = 0; r < b.height; ++r)
-            drawRowCluesPlain(r, rowMarks);
-    if (b.columnClues)
-        for (int32_t c = 0; c < b.width; ++c)
-            drawColumnCluesPlain(c, columnMarks);
+    const GridLines lines;
+    drawColumnClueArea(columnMarks, lines);
+    for (int32_t r = 0; r < b.height; ++r) {
+        drawRowClues(r, rowMarks);
+        drawCells(r);
+        lines.drawBand(b.columnClueDepth + r);
+    }
+    lines.drawBand(b.columnClueDepth + b.height);
 }
 
 // Clues of one row for the line highlight: packed to the right, each from the quadrant of its
@@ -240,32 +314,20 @@ ZEMAPI void cPutNumber3VB(int16_t* rowClueMarks, int16_t* columnClueMarks)
 {
     const auto& b = binding();
     const bool quiet = b.quietFlag && *b.quietFlag == -1;
-    drawAllCells(quiet ? b.shadowGrid : b.cellGrid);
-    drawClueAreas(rowClueMarks, columnClueMarks);
-    drawGridLines();
+    const int16_t* cells = quiet ? b.shadowGrid : b.cellGrid;
+    repaint(rowClueMarks, columnClueMarks, [&](int32_t r) {
+        if (cells)
+            drawCellRow(r, cells);
+    });
 }
 
 ZEMAPI void cPutNumber3VB_Col(ZemDC* colourTiles, int16_t* colourGrid,
                               int16_t* rowClueMarks, int16_t* columnClueMarks)
 {
-    const auto& b = binding();
-    if (colourGrid) {
-        const int32_t side = b.cellSize - 1;
-        for (int32_t r = 0; r < b.height; ++r) {
-            const int16_t* row = colourGrid + static_cast<int64_t>(r) * b.width;
-            const int32_t py = gridCellY(r);
-            for (int32_t c = 0; c < b.width; ++c) {
-                const int16_t v = row[c];
-                if (v == 0)
-                    putWhite(gridCellX(c), py);
-                else if (v >= 1 && v <= 15) // the strip holds tiles for indices 1 ... 15 only
-                    raster::bitBlt(b.drawTarget, gridCellX(c), py, side, side, colourTiles,
-                                   19 * (v - 1), b.tileColumn, Rop::Copy);
-            }
-        }
-    }
-    drawClueAreas(rowClueMarks, columnClueMarks);
-    drawGridLines();
+    repaint(rowClueMarks, columnClueMarks, [&](int32_t r) {
+        if (colourGrid)
+            drawColourRow(r, colourTiles, colourGrid);
+    });
 }
 
 ZEMAPI void PutBlock3(int32_t column, int32_t row, int32_t highlight)
@@ -349,24 +411,27 @@ ZEMAPI void MiniPaint(ZemDC* dc, int32_t pixelsPerCell, int32_t editorLayout)
 {
     const auto& b = binding();
     const int32_t s = pixelsPerCell;
-    if (!raster::usable(dc) || !b.cellGrid || s <= 0)
+    if (!raster::usable(dc) || !b.cellGrid || s <= 0 || b.width <= 0)
         return;
     const int64_t stride = editorLayout ? 104 : b.width;
+    const int64_t right = 7 + int64_t(b.width) * s;
+    const bool rowsInside = right <= dc->width;
     for (int32_t r = 0; r < b.height; ++r) {
         const int16_t* cells = b.cellGrid + r * stride;
-        const int32_t y = 23 + r * s;
-        int32_t c = 0;
-        while (c < b.width) {
-            // A run of equal colour becomes one fill.
-            const bool black = cells[c] == -1;
-            int32_t end = c + 1;
-            while (end < b.width && (cells[end] == -1) == black)
-                ++end;
-            raster::fillRect(dc, 7 + c * s, y, (end - c) * s, 1, black ? raster::kBlack : raster::kWhite);
-            c = end;
+        const int64_t y = 23 + int64_t(r) * s;
+        if (y >= dc->height)
+            break;
+        if (rowsInside) {
+            // The whole row lies inside the surface: write it straight.
+            uint32_t* row = dc->pixels + y * dc->stride + 7;
+            for (int32_t c = 0; c < b.width; ++c, row += s)
+                std::fill_n(row, s, cells[c] == -1 ? raster::kBlack : raster::kWhite);
+        } else {
+            for (int32_t c = 0; c < b.width; ++c)
+                raster::fillRect(dc, 7 + c * s, int(y), s, 1, cells[c] == -1 ? raster::kBlack : raster::kWhite);
         }
         for (int32_t i = 1; i < s; ++i)
-            raster::bitBlt(dc, 7, y + i, b.width * s, 1, dc, 7, y, Rop::Copy);
+            raster::bitBlt(dc, 7, int(y) + i, b.width * s, 1, dc, 7, int(y), Rop::Copy);
     }
 }
 

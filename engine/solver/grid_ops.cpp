@@ -84,7 +84,7 @@ bool endsMatch(const Line& ln)
 void completeTrialRun(const Line& ln, int32_t i)
 {
     const int32_t n = ln.n;
-    auto put = [&](int32_t p, int16_t value) { ln.cells[static_cast<std::ptrdiff_t>(p) * ln.stride] = value; };
+    auto put = [&](int32_t p, int16_t value) { ln.store(p, value); };
     auto finish = [&] {
         if (runsMatch(ln))
             *ln.flag = -1;

@@ -8,6 +8,10 @@
 #include <climits>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace zem::solver {
 namespace {
 
@@ -17,6 +21,8 @@ std::vector<int32_t> gRowWork;
 std::vector<int32_t> gColumnWork;
 std::vector<int32_t> gLeftEnd;
 std::vector<int32_t> gRightStart;
+std::vector<int32_t> gPackStart;
+std::vector<int32_t> gPackEnd;
 
 void growTo(std::vector<int32_t>& v, int32_t size)
 {
@@ -61,12 +67,15 @@ Line makeLine(Axis axis, int32_t index)
         slots = b.columnClues + index;
         slotStride = b.width;
     }
+    // Clue lists are packed towards slot 0: the first empty slot ends the list.
     int32_t last = -1;
-    for (int32_t k = 0; k < ln.depth; ++k) {
-        const int32_t v = slots[static_cast<std::ptrdiff_t>(k) * slotStride];
+    const int16_t* slot = slots;
+    for (int32_t k = 0; k < ln.depth; ++k, slot += slotStride) {
+        const int32_t v = *slot;
+        if (v == 0)
+            break;
         work[k] = v;
-        if (v != 0)
-            last = k;
+        last = k;
     }
     ln.clues = work;
     ln.lastClue = last;
@@ -79,6 +88,7 @@ namespace {
 int32_t gUnboundFlag = 0;
 }
 int32_t* gContradictionFlag = &gUnboundFlag;
+uint64_t gCellEpoch = 1;
 
 void reserveWork()
 {
@@ -89,6 +99,9 @@ void reserveWork()
     const int32_t depth = std::max(b.rowClueDepth, b.columnClueDepth);
     growTo(gLeftEnd, depth);
     growTo(gRightStart, depth);
+    growTo(gPackStart, depth);
+    growTo(gPackEnd, depth);
+    ++gCellEpoch;
 }
 
 Line rowLine(int32_t row)
@@ -99,6 +112,88 @@ Line rowLine(int32_t row)
 Line columnLine(int32_t column)
 {
     return makeLine(Axis::Column, column);
+}
+
+// Scans along a line. Rows are contiguous and are compared eight cells at a time.
+namespace {
+
+// Bit mask (two bits per cell) of the cells among cells[0 .. 7] equal to value (or, with
+// negate, different from it).
+#if defined(__SSE2__)
+inline uint32_t matchMask(const int16_t* cells, int16_t value, bool negate)
+{
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cells));
+    const uint32_t m = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi16(block, _mm_set1_epi16(value))));
+    return negate ? (~m & 0xFFFFu) : m;
+}
+#endif
+
+inline int32_t scanForward(const Line& ln, int32_t from, int32_t to, int16_t value, bool negate)
+{
+    int32_t i = from;
+    if (ln.stride == 1) {
+#if defined(__SSE2__)
+        for (; i + 8 <= to; i += 8) {
+            const uint32_t m = matchMask(ln.cells + i, value, negate);
+            if (m)
+                return i + (__builtin_ctz(m) >> 1);
+        }
+#endif
+        for (; i < to; ++i)
+            if ((ln.cells[i] == value) != negate)
+                return i;
+        return to;
+    }
+    const int16_t* p = ln.cells + static_cast<std::ptrdiff_t>(i) * ln.stride;
+    for (; i < to; ++i, p += ln.stride)
+        if ((*p == value) != negate)
+            return i;
+    return to;
+}
+
+inline int32_t scanBackward(const Line& ln, int32_t from, int32_t to, int16_t value, bool negate)
+{
+    int32_t i = from;
+    if (ln.stride == 1) {
+#if defined(__SSE2__)
+        for (; i - 7 >= to; i -= 8) {
+            const uint32_t m = matchMask(ln.cells + i - 7, value, negate);
+            if (m)
+                return i - 7 + ((31 - __builtin_clz(m)) >> 1);
+        }
+#endif
+        for (; i >= to; --i)
+            if ((ln.cells[i] == value) != negate)
+                return i;
+        return to - 1;
+    }
+    const int16_t* p = ln.cells + static_cast<std::ptrdiff_t>(i) * ln.stride;
+    for (; i >= to; --i, p -= ln.stride)
+        if ((*p == value) != negate)
+            return i;
+    return to - 1;
+}
+
+} // namespace
+
+int32_t Line::find(int32_t from, int32_t to, int16_t value) const
+{
+    return scanForward(*this, from, to, value, false);
+}
+
+int32_t Line::findBack(int32_t from, int32_t to, int16_t value) const
+{
+    return scanBackward(*this, from, to, value, false);
+}
+
+int32_t Line::findDetermined(int32_t from, int32_t to) const
+{
+    return scanForward(*this, from, to, 0, true);
+}
+
+int32_t Line::findDeterminedBack(int32_t from, int32_t to) const
+{
+    return scanBackward(*this, from, to, 0, true);
 }
 
 void Line::put(int32_t i, int32_t value) const
@@ -115,7 +210,7 @@ void Line::put(int32_t i, int32_t value) const
 void lineCheck(const Line& ln)
 {
     int32_t sum = 0;
-    for (int32_t k = 0; k < ln.depth; ++k)
+    for (int32_t k = 0; k <= ln.lastClue; ++k)
         sum += ln.clue(k);
     int32_t blacks = 0;
     int32_t whites = 0;
@@ -367,6 +462,37 @@ inline int32_t lastFit(const Line& ln, int32_t p, int32_t c)
     }
 }
 
+// The same two placements for a packing that moves in one direction: `white` remembers the
+// nearest white cell found so far ahead of the packing, so the line is scanned only once.
+inline int32_t fitForward(const Line& ln, int32_t p, int32_t c, int32_t& white)
+{
+    const int32_t n = ln.n;
+    int32_t s = p < 0 ? 0 : p;
+    for (;;) {
+        if (s + c > n)
+            return INT_MAX;
+        if (white < s)
+            white = ln.find(s, n, 1);
+        if (white >= s + c)
+            return s;
+        s = white + 1;
+    }
+}
+
+inline int32_t fitBackward(const Line& ln, int32_t p, int32_t c, int32_t& white)
+{
+    int32_t e = p > ln.n - 1 ? ln.n - 1 : p;
+    for (;;) {
+        if (e - c + 1 < 0)
+            return INT_MIN;
+        if (white > e)
+            white = ln.findBack(e, 0, 1);
+        if (white <= e - c)
+            return e;
+        e = white - 1;
+    }
+}
+
 } // namespace
 
 int32_t lineOverlap(const Line& ln, int32_t left, int32_t right, int32_t first, int32_t lastIndex)
@@ -381,9 +507,10 @@ int32_t lineOverlap(const Line& ln, int32_t left, int32_t right, int32_t first, 
     // Leftmost packing from `left`: clue k ends at gLeftEnd[k]; failLeft = first clue that does not fit.
     int32_t failLeft = INT_MAX;
     int32_t p = left;
+    int32_t white = -1;
     for (int32_t k = first; k <= lastIndex; ++k) {
         const int32_t c = ln.clue(k);
-        const int32_t s = firstFit(ln, p, c);
+        const int32_t s = fitForward(ln, p, c, white);
         if (s == INT_MAX) {
             failLeft = k;
             break;
@@ -398,9 +525,10 @@ int32_t lineOverlap(const Line& ln, int32_t left, int32_t right, int32_t first, 
     // Rightmost packing from `right`, the mirror image.
     int32_t failRight = INT_MIN;
     p = right;
+    white = INT_MAX;
     for (int32_t k = lastIndex; k >= first; --k) {
         const int32_t c = ln.clue(k);
-        const int32_t e = lastFit(ln, p, c);
+        const int32_t e = fitBackward(ln, p, c, white);
         if (e == INT_MIN) {
             failRight = k;
             break;
@@ -427,6 +555,83 @@ int32_t lineOverlap(const Line& ln, int32_t left, int32_t right, int32_t first, 
 
 // ---------------------------------------------------------------------------------------------
 // Clue range of one cell
+
+namespace {
+
+// The two packings of cRowRange: clue k of leftCount ... lastClue starts at gPackStart[k] in the
+// leftmost packing (clue leftCount at left regardless of white cells), clue k of lastOpen ... 0
+// ends at gPackEnd[k] in the rightmost packing (clue lastOpen at right regardless of white cells).
+struct RangePackings {
+    Axis axis = Axis::Row;
+    int32_t index = -1;
+    int32_t left = 0, right = 0, leftCount = 0, lastOpen = 0, lastClue = 0;
+    uint64_t epoch = 0;
+    const int16_t* cells = nullptr;
+    bool overflow = false;
+};
+RangePackings gPackings;
+
+const RangePackings& rangePackings(const Line& ln, const LineView& v, int32_t lastOpen)
+{
+    RangePackings& pk = gPackings;
+    if (pk.epoch == gCellEpoch && pk.cells == ln.cells && pk.axis == ln.axis && pk.index == ln.index &&
+        pk.left == v.left && pk.right == v.right && pk.leftCount == v.leftCount && pk.lastOpen == lastOpen &&
+        pk.lastClue == v.lastClue)
+        return pk;
+    pk.axis = ln.axis;
+    pk.index = ln.index;
+    pk.cells = ln.cells;
+    pk.left = v.left;
+    pk.right = v.right;
+    pk.leftCount = v.leftCount;
+    pk.lastOpen = lastOpen;
+    pk.lastClue = v.lastClue;
+    pk.epoch = gCellEpoch;
+    pk.overflow = false;
+    const int32_t n = ln.n;
+    const int32_t last = v.lastClue;
+    int32_t start = v.left;
+    int32_t c = ln.clue(v.leftCount);
+    if (start + c > n) {
+        pk.overflow = true;
+        return pk;
+    }
+    gPackStart[v.leftCount] = start;
+    int32_t end = start + c - 1;
+    int32_t white = -1;
+    for (int32_t k = v.leftCount + 1; k <= last; ++k) {
+        c = ln.clue(k);
+        start = fitForward(ln, end + 2, c, white);
+        if (start == INT_MAX) {
+            pk.overflow = true;
+            return pk;
+        }
+        gPackStart[k] = start;
+        end = start + c - 1;
+    }
+    end = v.right;
+    c = ln.clue(lastOpen);
+    if (end - c + 1 < 0) {
+        pk.overflow = true;
+        return pk;
+    }
+    gPackEnd[lastOpen] = end;
+    start = end - c + 1;
+    white = INT_MAX;
+    for (int32_t k = lastOpen - 1; k >= 0; --k) {
+        c = ln.clue(k);
+        end = fitBackward(ln, start - 2, c, white);
+        if (end == INT_MIN) {
+            pk.overflow = true;
+            return pk;
+        }
+        gPackEnd[k] = end;
+        start = end - c + 1;
+    }
+    return pk;
+}
+
+} // namespace
 
 ClueRange lineRange(const Line& ln, const LineView& v, int32_t x)
 {
@@ -457,54 +662,20 @@ ClueRange lineRange(const Line& ln, const LineView& v, int32_t x)
         return all;
     }
 
-    // Upper: highest clue whose start in a leftmost packing lies at or before x.
+    // Upper: highest clue whose start in a leftmost packing lies at or before x; lower: lowest
+    // clue whose end in a rightmost packing lies at or after x. The packings depend only on the
+    // line and its view, so they are kept while neither changes.
+    const RangePackings& pk = rangePackings(ln, v, lastOpen);
+    if (pk.overflow) {
+        raiseContradiction();
+        return all;
+    }
     int32_t upper = v.leftCount - 1;
-    {
-        int32_t start = v.left;
-        int32_t c = ln.clue(v.leftCount);
-        if (start + c > n) {
-            raiseContradiction();
-            return all;
-        }
-        if (start <= x)
-            upper = v.leftCount;
-        int32_t end = start + c - 1;
-        for (int32_t k = v.leftCount + 1; k <= last; ++k) {
-            c = ln.clue(k);
-            start = firstFit(ln, end + 2, c);
-            if (start == INT_MAX) {
-                raiseContradiction();
-                return all;
-            }
-            if (start <= x)
-                upper = k;
-            end = start + c - 1;
-        }
-    }
-    // Lower: lowest clue whose end in a rightmost packing lies at or after x.
+    while (upper + 1 <= last && gPackStart[upper + 1] <= x)
+        ++upper;
     int32_t lower = lastOpen + 1;
-    {
-        int32_t end = v.right;
-        int32_t c = ln.clue(lastOpen);
-        if (end - c + 1 < 0) {
-            raiseContradiction();
-            return all;
-        }
-        if (end >= x)
-            lower = lastOpen;
-        int32_t start = end - c + 1;
-        for (int32_t k = lastOpen - 1; k >= 0; --k) {
-            c = ln.clue(k);
-            end = lastFit(ln, start - 2, c);
-            if (end == INT_MIN) {
-                raiseContradiction();
-                return all;
-            }
-            if (end >= x)
-                lower = k;
-            start = end - c + 1;
-        }
-    }
+    while (lower - 1 >= 0 && gPackEnd[lower - 1] >= x)
+        --lower;
     auto longestIn = [&](int32_t lo, int32_t hi) {
         int32_t m = 0;
         for (int32_t k = std::max(lo, 0); k <= hi; ++k)
@@ -527,10 +698,9 @@ ClueRange lineRange(const Line& ln, const LineView& v, int32_t x)
         int32_t assigned = INT_MAX;
         int32_t i = v.right - 1;
         while (i > e) {
-            if (ln.at(i) != -1) {
-                --i;
-                continue;
-            }
+            i = ln.findBlackBack(i, e + 1);
+            if (i <= e)
+                break;
             int32_t len = 1;
             while (i - len >= 0 && ln.at(i - len) == -1)
                 ++len;
@@ -563,10 +733,9 @@ ClueRange lineRange(const Line& ln, const LineView& v, int32_t x)
         int32_t assigned = INT_MIN;
         int32_t i = v.left + 1;
         while (i < e) {
-            if (ln.at(i) != -1) {
-                ++i;
-                continue;
-            }
+            i = ln.findBlack(i, e);
+            if (i >= e)
+                break;
             int32_t len = 1;
             while (i + len < n && ln.at(i + len) == -1)
                 ++len;
@@ -593,10 +762,9 @@ ClueRange lineRange(const Line& ln, const LineView& v, int32_t x)
         int32_t i = v.leftCount;
         int32_t p = v.left;
         while (p < x) {
-            if (ln.at(p) != -1) {
-                ++p;
-                continue;
-            }
+            p = ln.findBlack(p, x);
+            if (p >= x)
+                break;
             if (p + ln.clue(i) - 1 < x) {
                 p = p + ln.clue(i) + 1;
                 ++i;
@@ -615,10 +783,9 @@ ClueRange lineRange(const Line& ln, const LineView& v, int32_t x)
         int32_t j = lastOpen;
         int32_t p = v.right;
         while (p > x) {
-            if (ln.at(p) != -1) {
-                --p;
-                continue;
-            }
+            p = ln.findBlackBack(p, x + 1);
+            if (p <= x)
+                break;
             if (p - ln.clue(j) + 1 > x) {
                 p = p - ln.clue(j) - 1;
                 --j;
@@ -679,4 +846,5 @@ extern "C" ZEMAPI void PutBlock(int32_t x, int32_t y, int32_t value)
         zem::solver::drawSolvedCell(x, y, value);
     }
     cell = static_cast<int16_t>(value);
+    ++zem::solver::gCellEpoch;
 }

@@ -17,13 +17,24 @@ struct Line {
     int32_t n = 0;            // number of cells
     int32_t index = 0;        // row or column number
     Axis axis = Axis::Row;
-    const int32_t* clues = nullptr; // work array: clue k at clues[k], 0 <= k < depth
+    const int32_t* clues = nullptr; // work array: clue k at clues[k], 0 <= k <= lastClue
     int32_t depth = 0;              // clue slots of the line
     int32_t lastClue = -1;          // highest slot holding a non-zero clue
     int16_t* flag = nullptr;        // the line's LineFlag
 
     int16_t at(int32_t i) const { return cells[static_cast<std::ptrdiff_t>(i) * stride]; }
-    int32_t clue(int32_t k) const { return (k < 0 || k >= depth) ? 0 : clues[k]; }
+    // First cell in [from, to) holding value, or `to` when there is none.
+    int32_t find(int32_t from, int32_t to, int16_t value) const;
+    // Last cell in [to, from] holding value (searching downwards), or to - 1 when there is none.
+    int32_t findBack(int32_t from, int32_t to, int16_t value) const;
+    // First determined cell in [from, to), or `to`; the last one in [to, from], or to - 1.
+    int32_t findDetermined(int32_t from, int32_t to) const;
+    int32_t findDeterminedBack(int32_t from, int32_t to) const;
+    int32_t findBlack(int32_t from, int32_t to) const { return find(from, to, -1); }
+    int32_t findBlackBack(int32_t from, int32_t to) const { return findBack(from, to, -1); }
+    // Writes a cell directly, without PutBlock (the run completion after a trial does this).
+    void store(int32_t i, int16_t value) const { cells[static_cast<std::ptrdiff_t>(i) * stride] = value; }
+    int32_t clue(int32_t k) const { return (k < 0 || k > lastClue) ? 0 : clues[k]; }
     bool complete() const { return *flag == -1; }
     // Determines cell i through PutBlock (outside the line: a contradiction).
     void put(int32_t i, int32_t value) const;
@@ -54,6 +65,9 @@ struct SubLine {
 
 // ContradictionFlag as bound when the running export started (see reserveWork).
 extern int32_t* gContradictionFlag;
+// Counts cell writes (and export calls): what was worked out from the cells stays valid while
+// it is unchanged.
+extern uint64_t gCellEpoch;
 inline bool contradiction() { return *gContradictionFlag != 0; }
 inline void raiseContradiction() { *gContradictionFlag = -1; }
 

@@ -116,10 +116,9 @@ bool yousoSuRule(const Line& ln, const LineView& v)
         int32_t i = first;
         int32_t p = L + 1;
         while (p <= R - 1) {
-            if (ln.at(p) != -1) {
-                ++p;
-                continue;
-            }
+            p = ln.findBlack(p, R);
+            if (p >= R)
+                break;
             if (i > v.lastClue) {
                 raiseContradiction();
                 return false;
@@ -140,9 +139,7 @@ bool yousoSuRule(const Line& ln, const LineView& v)
     int32_t startLimit = L;
     int32_t prevEnd = L;
     for (;;) {
-        int32_t b = startLimit;
-        while (b < R && ln.at(b) != -1)
-            ++b;
+        const int32_t b = ln.findBlack(startLimit, R);
         if (b >= R) {
             raiseContradiction();
             return false;
@@ -246,12 +243,8 @@ bool hashiKaraRule(const Line& ln, const LineView& v)
 
     // Left end.
     {
-        int32_t u = 0;
-        int32_t p = L;
-        while (p < n && ln.at(p) == 0) {
-            ++u;
-            ++p;
-        }
+        const int32_t p = ln.findDetermined(L, n);
+        const int32_t u = p - L;
         if (p >= n || ln.at(p) == 1)
             return true;
         const int32_t f = p;
@@ -287,12 +280,8 @@ bool hashiKaraRule(const Line& ln, const LineView& v)
     }
     // Right end, the mirror image.
     {
-        int32_t u = 0;
-        int32_t p = R;
-        while (p >= 0 && ln.at(p) == 0) {
-            ++u;
-            --p;
-        }
+        const int32_t p = ln.findDeterminedBack(R, 0);
+        const int32_t u = R - p;
         if (p < 0 || ln.at(p) == 1)
             return true;
         const int32_t f = p;
@@ -424,31 +413,35 @@ bool maxElementRule(const Line& ln, const LineView& v)
         return true;
     const int32_t L = v.left;
     const int32_t R = v.right;
-    int32_t run = 0;
-    for (int32_t x = L + 1; x <= R - 1; ++x) {
-        const int16_t cx = ln.at(x);
-        if (cx == -1) {
-            ++run;
-            if (ln.at(x + 1) != -1) {
-                const ClueRange r = runRange(ln, v, x, x - run + 1);
+    // Cells L + 1 ... R - 1 from the left; only black runs and the cells right after them matter.
+    int32_t x = L + 1;
+    while (x <= R - 1) {
+        const int32_t b = ln.findBlack(x, R);
+        if (b >= R)
+            break;
+        int32_t e = b;
+        while (ln.at(e + 1) == -1) // cell R is undetermined: the run ends before it
+            ++e;
+        const int32_t run = e - b + 1;
+        // Completed run: closed when it has the longest length any candidate clue allows.
+        {
+            const ClueRange r = runRange(ln, v, e, b);
+            if (contradiction())
+                return false;
+            if (r.lower > r.upper) {
+                raiseContradiction();
+                return false;
+            }
+            if (longestClue(ln, r.lower, r.upper) == run) {
+                ln.put(e + 1, 1);
+                ln.put(b - 1, 1);
                 if (contradiction())
                     return false;
-                if (r.lower > r.upper) {
-                    raiseContradiction();
-                    return false;
-                }
-                if (longestClue(ln, r.lower, r.upper) == run) {
-                    ln.put(x + 1, 1);
-                    ln.put(x - run, 1);
-                    if (contradiction())
-                        return false;
-                    run = 0;
-                }
             }
-            continue;
         }
-        run = 0;
-        if (cx == 0 && ln.at(x - 1) == -1 && ln.at(x + 1) == -1) {
+        // Joining gap: an undetermined cell between this run and the next one.
+        x = e + 1;
+        if (x <= R - 1 && ln.at(x) == 0 && ln.at(x + 1) == -1) {
             const ClueRange r = lineRange(ln, v, x);
             if (contradiction())
                 return false;
@@ -459,15 +452,16 @@ bool maxElementRule(const Line& ln, const LineView& v)
                 int32_t a = x - 1;
                 while (a - 1 >= L && ln.at(a - 1) == -1)
                     --a;
-                int32_t b = x + 1;
-                while (b + 1 <= R && ln.at(b + 1) == -1)
-                    ++b;
-                if (b - a + 1 > longest)
+                int32_t z = x + 1;
+                while (z + 1 <= R && ln.at(z + 1) == -1)
+                    ++z;
+                if (z - a + 1 > longest)
                     ln.put(x, 1);
             }
             if (contradiction())
                 return false;
         }
+        x = e + 2;
     }
     return true;
 }
@@ -488,21 +482,18 @@ bool minElementLine(const Line& ln)
         // Left to right: a run open on its right grows to the shortest clue that can hold it.
         int32_t x = L + 1;
         while (x <= R - 1) {
-            if (ln.at(x) != -1 || ln.at(x - 1) == -1) {
-                ++x;
-                continue;
-            }
+            x = ln.findBlack(x, R);
+            if (x >= R)
+                break;
             int32_t e = x;
             while (e + 1 < n && ln.at(e + 1) == -1)
                 ++e;
-            if (e + 1 < n && ln.at(e + 1) == 1) {
+            if (ln.at(x - 1) == -1 || (e + 1 < n && ln.at(e + 1) == 1)) {
                 x = e + 1;
                 continue;
             }
             const int32_t len = e - x + 1;
-            int32_t q = x - 1;
-            while (q >= 0 && ln.at(q) == 0)
-                --q;
+            const int32_t q = ln.findDeterminedBack(x - 1, 0);
             if (q >= 0 && ln.at(q) == -1) {
                 x = e + 1;
                 continue;
@@ -538,21 +529,18 @@ bool minElementLine(const Line& ln)
         // Right to left, once: the mirror image.
         x = R;
         while (x >= L) {
-            if (ln.at(x) != -1 || (x + 1 < n && ln.at(x + 1) == -1)) {
-                --x;
-                continue;
-            }
+            x = ln.findBlackBack(x, L);
+            if (x < L)
+                break;
             int32_t s0 = x;
             while (s0 - 1 >= 0 && ln.at(s0 - 1) == -1)
                 --s0;
-            if (s0 - 1 >= 0 && ln.at(s0 - 1) == 1) {
+            if ((x + 1 < n && ln.at(x + 1) == -1) || (s0 - 1 >= 0 && ln.at(s0 - 1) == 1)) {
                 x = s0 - 1;
                 continue;
             }
             const int32_t len = x - s0 + 1;
-            int32_t q = x + 1;
-            while (q < n && ln.at(q) == 0)
-                ++q;
+            const int32_t q = ln.findDetermined(x + 1, n);
             if (q < n && ln.at(q) == -1) {
                 x = s0 - 1;
                 continue;
@@ -601,9 +589,7 @@ bool noMidRule(const Line& ln, const LineView& v)
             ++x;
             continue;
         }
-        int32_t g = x;
-        while (g + 1 <= R && ln.at(g + 1) == 0)
-            ++g;
+        const int32_t g = ln.findDetermined(x + 1, R + 1) - 1;
         const bool closed = g == R || ln.at(g + 1) == 1;
         if (closed) {
             const int32_t m = g - x + 1;
@@ -654,7 +640,10 @@ bool moreMoreHalfLine(const Line& ln)
         bool restart = false;
         int32_t x = L + 1;
         while (x <= R - 1) {
-            if (ln.at(x) != -1 || ln.at(x - 1) == -1) {
+            x = ln.findBlack(x, R);
+            if (x >= R)
+                break;
+            if (ln.at(x - 1) == -1) {
                 ++x;
                 continue;
             }
@@ -662,17 +651,13 @@ bool moreMoreHalfLine(const Line& ln)
             while (e + 1 < n && ln.at(e + 1) == -1)
                 ++e;
             const int32_t len = e - x + 1;
-            int32_t q = x - 1;
-            while (q >= 0 && ln.at(q) == 0)
-                --q;
+            int32_t q = ln.findDeterminedBack(x - 1, 0);
             if (q >= 0 && ln.at(q) == -1) {
                 ++x;
                 continue;
             }
             const int32_t wl = q;
-            q = e + 1;
-            while (q < n && ln.at(q) == 0)
-                ++q;
+            q = ln.findDetermined(e + 1, n);
             if (q < n && ln.at(q) == -1) {
                 x = q + 1;
                 continue;

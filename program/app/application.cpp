@@ -13,6 +13,7 @@
 #include "puzzle/puzzle_model.h"
 #include "puzzle/settings.h"
 #include "puzzle/startup.h"
+#include "records/player_list.h"
 
 #include "zemcore.h"
 
@@ -50,7 +51,8 @@ public:
     {
         if (e->type() == QEvent::Paint && !done_) {
             done_ = true;
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            // exit(), unlike quit(), sends no close requests to the windows.
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
         }
         return QObject::eventFilter(watched, e);
     }
@@ -155,9 +157,8 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
     LoadSettingsHooks engineHooks;
     engineHooks.setDotPen = [](int32_t colour) { SetDotPen(colour); };
     engineHooks.setCrossBeam = [](bool on) { Set_gMove(on ? -1 : 0); };
-    LoadSettings(store, engineHooks); // the player list joins here when it exists
-    chrome::Skin::instance().setSoundEnabled(state.flags.sound);
-    chrome::Skin::instance().setWallpaperEnabled(state.flags.wallPaper);
+    engineHooks.loadPlayers = [] { LoadPlayers(); };
+    LoadSettings(store, engineHooks);
     menuTable().build(APPLICATION_TITLE, RandomBelow(2) ? 6 : 5);
 
     // 9. The pictures the engine copies from: cell tiles in the chosen style, clue glyphs.
@@ -177,7 +178,7 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
     steps.hidePlayWindow = [window] { window->hide(); };
     steps.endProgram = [] {
         settings().sync();
-        QCoreApplication::quit();
+        QCoreApplication::exit(0); // the window is closing already: no further close requests
     };
     window->setShutdownSteps(steps);
     if (commandLine.kind == CommandLine::Kind::Path) {

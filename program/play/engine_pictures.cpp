@@ -49,26 +49,33 @@ int EnginePictures::glyphResourceFor(int cellSize)
     return 90;
 }
 
+QString EnginePictures::folder()
+{
+    return chrome::dataFolder() + QLatin1Char('/');
+}
+
+bool EnginePictures::loadSheet(int i)
+{
+    Picture& sheet = sheets_[size_t(i)];
+    if (!sheet.image.isNull())
+        return true;
+    const int g = kGlyphSizes[i];
+    const QSize size = g == 19 ? QSize(381, 399) : QSize(20 * g, 20 * g);
+    const QString path = folder() + QStringLiteral("glyph%1.png").arg(kGlyphResources[i]);
+    sheet.image = readRgb32(path, size);
+    sheet.wrap();
+    return QFileInfo::exists(path);
+}
+
 bool EnginePictures::load()
 {
-    const QString dir = chrome::dataFolder() + QLatin1Char('/');
-    bool all = true;
-    for (int i = 0; i < 4; ++i) {
-        const int g = kGlyphSizes[i];
-        const QSize size = g == 19 ? QSize(381, 399) : QSize(20 * g, 20 * g);
-        const QString path = dir + QStringLiteral("glyph%1.png").arg(kGlyphResources[i]);
-        all = all && QFileInfo::exists(path);
-        sheets_[size_t(i)].image = readRgb32(path, size);
-        sheets_[size_t(i)].wrap();
-    }
-    const QString tilePath = dir + QStringLiteral("tiles.png");
+    // Start-up needs the tiles and the 19-pixel glyphs (CellSize 20, the clue windows); the
+    // smaller glyph sheets and the colour tiles are read when first asked for.
+    bool all = loadSheet(3);
+    const QString tilePath = folder() + QStringLiteral("tiles.png");
     all = all && QFileInfo::exists(tilePath);
     tiles_.image = readRgb32(tilePath, QSize(235, 294));
     tiles_.wrap();
-    const QString colourPath = dir + QStringLiteral("colortiles.png");
-    all = all && QFileInfo::exists(colourPath);
-    colourTiles_.image = readRgb32(colourPath, QSize(304, 54));
-    colourTiles_.wrap();
     loaded_ = true;
     return all;
 }
@@ -79,9 +86,34 @@ ZemDC* EnginePictures::glyphSheetFor(int cellSize)
         load();
     const int res = glyphResourceFor(cellSize);
     for (int i = 0; i < 4; ++i)
-        if (kGlyphResources[i] == res)
+        if (kGlyphResources[i] == res) {
+            loadSheet(i);
             return &sheets_[size_t(i)].dc;
+        }
     return &sheets_[3].dc;
+}
+
+ZemDC* EnginePictures::largeGlyphSheet()
+{
+    if (!loaded_)
+        load();
+    return &sheets_[3].dc;
+}
+
+ZemDC* EnginePictures::tileSheet()
+{
+    if (!loaded_)
+        load();
+    return &tiles_.dc;
+}
+
+ZemDC* EnginePictures::colourTiles()
+{
+    if (colourTiles_.image.isNull()) {
+        colourTiles_.image = readRgb32(folder() + QStringLiteral("colortiles.png"), QSize(304, 54));
+        colourTiles_.wrap();
+    }
+    return &colourTiles_.dc;
 }
 
 } // namespace zem

@@ -16,21 +16,24 @@ class EnginePictures {
 public:
     static EnginePictures& instance();
 
-    // Loads every picture; a missing one stays a white surface of its size (drawing then shows
-    // blanks, start-up goes on). Returns false when any was missing.
+    // Loads the pictures start-up needs; the others follow on first use. A missing picture
+    // stays a white surface of its size (drawing then shows blanks, start-up goes on).
+    // Returns false when any was missing.
     bool load();
     bool loaded() const { return loaded_; }
 
     // The glyph sheet for a cell size: 190 above 17, 150 for 14 ... 17, 110 for 12 ... 13, 90 below.
     ZemDC* glyphSheetFor(int cellSize);
-    ZemDC* largeGlyphSheet() { return &sheets_[3].dc; }
-    ZemDC* tileSheet() { return &tiles_.dc; }
+    ZemDC* largeGlyphSheet();
+    ZemDC* tileSheet();
     // The colour tiles of finished colour puzzles (palette index v in column v - 1).
-    ZemDC* colourTiles() { return &colourTiles_.dc; }
+    ZemDC* colourTiles();
 
     static int glyphResourceFor(int cellSize);
 
 private:
+    static QString folder();
+    bool loadSheet(int index);
     struct Picture {
         QImage image;
         ZemDC dc{};

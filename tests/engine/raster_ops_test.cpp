@@ -241,3 +241,31 @@ TEST(RasterClipping, RandomOperationsNeverWriteOutside)
     }
     EXPECT_TRUE(src.guardIntact());
 }
+
+// The batched sweep draws exactly what the same lines drawn one by one would, bands included.
+TEST(RasterLine, VerticalSweepMatchesSingleLines)
+{
+    std::mt19937 rng(11);
+    for (int round = 0; round < 40; ++round) {
+        std::vector<VerticalLine> lines;
+        const int n = int(rng() % 12) + 1;
+        for (int i = 0; i < n; ++i) {
+            const int y0 = int(rng() % 50) - 10;
+            lines.push_back({int(rng() % 30) - 3, y0, y0 + int(rng() % 40) + 1,
+                             Pen{Pen::Style(rng() % 3), 0xFF000000u | uint32_t(rng() & 0xFFFFFF)}});
+        }
+        Surface one(24, 36, 0xFFFFFFFFu), swept(24, 36, 0xFFFFFFFFu), banded(24, 36, 0xFFFFFFFFu);
+        for (const VerticalLine& l : lines)
+            line(&one.dc, l.x, l.y0, l.x, l.y1, l.pen);
+        verticalLines(&swept.dc, lines.data(), n);
+        for (int band = -10; band < 40; band += 7)
+            verticalLines(&banded.dc, lines.data(), n, band, band + 7);
+        for (int y = 0; y < 36; ++y)
+            for (int x = 0; x < 24; ++x) {
+                ASSERT_EQ(swept.at(x, y), one.at(x, y)) << round << " at " << x << "," << y;
+                ASSERT_EQ(banded.at(x, y), one.at(x, y)) << round << " at " << x << "," << y;
+            }
+        EXPECT_TRUE(swept.guardIntact());
+        EXPECT_TRUE(banded.guardIntact());
+    }
+}

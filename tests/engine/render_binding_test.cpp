@@ -1,7 +1,11 @@
 #include "zemcore.h"
 #include "core/state.h"
+#include "render/present.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <vector>
 
 TEST(RenderBinding, SetBitmapDerivesGlyphSizeAndTileColumn)
 {
@@ -109,4 +113,52 @@ TEST(RenderBinding, SelObjPaintsTheTwoScratchBlocksAndGetHdc2ReturnsScratch)
     EXPECT_EQ(px(60, 10), 0xFFFFFFu);
     DllRelease();
     EXPECT_EQ(Get_hDC2(), nullptr);
+}
+
+namespace {
+struct Presented {
+    int calls = 0;
+    int x = -1, y = -1, w = -1, h = -1;
+};
+void record(void* user, int32_t x, int32_t y, int32_t w, int32_t h)
+{
+    auto* p = static_cast<Presented*>(user);
+    ++p->calls;
+    p->x = x;
+    p->y = y;
+    p->w = w;
+    p->h = h;
+}
+} // namespace
+
+TEST(RenderPresent, WaitsPresentTheDrawTargetThroughTheCallback)
+{
+    std::vector<uint32_t> pixels(30 * 20);
+    ZemDC target{pixels.data(), 30, 20, 30};
+    Set_hDC(&target);
+    Presented seen;
+    ZemSetPresentCallback(record, &seen);
+    zem::present(3, 4, 5, 6);
+    EXPECT_EQ(seen.calls, 1);
+    EXPECT_EQ(seen.x, 3);
+    EXPECT_EQ(seen.h, 6);
+
+    zem::setSleepEnabled(false);
+    const auto start = std::chrono::steady_clock::now();
+    zem::sleepMs(5000);
+    zem::waitUntil(start + std::chrono::seconds(5));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_EQ(seen.calls, 3);
+    EXPECT_EQ(seen.w, 30);
+    EXPECT_EQ(seen.h, 20);
+
+    zem::setSleepEnabled(true);
+    const auto before = std::chrono::steady_clock::now();
+    zem::sleepMs(20);
+    EXPECT_GE(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(20));
+
+    ZemSetPresentCallback(nullptr, nullptr); // presenting off: nothing is called
+    zem::present();
+    EXPECT_EQ(seen.calls, 4);
+    zem::binding() = zem::EngineBinding{};
 }

@@ -209,3 +209,23 @@ TEST_F(GridRepaint, ColourRepaintUsesColourTilesAndWhiteForZero)
     EXPECT_TRUE(squareIs(cellX(3), cellY(0), kBackdrop));
     EXPECT_EQ(cellSource(areaX(3), cellY(0)), (SheetPos{0, 0})); // clues still drawn
 }
+
+// Lists with a gap (not produced by the loader, but possible in a bound array) come out as the
+// slot-by-slot walk leaves them: a zero slot k whitens position D - 1 - k, later slots win.
+TEST_F(GridRepaint, ClueListsWithGapsFollowTheSlotWalk)
+{
+    bind();
+    rowClue(0, 0) = 2;
+    rowClue(2, 0) = 3; // slots 2 0 3 0
+    rowClue(1, 1) = 5; // slots 0 5 0 0
+    cPutNumber3VB(rowMarks.data(), columnMarks.data());
+    EXPECT_TRUE(squareIs(areaX(0), cellY(0), kWhitePx));
+    EXPECT_EQ(cellSource(areaX(1), cellY(0)), (SheetPos{0, 38}));
+    EXPECT_TRUE(squareIs(areaX(2), cellY(0), kWhitePx));
+    EXPECT_EQ(cellSource(areaX(3), cellY(0)), (SheetPos{0, 57}));
+    // Row 1: n = 2; slot 1 puts 5 at position 3, slot 0 whitens 3 first, slots 2 and 3 whiten 1 and 0.
+    EXPECT_TRUE(squareIs(areaX(0), cellY(1), kWhitePx));
+    EXPECT_TRUE(squareIs(areaX(1), cellY(1), kWhitePx));
+    EXPECT_TRUE(squareIs(areaX(2), cellY(1), kBackdrop));
+    EXPECT_EQ(cellSource(areaX(3), cellY(1)), (SheetPos{0, 95}));
+}

@@ -223,3 +223,62 @@ TEST(SolverSoundness, BenchPuzzlesDecideOnlyCellsOfTheirGoal)
     }
     EXPECT_GE(read, 3) << "bench puzzles not found in " << ZEM_SHARED_BENCH_DIR;
 }
+
+// Long lines and long clue lists: the same cases behind 260 white cells (cell indices beyond
+// 8 bits) and behind 35 closed runs of 1 (clue lists beyond 30 entries).
+TEST(SolverSoundness, LongLinesAndLongClueListsAreSolvedLikeShortOnes)
+{
+    const std::string whitePad(260, 'x');
+    std::string runPad;
+    Clues runClues;
+    for (int i = 0; i < 35; ++i) {
+        runPad += "#x";
+        runClues.push_back(1);
+    }
+    std::mt19937 rng(31);
+    int decidedBeyond255 = 0;
+    for (int iter = 0; iter < 400; ++iter) {
+        const LineCase lc = randomLine(rng);
+        // Unsolvable cases may hit their contradiction at different moments; only solvable
+        // ones must come out identical.
+        const bool solvable = !forcedCells(lc).empty();
+        for (const auto& t : techniques()) {
+            SolverGrid plain = SolverGrid::row(lc.clues, lc.known);
+            t.run();
+            const std::string plainAfter = plain.rowText(0);
+            const int32_t plainContradiction = plain.contradiction();
+
+            SolverGrid wide = SolverGrid::row(lc.clues, whitePad + lc.known);
+            t.run();
+            if (solvable) {
+                EXPECT_EQ(wide.rowText(0), whitePad + plainAfter) << t.name << " clues [" << clueText(lc.clues) << "] on " << lc.known;
+                EXPECT_EQ(wide.contradiction(), plainContradiction) << t.name << " on " << lc.known;
+            }
+            for (size_t i = 0; i < lc.known.size(); ++i)
+                decidedBeyond255 += lc.known[i] == '.' && plainAfter[i] != '.';
+
+            LineCase deep{runClues, runPad + lc.known};
+            deep.clues.insert(deep.clues.end(), lc.clues.begin(), lc.clues.end());
+            SolverGrid g = SolverGrid::row(deep.clues, deep.known);
+            ASSERT_GT(g.rowDepth(), 30);
+            t.run();
+            expectSound(deep, forcedCells(deep), g.rowText(0), g.contradiction() != 0, t.name);
+            if (HasFailure())
+                return;
+        }
+    }
+    EXPECT_GT(decidedBeyond255, 100);
+
+    // Forty clues of 1 in 79 cells leave no choice.
+    Clues ones(40, 1);
+    SolverGrid g = SolverGrid::row(ones, std::string(79, '.'));
+    MoreHalf();
+    std::string expected;
+    for (int i = 0; i < 40; ++i)
+        expected += i ? "x#" : "#";
+    // The overlap makes every black; the check of the visit is not run by MoreHalf itself.
+    for (size_t i = 0; i < expected.size(); i += 2)
+        EXPECT_EQ(g.rowText(0)[i], '#') << i;
+    g.solve();
+    EXPECT_EQ(g.rowText(0), expected);
+}

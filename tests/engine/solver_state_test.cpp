@@ -4,7 +4,33 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <random>
 #include <vector>
+
+// Every allocation of the test program is counted, so that the solver's passes can be shown to
+// allocate nothing.
+namespace {
+std::atomic<long> gAllocations{0};
+}
+
+void* operator new(std::size_t size)
+{
+    ++gAllocations;
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
 
 using namespace solvertest;
 
@@ -254,4 +280,32 @@ TEST(SolverGridOps, TrialRunCompletion)
     SolverGrid c = SolverGrid::column({2, 3}, "x##x#.....");
     S_Hashi(0, 4);
     EXPECT_EQ(c.columnText(0), "x##x###x..");
+}
+
+TEST(SolverGridOps, PassesAllocateNothing)
+{
+    std::mt19937 rng(5);
+    std::bernoulli_distribution black(0.7);
+    techniques(); // the test's own table, built once before counting
+    for (int size : {30, 90}) {
+        std::vector<int8_t> pic(static_cast<size_t>(size) * size);
+        for (auto& v : pic)
+            v = black(rng);
+        // A row of alternating cells gives the longest clue lists (beyond 30 at size 90).
+        for (int c = 0; c < size; ++c)
+            pic[c] = c % 2 == 0;
+        SolverGrid g = SolverGrid::fromPicture(size, size, pic);
+        std::vector<int16_t> rowCopy(size), colCopy(size), marks(static_cast<size_t>(size) * size);
+        ZeroInit(); // sizes the work arrays for these clue depths
+        const long before = gAllocations.load();
+        int passes = 0;
+        while (!g.contradiction() && g.pass())
+            ++passes;
+        StokStok(g.rowFlags().data(), rowCopy.data(), g.columnFlags().data(), colCopy.data());
+        cShoukyoCheckReturn();
+        S_Hashi(0, 0);
+        MotoMoto(marks.data(), g.rowFlags().data(), rowCopy.data(), g.columnFlags().data(), colCopy.data());
+        EXPECT_EQ(gAllocations.load(), before) << "size " << size << " after " << passes << " passes";
+        EXPECT_GT(passes, 0);
+    }
 }

@@ -3,6 +3,8 @@
 // be looked at without the game's window.
 #include "nonfile.h"
 
+#include "puzzle/puzzle_format.h"
+#include "puzzle/puzzle_model.h"
 #include "zemcore.h"
 
 #include <QCommandLineParser>
@@ -17,11 +19,49 @@
 
 namespace {
 
+// A puzzle from a text file or a random picture, before it becomes a PuzzleModel.
 struct Puzzle {
     int width = 0, height = 0;
     std::vector<std::vector<int>> rows, columns;
     std::vector<int> solution; // 1 black, 0 white; empty when unknown
 };
+
+// Fills the model's arrays from clue lists in the engine's layouts.
+void toModel(const Puzzle& p, zem::PuzzleModel& m)
+{
+    int rowDepth = 1, columnDepth = 1;
+    for (const auto& r : p.rows) rowDepth = std::max<int>(rowDepth, int(r.size()));
+    for (const auto& c : p.columns) columnDepth = std::max<int>(columnDepth, int(c.size()));
+    if (p.width == 10)
+        rowDepth = std::max(rowDepth, 5); // puzzles ten wide always keep five row-clue columns
+    m.Allocate(p.width, p.height, rowDepth, columnDepth);
+    for (int r = 0; r < p.height; ++r)
+        for (size_t k = 0; k < p.rows[r].size(); ++k)
+            m.rowClue(int(k), r) = int16_t(std::min(p.rows[r][k], 32767));
+    for (int c = 0; c < p.width; ++c)
+        for (size_t k = 0; k < p.columns[c].size(); ++k)
+            m.columnClue(int(k), c) = int16_t(std::min(p.columns[c][k], 32767));
+    for (size_t i = 0; i < p.solution.size() && i < m.solutionGrid.size(); ++i)
+        m.solutionGrid[i] = int16_t(p.solution[i]);
+}
+
+bool loadPz3(const QString& path, zem::PuzzleModel& m, QString& error)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("cannot read %1: %2").arg(path, f.errorString());
+        return false;
+    }
+    const QByteArray data = f.read(zem::MAX_PUZZLE_FILE_BYTES);
+    switch (zem::ParsePuzzle(data, m)) {
+    case zem::PuzzleParse::Ok: return true;
+    case zem::PuzzleParse::WrongKind: error = QStringLiteral("%1 is not a puzzle file").arg(path); break;
+    case zem::PuzzleParse::BadDimensions: error = QStringLiteral("%1 has impossible dimensions").arg(path); break;
+    case zem::PuzzleParse::Truncated: error = QStringLiteral("%1 ends too early").arg(path); break;
+    case zem::PuzzleParse::SumMismatch: error = QStringLiteral("%1: row and column clues do not add up").arg(path); break;
+    }
+    return false;
+}
 
 int fail(const QString& message)
 {
@@ -131,9 +171,9 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("zemrender"));
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Renders the play area of a puzzle (.non) or of a random picture through the engine into a PNG."));
+        "Renders the play area of a puzzle (.pz3, .non) or of a random picture through the engine into a PNG."));
     parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("puzzle"), QStringLiteral("puzzle file (.non); omit with --random"));
+    parser.addPositionalArgument(QStringLiteral("puzzle"), QStringLiteral("puzzle file (.pz3 or .non); omit with --random"));
     parser.addPositionalArgument(QStringLiteral("output"), QStringLiteral("PNG file to write"));
     const QCommandLineOption cellOpt(QStringLiteral("cell"), QStringLiteral("cell size in pixels (10, 12, 16, 20; default 20)"),
                                      QStringLiteral("pixels"), QStringLiteral("20"));
@@ -143,9 +183,10 @@ int main(int argc, char** argv)
                                       QStringLiteral("CrossBeam on the cell COLUMN,ROW (1-based): its row and column highlighted"),
                                       QStringLiteral("column,row"));
     const QCommandLineOption cellsOpt(QStringLiteral("cells"),
-                                      QStringLiteral("cell states: empty, goal (black cells of the solution), solved "
-                                                     "(goal plus crosses), half (solved in the top half); default solved "
-                                                     "when the file has a goal, else empty"),
+                                      QStringLiteral("cell states: empty; goal (black cells of the solution); solved "
+                                                     "(goal plus crosses); half (solved in the top half); colour (the "
+                                                     "finished colour picture); file (the player's cells of a .pz3, its "
+                                                     "default); otherwise solved when there is a solution, else empty"),
                                       QStringLiteral("states"));
     const QCommandLineOption marksOpt(QStringLiteral("marks"), QStringLiteral("tick every Nth clue position"),
                                       QStringLiteral("n"), QStringLiteral("0"));
@@ -182,74 +223,78 @@ int main(int argc, char** argv)
     if (!ok || lineRgb > 0xFFFFFF)
         return fail(QStringLiteral("--line-colour must be six hex digits"));
 
-    Puzzle puzzle;
+    zem::PuzzleModel model;
     QString error;
+    bool hasGoal = false;
+    const bool pz3 = !random && args.first().endsWith(QStringLiteral("pz3"), Qt::CaseInsensitive);
     if (random) {
         const QStringList wh = parser.value(randomOpt).split(QLatin1Char('x'));
         const int w = wh.size() == 2 ? wh[0].toInt() : 0, h = wh.size() == 2 ? wh[1].toInt() : 0;
         if (w < 1 || h < 1 || w > 1000 || h > 1000)
             return fail(QStringLiteral("--random needs WIDTHxHEIGHT, each 1 ... 1000"));
-        puzzle = randomPuzzle(w, h, parser.value(seedOpt).toUInt());
-    } else if (!loadNon(args.first(), puzzle, error)) {
-        return fail(error);
+        toModel(randomPuzzle(w, h, parser.value(seedOpt).toUInt()), model);
+        hasGoal = true;
+    } else if (pz3) {
+        if (!loadPz3(args.first(), model, error))
+            return fail(error);
+        hasGoal = std::any_of(model.solutionGrid.begin(), model.solutionGrid.end(), [](int16_t v) { return v != 0; });
+    } else {
+        Puzzle puzzle;
+        if (!loadNon(args.first(), puzzle, error))
+            return fail(error);
+        hasGoal = !puzzle.solution.empty();
+        toModel(puzzle, model);
     }
+    const int w = model.width, h = model.height;
 
     QString cellsMode = parser.value(cellsOpt);
     if (cellsMode.isEmpty())
-        cellsMode = puzzle.solution.empty() ? QStringLiteral("empty") : QStringLiteral("solved");
-    if (!QStringList{QStringLiteral("empty"), QStringLiteral("goal"), QStringLiteral("solved"), QStringLiteral("half")}
-             .contains(cellsMode))
-        return fail(QStringLiteral("--cells must be empty, goal, solved or half"));
-    if (cellsMode != QStringLiteral("empty") && puzzle.solution.empty())
-        return fail(QStringLiteral("--cells %1 needs a puzzle with a goal").arg(cellsMode));
+        cellsMode = pz3 ? QStringLiteral("file") : hasGoal ? QStringLiteral("solved") : QStringLiteral("empty");
+    const QStringList modes = {QStringLiteral("empty"), QStringLiteral("goal"), QStringLiteral("solved"),
+                               QStringLiteral("half"), QStringLiteral("file"), QStringLiteral("colour")};
+    if (!modes.contains(cellsMode))
+        return fail(QStringLiteral("--cells must be one of: %1").arg(modes.join(QStringLiteral(", "))));
+    if (cellsMode == QStringLiteral("file") && !pz3)
+        return fail(QStringLiteral("--cells file needs a .pz3 puzzle"));
+    if (cellsMode != QStringLiteral("empty") && cellsMode != QStringLiteral("file") && !hasGoal)
+        return fail(QStringLiteral("--cells %1 needs a puzzle with a solution picture").arg(cellsMode));
 
     int crossColumn = -1, crossRow = -1;
     if (parser.isSet(crossOpt)) {
         const QStringList cr = parser.value(crossOpt).split(QLatin1Char(','));
         crossColumn = cr.size() == 2 ? cr[0].toInt() - 1 : -1;
         crossRow = cr.size() == 2 ? cr[1].toInt() - 1 : -1;
-        if (crossColumn < 0 || crossRow < 0 || crossColumn >= puzzle.width || crossRow >= puzzle.height)
+        if (crossColumn < 0 || crossRow < 0 || crossColumn >= w || crossRow >= h)
             return fail(QStringLiteral("--cross needs COLUMN,ROW inside the grid (1-based)"));
     }
 
-    // The puzzle model's arrays, in the engine's layouts.
-    const int w = puzzle.width, h = puzzle.height;
-    int rowDepth = 1, columnDepth = 1;
-    for (const auto& r : puzzle.rows) rowDepth = std::max<int>(rowDepth, int(r.size()));
-    for (const auto& c : puzzle.columns) columnDepth = std::max<int>(columnDepth, int(c.size()));
-    if (w == 10)
-        rowDepth = std::max(rowDepth, 5); // puzzles ten wide always keep five row-clue columns
-    std::vector<int16_t> rowClues(size_t(rowDepth) * h), columnClues(size_t(columnDepth) * w);
-    for (int r = 0; r < h; ++r)
-        for (size_t k = 0; k < puzzle.rows[r].size(); ++k)
-            rowClues[k * h + r] = int16_t(std::min(puzzle.rows[r][k], 32767));
-    for (int c = 0; c < w; ++c)
-        for (size_t k = 0; k < puzzle.columns[c].size(); ++k)
-            columnClues[k * w + c] = int16_t(std::min(puzzle.columns[c][k], 32767));
-    std::vector<int16_t> cells(size_t(w) * h, 0);
-    if (cellsMode != QStringLiteral("empty"))
+    // Cell states to show, from the solution picture unless the file's own cells are wanted.
+    if (cellsMode != QStringLiteral("file") && cellsMode != QStringLiteral("colour")) {
         for (int r = 0; r < h; ++r)
             for (int c = 0; c < w; ++c) {
-                const bool black = puzzle.solution[size_t(r) * w + c];
-                const bool decided = cellsMode != QStringLiteral("half") || r < (h + 1) / 2;
-                if (!decided)
+                int16_t& cell = model.cell(r, c);
+                cell = 0;
+                if (cellsMode == QStringLiteral("empty") || (cellsMode == QStringLiteral("half") && r >= (h + 1) / 2))
                     continue;
-                cells[size_t(r) * w + c] = black ? -1 : (cellsMode == QStringLiteral("goal") ? 0 : 1);
+                const bool black = model.solution(r, c) != 0;
+                cell = black ? -1 : (cellsMode == QStringLiteral("goal") ? 0 : 1);
             }
-    std::vector<int16_t> rowMarks(size_t(rowDepth) * h), columnMarks(size_t(columnDepth) * w);
-    if (markEvery > 0) {
-        for (size_t i = 0; i < rowMarks.size(); i += markEvery) rowMarks[i] = -1;
-        for (size_t i = 0; i < columnMarks.size(); i += markEvery) columnMarks[i] = -1;
     }
-    std::vector<int16_t> rowFlags(h), columnFlags(w);
+    if (markEvery > 0) {
+        for (size_t i = 0; i < model.rowClueMarks.size(); i += markEvery) model.rowClueMarks[i] = -1;
+        for (size_t i = 0; i < model.columnClueMarks.size(); i += markEvery) model.columnClueMarks[i] = -1;
+    }
+    model.AllocateLineFlags();
+    const int rowDepth = model.rowClueDepth, columnDepth = model.columnClueDepth;
     int32_t quiet = 0, changed = 0, contradiction = 0;
 
     const QString dataDir = parser.value(dataOpt);
-    QImage glyphImage, largeImage, tileImage;
-    ZemDC glyphDc{}, largeDc{}, tileDc{};
+    QImage glyphImage, largeImage, tileImage, colourImage;
+    ZemDC glyphDc{}, largeDc{}, tileDc{}, colourDc{};
     if (!loadPicture(dataDir + QLatin1Char('/') + glyphFileFor(cellSize), glyphImage, glyphDc, error) ||
         !loadPicture(dataDir + QStringLiteral("/glyph190.png"), largeImage, largeDc, error) ||
-        !loadPicture(dataDir + QStringLiteral("/tiles.png"), tileImage, tileDc, error))
+        !loadPicture(dataDir + QStringLiteral("/tiles.png"), tileImage, tileDc, error) ||
+        !loadPicture(dataDir + QStringLiteral("/colortiles.png"), colourImage, colourDc, error))
         return fail(error);
 
     const long long pixelsW = (long long)(rowDepth + w) * cellSize + 2;
@@ -268,13 +313,17 @@ int main(int argc, char** argv)
     Set_gMove(crossColumn >= 0 ? -1 : 0);
     SetOffset(0, 0);
     Set_hDC(&targetDc);
-    InitTable(w, h, rowDepth, columnDepth, cellSize, cells.data(), 1, cells.data());
-    SetCHECHE(rowMarks.data(), columnMarks.data());
+    InitTable(w, h, rowDepth, columnDepth, cellSize, model.cellGrid.data(), 1, model.cellGrid.data());
+    SetCHECHE(model.rowClueMarks.data(), model.columnClueMarks.data());
     SetBitmap(cellSize);
     Set_hDCVB(&glyphDc);
-    Set_YT_Pointer(rowClues.data(), columnClues.data(), rowFlags.data(), columnFlags.data());
+    Set_YT_Pointer(model.rowClues.data(), model.columnClues.data(), model.rowLineFlags.data(),
+                   model.columnLineFlags.data());
     SetPointer(&quiet, &changed, &contradiction);
-    cPutNumber3VB(rowMarks.data(), columnMarks.data());
+    if (cellsMode == QStringLiteral("colour"))
+        cPutNumber3VB_Col(&colourDc, model.solutionGrid.data(), model.rowClueMarks.data(), model.columnClueMarks.data());
+    else
+        cPutNumber3VB(model.rowClueMarks.data(), model.columnClueMarks.data());
     if (crossColumn >= 0)
         mmPut(crossColumn, crossRow, -1);
     DllRelease();

@@ -1,0 +1,330 @@
+// The play window as a widget: main menu and play states, the computed size, zoom keys,
+// pointer texts, pop-up keys, the close rules, save and the commands that open addresses.
+#include "chrome/placement.h"
+#include "play/engine_pictures.h"
+#include "play/menu_table.h"
+#include "play/play_area.h"
+#include "play/play_window.h"
+#include "play/popup_menu.h"
+#include "play/url_opener.h"
+#include "puzzle/puzzle_file.h"
+#include "puzzle/puzzle_model.h"
+#include "puzzle_factory.h"
+#include "recording_presenter.h"
+#include "zemcore.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <QElapsedTimer>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+using namespace zem;
+
+namespace {
+
+void waitMs(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+class PlayWindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        DllInit();
+        EnginePictures::instance().load();
+        Set_hDC_Masu(EnginePictures::instance().tileSheet(), 0);
+        Set_hDC190(EnginePictures::instance().largeGlyphSheet());
+        SetDotPen(12632256);
+    }
+    static void TearDownTestSuite() { DllRelease(); }
+
+    void SetUp() override
+    {
+        menuTable().build(QStringLiteral("Zemlitta"), 5);
+        setUrlOpener([this](const QUrl& url) {
+            opened.push_back(url);
+            return true;
+        });
+        window = std::make_unique<PlayWindow>();
+        window->show();
+    }
+    void TearDown() override
+    {
+        if (window && window->openPopup())
+            window->openPopup()->close();
+        window->closeWithoutQuestions();
+        window.reset();
+        setUrlOpener(nullptr);
+        puzzle().Reset();
+    }
+
+    void play(int width, int height, const QString& hint = QStringLiteral("テスト"))
+    {
+        test::loadPicture(puzzle(), width, height,
+                          [width, height](int r, int c) { return test::ringsPicture(r, c, width, height); }, hint);
+        window->StartPlay();
+    }
+
+    void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {})
+    {
+        QKeyEvent press(QEvent::KeyPress, k, mods, text);
+        QApplication::sendEvent(window.get(), &press);
+        QKeyEvent release(QEvent::KeyRelease, k, mods, text);
+        QApplication::sendEvent(window.get(), &release);
+    }
+
+    bool lastMessageContains(const QString& part) const
+    {
+        return !messages.messages.empty() && messages.messages.back().text.contains(part);
+    }
+
+    test::RecordingPresenter messages;
+    std::vector<QUrl> opened;
+    std::unique_ptr<PlayWindow> window;
+};
+
+} // namespace
+
+TEST_F(PlayWindowTest, MainMenuStateAndSize)
+{
+    EXPECT_TRUE(window->onMainMenu());
+    EXPECT_FALSE(window->playing());
+    EXPECT_EQ(window->width(), kMainMenuWidth);
+    EXPECT_EQ(window->height(), mainMenuHeight(window->statusHeight()));
+    // The drawing area is the 480 x 360 of the main menu screen.
+    EXPECT_EQ(window->drawingArea()->size(), QSize(480, 360));
+    EXPECT_EQ(window->helpTopic(), 39);
+    window->SetMenuEnabled();
+    EXPECT_FALSE(menuTable().isEnabled(Cmd::Save));
+    EXPECT_FALSE(menuTable().isEnabled(Cmd::ReturnToMenu));
+}
+
+TEST_F(PlayWindowTest, StartPlaySizesTheWindowFromThePuzzle)
+{
+    play(5, 5);
+    EXPECT_TRUE(window->playing());
+    EXPECT_FALSE(window->onMainMenu());
+    EXPECT_EQ(window->cellSize(), 20);
+    EXPECT_EQ(window->helpTopic(), 10);
+    EXPECT_EQ(window->width(), 310); // the 310-pixel minimum
+    EXPECT_EQ(window->title(), QStringLiteral("テスト"));
+    EXPECT_EQ(window->panel0Text(), QStringLiteral("0'00"));
+
+    play(30, 30);
+    const QRect work = chrome::workArea();
+    WindowSizeInput in;
+    in.width = 30;
+    in.height = 30;
+    in.rowClueDepth = puzzle().rowClueDepth;
+    in.columnClueDepth = puzzle().columnClueDepth;
+    in.cellSize = 20;
+    in.statusHeight = window->statusHeight();
+    in.workWidth = work.width();
+    in.workHeight = work.height();
+    in.hBarHeight = in.vBarWidth = 17;
+    const WindowSize expected = computeWindowSize(in);
+    EXPECT_EQ(window->size(), QSize(expected.W, expected.H));
+    EXPECT_TRUE(work.contains(window->geometry()));
+}
+
+TEST_F(PlayWindowTest, ZoomKeysStepThroughTheSizesAndStopAtTheEnds)
+{
+    play(30, 30);
+    key(Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(window->cellSize(), 20); // already the biggest
+    const int sizes[] = {16, 12, 10, 10};
+    for (int expected : sizes) {
+        key(Qt::Key_L, Qt::ControlModifier);
+        EXPECT_EQ(window->cellSize(), expected);
+    }
+    key(Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(window->cellSize(), 12);
+    // Ctrl + a wheel notch towards the user makes the cells bigger.
+    QWheelEvent wheel(QPointF(50, 50), window->drawingArea()->mapToGlobal(QPointF(50, 50)), QPoint(),
+                      QPoint(0, -120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(window->drawingArea(), &wheel);
+    EXPECT_EQ(window->cellSize(), 16);
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(PlayWindowTest, PointerOverACellShowsItsColumnAndRow)
+{
+    play(30, 30);
+    const PuzzleModel& m = puzzle();
+    window->drawingAreaPointerMoved(QPoint(m.rowClueDepth * 20 + 5, m.columnClueDepth * 20 + 5));
+    EXPECT_EQ(window->panel1Text(), QStringLiteral(" 1 - 1"));
+    EXPECT_EQ(window->guide().guideColumn(), 0);
+    window->drawingAreaPointerMoved(QPoint(m.rowClueDepth * 20 + 4 * 20 + 5, m.columnClueDepth * 20 + 2 * 20 + 5));
+    EXPECT_EQ(window->panel1Text(), QStringLiteral(" 5 - 3"));
+    // Over the empty corner the panel is emptied and the guide forgotten.
+    window->drawingAreaPointerMoved(QPoint(2, 2));
+    EXPECT_EQ(window->panel1Text(), QString());
+    EXPECT_EQ(window->guide().guideColumn(), -1);
+}
+
+TEST_F(PlayWindowTest, ScrollingMovesTheViewAndTheGuideFollows)
+{
+    play(100, 100);
+    ASSERT_GT(window->computedSize().vMax, 0);
+    const PuzzleModel& m = puzzle();
+    window->drawingAreaPointerMoved(QPoint(m.rowClueDepth * 20 + 5, m.columnClueDepth * 20 + 5));
+    ASSERT_EQ(window->guide().guideRow(), 0);
+    window->scroller()->setValue(chrome::VerticalBar, 60);
+    EXPECT_EQ(window->scrollOffset().y(), 60);
+    EXPECT_EQ(window->guide().guideRow(), 3); // the same pointer position is three rows further down
+}
+
+TEST_F(PlayWindowTest, PopupKeysRunTheirCommands)
+{
+    play(10, 10);
+    key(Qt::Key_F, Qt::AltModifier);
+    PopupMenu* popup = window->openPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->group(), 0);
+    popup->handleKey(Qt::Key_P, QStringLiteral("p"));
+    QApplication::processEvents(); // the command runs after the pop-up closed
+    EXPECT_EQ(window->openPopup(), nullptr);
+    ASSERT_TRUE(lastMessageContains(QStringLiteral("「印刷」")));
+
+    // Z in group 1: undo is disabled at the start of play, so nothing runs and the pop-up stays.
+    messages.messages.clear();
+    key(Qt::Key_E, Qt::AltModifier);
+    popup = window->openPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->group(), 1);
+    popup->handleKey(Qt::Key_Z, QStringLiteral("z"));
+    QApplication::processEvents();
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_EQ(window->openPopup(), popup);
+
+    // Right from group 3 opens group 0.
+    window->ShowMenu(3);
+    window->openPopup()->handleKey(Qt::Key_Right, {});
+    QApplication::processEvents();
+    ASSERT_NE(window->openPopup(), nullptr);
+    EXPECT_EQ(window->openPopup()->group(), 0);
+}
+
+TEST_F(PlayWindowTest, ClosingWhilePlayingAsksToReturnToTheMainMenu)
+{
+    play(10, 10);
+    messages.answers = {2}; // Cancel
+    window->close();
+    EXPECT_TRUE(window->playing());
+    ASSERT_FALSE(messages.messages.empty());
+    EXPECT_EQ(messages.messages.back().text, QStringLiteral("メインメニューへ戻ります。"));
+    EXPECT_EQ(messages.messages.back().style, 49);
+    messages.answers = {1}; // OK
+    window->runCommand(Cmd::ReturnToMenu);
+    EXPECT_FALSE(window->playing());
+    EXPECT_TRUE(window->onMainMenu());
+    EXPECT_TRUE(window->isVisible());
+
+    // On the main menu the close goes to the exit question; declining keeps the window.
+    messages.answers = {2};
+    window->close();
+    EXPECT_EQ(messages.messages.back().text, QStringLiteral("「Zemlitta」を終了します。"));
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(PlayWindowTest, ExitCommandSkipsTheReturnQuestion)
+{
+    play(10, 10);
+    messages.answers = {2};
+    window->runCommand(Cmd::Exit);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages.back().text, QStringLiteral("「Zemlitta」を終了します。"));
+    EXPECT_TRUE(window->playing());
+}
+
+TEST_F(PlayWindowTest, SaveWritesThePuzzleAndOpenTimerReadsItBack)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ring.pz3"));
+    play(12, 8, QStringLiteral("輪"));
+    puzzle().puzzlePath = path;
+    puzzle().cell(0, 0) = Cell::Black;
+    puzzle().puzzleChanged = true;
+    key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(puzzle().puzzleChanged);
+    ASSERT_TRUE(QFileInfo::exists(path));
+
+    window->ReturnToMainMenu();
+    window->setPendingOpenPath(path);
+    EXPECT_TRUE(window->openTimerActive());
+    waitMs(350);
+    EXPECT_TRUE(window->playing());
+    EXPECT_EQ(puzzle().width, 12);
+    EXPECT_EQ(puzzle().height, 8);
+    EXPECT_EQ(puzzle().cell(0, 0), Cell::Black);
+    EXPECT_EQ(window->title(), QStringLiteral("輪"));
+}
+
+TEST_F(PlayWindowTest, CommentShowsLevelHintAndAuthor)
+{
+    play(10, 10, QStringLiteral("丸い形"));
+    puzzle().level = 2;
+    puzzle().authorName = QStringLiteral("山田");
+    puzzle().authorIsMaker = 1;
+    window->runCommand(Cmd::Comment);
+    ASSERT_FALSE(messages.messages.empty());
+    const test::RecordedMessage& m = messages.messages.back();
+    EXPECT_EQ(m.title, QStringLiteral("作成者のコメント"));
+    EXPECT_EQ(m.text, QStringLiteral("レベル：★★☆☆☆   易\r\n\r\nヒント：丸い形\r\n\r\n作成者：山田"));
+}
+
+TEST_F(PlayWindowTest, HelpPageAndMailOpenTheirAddresses)
+{
+    key(Qt::Key_F1);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened.back().fragment(), QStringLiteral("topic39"));
+    play(10, 10);
+    key(Qt::Key_F1);
+    EXPECT_EQ(opened.back().fragment(), QStringLiteral("topic10"));
+
+    messages.answers = {2}; // the product page asks first; Cancel opens nothing
+    window->runCommand(Cmd::ProductPage);
+    EXPECT_EQ(opened.size(), 2u);
+    messages.answers = {1};
+    window->runCommand(Cmd::ProductPage);
+    EXPECT_EQ(opened.back(), QUrl(QStringLiteral("https://zemlitta.example/")));
+    window->runCommand(Cmd::SupportMail);
+    EXPECT_EQ(opened.back(), QUrl(QStringLiteral("mailto:support@zemlitta.example")));
+}
+
+TEST_F(PlayWindowTest, DisabledCommandsDoNothing)
+{
+    // On the main menu save and zoom are disabled: their keys change nothing and say nothing.
+    key(Qt::Key_S, Qt::ControlModifier);
+    key(Qt::Key_L, Qt::ControlModifier);
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_EQ(window->cellSize(), 20);
+}
+
+TEST_F(PlayWindowTest, AcceptedExitRunsTheShutdownStepsInOrder)
+{
+    std::vector<std::string> ran;
+    ShutdownSteps steps;
+    steps.releaseEngine = [&ran] { ran.push_back("release"); };
+    steps.writeCurrentFolder = [&ran] { ran.push_back("folder"); };
+    steps.stopAllSound = [&ran] { ran.push_back("sound"); };
+    steps.hidePlayWindow = [&ran, this] {
+        ran.push_back("hide");
+        window->hide();
+    };
+    steps.endProgram = [&ran] { ran.push_back("end"); };
+    window->setShutdownSteps(steps);
+    play(10, 10);
+    messages.answers = {1}; // OK to the exit question
+    window->requestExit();
+    EXPECT_EQ(ran, (std::vector<std::string>{"release", "folder", "sound", "hide", "end"}));
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(window->playing()); // nothing calls the released engine any more
+}
