@@ -7,6 +7,7 @@
 #include "puzzle/file_error.h"
 #include "puzzle/set_file.h"
 #include "puzzle/settings.h"
+#include "records/records_art.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -26,12 +27,6 @@ constexpr int kMargin = 10;
 constexpr int kButtonHeight = 26;
 
 } // namespace
-
-std::function<QImage(int)>& PuzzleListWindow::playerIconProvider()
-{
-    static std::function<QImage(int)> provider;
-    return provider;
-}
 
 PuzzleListWindow::PuzzleListWindow(QWidget* parent) : chrome::SkinnedWindow(Kind::Dialog, parent)
 {
@@ -221,6 +216,7 @@ void PuzzleListWindow::closeEvent(QCloseEvent* e)
 PuzzleListArea::PuzzleListArea(PuzzleListWindow* owner) : QWidget(owner), owner_(owner)
 {
     setFont(chrome::uiFont());
+    RecordsArt::instance(); // the player icons, read once
     dragTimer_.setInterval(kDragScrollMs);
     connect(&dragTimer_, &QTimer::timeout, this, [this] {
         if (dragDirection_ == 0)
@@ -288,24 +284,8 @@ void PuzzleListArea::paintEvent(QPaintEvent*)
         if (selected)
             drawTexts(QPoint(1, 1), skin.background());
         drawTexts(QPoint(0, 0), e.valid ? Qt::black : QColor(128, 128, 128));
-        if (puzzles) {
-            // Four places for players 1 .. 4, 64, 48, 32 and 16 pixels (plus 3) from the right.
-            for (int player = 1; player <= 4; ++player) {
-                const QRect place(width() - (5 - player) * 16 - 3, rowRect.top() + (rh - 16) / 2, 16, 16);
-                QImage icon;
-                if ((e.solvedByMask >> (player - 1)) & 1u) {
-                    if (PuzzleListWindow::playerIconProvider())
-                        icon = PuzzleListWindow::playerIconProvider()(player);
-                }
-                if (!icon.isNull()) {
-                    p.drawImage(place, icon);
-                } else {
-                    p.fillRect(place, skin.background());
-                    p.setPen(skin.foreground());
-                    p.drawRect(place.adjusted(0, 0, -1, -1));
-                }
-            }
-        }
+        if (puzzles) // the four player places: icons of the players who solved it, else empty squares
+            DrawSolvedPlayers(p, QRect(0, rowRect.top(), width(), rh), e.solvedByMask, skin.background());
     }
 }
 

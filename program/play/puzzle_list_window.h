@@ -55,10 +55,6 @@ public:
     chrome::VelButton* cancelButton() const { return cmdCancel_; }
     PuzzleListArea* listArea() const { return list_; }
 
-    // The icon of player 1 .. 4 for the solved marks (the player list installs it); a null
-    // picture leaves the empty square.
-    static std::function<QImage(int player)>& playerIconProvider();
-
 signals:
     void finished();
 
