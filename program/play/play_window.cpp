@@ -132,6 +132,12 @@ PlayWindow::PlayWindow(QWidget* parent) : chrome::SkinnedWindow(Kind::Main, pare
     playClock_.setInterval(1000);
     connect(&playClock_, &QTimer::timeout, this, &PlayWindow::onClockTick);
 
+    // A right double click on the title puts the companion windows back at their places.
+    connect(this, &chrome::SkinnedWindow::defaultPlacesRequested, this, [this] {
+        if (!pblnMacMode())
+            services_->companionsToDefaultPlaces();
+    });
+
     // A damaged file read returns to the main menu before it is reported.
     SetReturnToMainMenuHook([this] { ReturnToMainMenu(); });
 

@@ -2,6 +2,7 @@
 
 #include "app/messages.h"
 #include "puzzle/file_io.h"
+#include "puzzle/puzzle_import.h"
 #include "puzzle/set_file.h"
 
 namespace zem {
@@ -106,6 +107,28 @@ bool ReadPuzzle(const QString& path)
         position.baseName = set.baseName;
     } else if (kind == u"pz3") {
         puzzlePath = path;
+    } else if (kind == u"non" || kind == u"xml") {
+        // A puzzle from elsewhere: read as a new puzzle; saving it writes a ".pz3" beside
+        // the original, which is never touched.
+        QByteArray bytes;
+        const FileError error = ReadWholeFile(path, MAX_PUZZLE_FILE_BYTES, bytes);
+        if (error.failed())
+            return failWithReport(error);
+        PuzzleModel read;
+        QString problem;
+        if (!importPuzzleBytes(bytes, kind, read, &problem)) {
+            returnToMainMenu();
+            ShowError(QStringLiteral("パズルを読み込めませんでした。\r\n\r\n") + FileNameOfPath(path) +
+                      QStringLiteral("\r\n") + problem);
+            return true;
+        }
+        PuzzleModel& model = puzzle();
+        adoptPuzzle(model, std::move(read));
+        model.puzzlePath = importedPuzzlePath(path);
+        model.setPosition = SetPosition();
+        model.puzzleChanged = false;
+        model.title = model.TitleForHint();
+        return false;
     } else if (kind == u"mo3") {
         ShowWarning(QStringLiteral("マウスでお絵描き入力によるファイルは起動時に選択できません。"));
         return true;

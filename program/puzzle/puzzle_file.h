@@ -12,7 +12,9 @@ namespace zem {
 
 // Opens a puzzle file (".pz3") or a puzzle-set file (".ps3", which opens the set's current
 // puzzle) into puzzle(). Returns true when it FAILED; every failure has been reported.
-// The file kind is told by the last three characters of the path, in any case.
+// The file kind is told by the last three characters of the path, in any case. Puzzles from
+// elsewhere (".non", ".xml", puzzle_import.h) open as new puzzles whose PuzzlePath is the same
+// path ending in ".pz3"; a malformed one is reported with its line or element.
 // On success: the whole puzzle is replaced, PuzzlePath is the puzzle file read, SetPosition
 // says whether it came through a set, PuzzleChanged is false and the title is set; the caller
 // then starts play (and binds the engine again: the arrays were reallocated).

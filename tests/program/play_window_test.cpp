@@ -2,6 +2,7 @@
 // pointer texts, pop-up keys, the close rules, save and the commands that open addresses.
 #include "chrome/placement.h"
 #include "play/engine_pictures.h"
+#include "play/menu_bar.h"
 #include "play/menu_table.h"
 #include "play/play_area.h"
 #include "play/play_window.h"
@@ -327,4 +328,22 @@ TEST_F(PlayWindowTest, AcceptedExitRunsTheShutdownStepsInOrder)
     EXPECT_EQ(ran, (std::vector<std::string>{"release", "folder", "sound", "hide", "end"}));
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(window->playing()); // nothing calls the released engine any more
+}
+
+TEST_F(PlayWindowTest, RolledUpWindowHidesItsBarsAndStartingPlayUnrollsIt)
+{
+    play(10, 10);
+    const int height = window->height();
+    window->toggleShade();
+    EXPECT_TRUE(window->pblnMacMode());
+    EXPECT_EQ(window->height(), 30);
+    EXPECT_FALSE(window->menuBar()->isVisible());
+    window->SetMenuEnabled();
+    window->setCurrentMenuGroup(1);
+    window->SetMenuEnabled();
+    EXPECT_FALSE(menuTable().isEnabled(Cmd::Smaller)); // rolled up: no zoom
+    play(10, 10);
+    EXPECT_FALSE(window->pblnMacMode());
+    EXPECT_EQ(window->height(), height);
+    EXPECT_TRUE(window->menuBar()->isVisible());
 }

@@ -1,0 +1,212 @@
+// Solver benchmarks: the verification (time inside the solver) on the shared bench
+// puzzles and on random pictures, one technique pass over a 100 x 100 grid, and the
+// hint's two silent runs on a half-solved 100 x 100 grid.
+#include "solving/clue_derivation.h"
+#include "solving/hint_runs.h"
+#include "solving/verification.h"
+#include "solving/verification_input.h"
+
+#include "zemcore.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QString>
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace zem;
+
+std::vector<int16_t> randomPicture(int width, int height, double black, uint32_t seed)
+{
+    std::mt19937 rng(seed);
+    std::bernoulli_distribution isBlack(black);
+    std::vector<int16_t> p(size_t(width) * size_t(height));
+    for (auto& v : p)
+        v = isBlack(rng) ? -1 : 0;
+    return p;
+}
+
+DerivedClues randomClues(int size, double black, uint32_t seed)
+{
+    const auto p = randomPicture(size, size, black, seed);
+    return deriveClues(p.data(), size, size, size);
+}
+
+// Runs the verification once per iteration; the reported time is the solver's own.
+void runVerification(benchmark::State& state, const DerivedClues& clues, bool trials)
+{
+    SearchMemory memory;
+    VerificationReport last;
+    for (auto _ : state) {
+        Verification v(memory);
+        v.setClues(clues);
+        v.options().useContradiction = trials;
+        last = v.run();
+        state.SetIterationTime(double(last.solverNanoseconds) * 1e-9);
+    }
+    state.counters["solved"] = isSolved(last.verdict) ? 1 : 0;
+    state.counters["trials"] = double(last.trials);
+    state.counters["byPasses"] = double(last.cellsByPasses);
+    state.counters["byTrials"] = double(last.cellsByTrials);
+}
+
+void registerBenchPuzzles()
+{
+    const QDir dir(QStringLiteral(ZEM_SHARED_BENCH_DIR));
+    for (const QString& f : dir.entryList({QStringLiteral("*.non")}, QDir::Files)) {
+        VerificationInput input;
+        if (!loadVerificationInput(dir.filePath(f), input, nullptr))
+            continue;
+        const std::string name = "Verify/" + QFileInfo(f).completeBaseName().toStdString();
+        benchmark::RegisterBenchmark(name.c_str(), [clues = input.clues](benchmark::State& s) {
+            runVerification(s, clues, true);
+        })->UseManualTime()->Unit(benchmark::kMillisecond);
+    }
+}
+
+void registerRandomPictures()
+{
+    for (int size : {25, 50, 100}) {
+        for (int percent : {50, 60}) {
+            const DerivedClues clues = randomClues(size, percent / 100.0, uint32_t(size * 1000 + percent));
+            for (bool trials : {false, true}) {
+                const std::string name = "VerifyRandom/" + std::to_string(size) + "x" + std::to_string(size) + "/" +
+                                         std::to_string(percent) + "pct" + (trials ? "/trials" : "/lines");
+                auto* b = benchmark::RegisterBenchmark(name.c_str(), [clues, trials](benchmark::State& s) {
+                    runVerification(s, clues, trials);
+                });
+                b->UseManualTime()->Unit(benchmark::kMillisecond);
+                if (trials && size == 100)
+                    b->Iterations(1);
+            }
+        }
+    }
+}
+
+// The first of a fixed series of 100 x 100 pictures that line logic alone verifies.
+DerivedClues lineSolvable100()
+{
+    SearchMemory memory;
+    for (uint32_t seed = 1; seed < 200; ++seed) {
+        const DerivedClues clues = randomClues(100, 0.7, 500 + seed);
+        Verification v(memory);
+        v.setClues(clues);
+        v.options().useContradiction = false;
+        if (v.run().verdict == VerificationVerdict::SolvedByLines)
+            return clues;
+    }
+    return {};
+}
+
+void BM_VerifyLineSolvable100(benchmark::State& state)
+{
+    static const DerivedClues clues = lineSolvable100();
+    if (clues.width == 0) {
+        state.SkipWithError("no line-solvable picture in the series");
+        return;
+    }
+    runVerification(state, clues, false);
+}
+BENCHMARK(BM_VerifyLineSolvable100)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Engine arrays for one 100 x 100 puzzle.
+struct Bound {
+    explicit Bound(const DerivedClues& c) : clues(c)
+    {
+        const size_t n = size_t(c.width) * size_t(c.height);
+        cells.assign(n, 0);
+        shadow.assign(n, 0);
+        rowFlags.assign(size_t(c.height), 0);
+        columnFlags.assign(size_t(c.width), 0);
+        rowShadow = rowFlags;
+        columnShadow = columnFlags;
+        rows = c.rowClues;
+        columns = c.columnClues;
+        InitTable(c.width, c.height, c.rowClueDepth, c.columnClueDepth, 20, cells.data(), 1, shadow.data());
+        SetPointer(&quiet, &changed, &contradiction);
+        Set_YT_Pointer(rows.data(), columns.data(), rowFlags.data(), columnFlags.data());
+        arrays = {c.width, c.height, cells.data(), rowFlags.data(), columnFlags.data(),
+                  rowShadow.data(), columnShadow.data(), &quiet, &changed, &contradiction};
+    }
+    DerivedClues clues;
+    std::vector<int16_t> cells, shadow, rows, columns, rowFlags, columnFlags, rowShadow, columnShadow;
+    int32_t quiet = -1, changed = 0, contradiction = 0;
+    SolverArrays arrays;
+};
+
+void BM_TechniquePass100(benchmark::State& state)
+{
+    Bound b(randomClues(100, 0.6, 4242));
+    SearchMemory memory;
+    SolverDriver driver(b.arrays, memory);
+    for (auto _ : state) {
+        std::fill(b.cells.begin(), b.cells.end(), int16_t(0));
+        std::fill(b.rowFlags.begin(), b.rowFlags.end(), int16_t(0));
+        std::fill(b.columnFlags.begin(), b.columnFlags.end(), int16_t(0));
+        driver.techniquePass();
+        benchmark::DoNotOptimize(b.cells.data());
+    }
+    int64_t decided = 0;
+    for (int16_t c : b.cells)
+        decided += c != 0;
+    state.counters["decided"] = double(decided);
+}
+BENCHMARK(BM_TechniquePass100)->Unit(benchmark::kMicrosecond);
+
+// A player's grid with half of the cells of the picture marked correctly.
+std::vector<int16_t> halfSolved(const std::vector<int16_t>& picture, uint32_t seed)
+{
+    std::mt19937 rng(seed);
+    std::bernoulli_distribution reveal(0.5);
+    std::vector<int16_t> cells(picture.size(), 0);
+    for (size_t i = 0; i < picture.size(); ++i)
+        if (reveal(rng))
+            cells[i] = picture[i] == -1 ? -1 : 1;
+    return cells;
+}
+
+void BM_HintErrorTest100(benchmark::State& state)
+{
+    const auto picture = randomPicture(100, 100, 0.6, 777);
+    Bound b(deriveClues(picture.data(), 100, 100, 100));
+    const auto player = halfSolved(picture, 778);
+    bool wrong = false;
+    for (auto _ : state) {
+        b.cells = player; // the hint's snapshot put back (same buffer, no reallocation)
+        wrong = hintErrorTest(b.arrays);
+    }
+    state.counters["contradiction"] = wrong ? 1 : 0;
+}
+BENCHMARK(BM_HintErrorTest100)->Unit(benchmark::kMicrosecond);
+
+void BM_HintNextStep100(benchmark::State& state)
+{
+    const auto picture = randomPicture(100, 100, 0.6, 777);
+    Bound b(deriveClues(picture.data(), 100, 100, 100));
+    const auto player = halfSolved(picture, 778);
+    bool decided = false;
+    for (auto _ : state) {
+        b.cells = player;
+        decided = hintNextStep(b.arrays);
+    }
+    state.counters["decided"] = decided ? 1 : 0;
+}
+BENCHMARK(BM_HintNextStep100)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    registerBenchPuzzles();
+    registerRandomPictures();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

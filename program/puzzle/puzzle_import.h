@@ -1,0 +1,66 @@
+// Import of puzzles made elsewhere: Steve Simpson's ".non" text format and the XML format
+// of the large web puzzle library (black-and-white puzzles only). The readers fill a
+// neutral record; a malformed file gets a message that names the line or element.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace zem {
+
+class PuzzleModel;
+
+// Largest width or height an imported puzzle may have, and the largest clue: the puzzle
+// file keeps clues as 8-bit values.
+constexpr int kImportMaxSide = 1000;
+constexpr int kImportMaxClue = 255;
+
+struct ImportedPuzzle {
+    int32_t width = 0;
+    int32_t height = 0;
+    std::vector<std::vector<int>> rowClues;    // per row, runs from the left (no zeros)
+    std::vector<std::vector<int>> columnClues; // per column, runs from the top
+    std::vector<int8_t> goal; // height x width, 1 black, 0 white; empty when the file has none
+    QString title;
+    QString author;
+    QString copyright;
+};
+
+// Whether a path names a file kind the importer reads (last three characters "non" or
+// "xml", in any case).
+bool isImportPath(const QString& path);
+// The puzzle-file path of an imported puzzle: the same path ending in "pz3".
+QString importedPuzzlePath(const QString& path);
+
+// The parsers. On failure they return false and set *error to a message naming the line
+// (".non") or the element and its line (XML). They check the syntax only.
+bool parseNonText(const QByteArray& data, ImportedPuzzle& out, QString* error);
+bool parsePbnXml(const QByteArray& data, ImportedPuzzle& out, QString* error);
+
+// The checks every imported puzzle must pass: sizes, clue values, clues that fit their
+// lines, equal clue totals of rows and columns, a goal that agrees with the clues.
+bool validateImported(const ImportedPuzzle& puzzle, QString* error);
+
+// Reads, parses and validates a ".non" or ".xml" file. The error names the file.
+bool readImportedPuzzle(const QString& path, ImportedPuzzle& out, QString* error);
+
+// Longest texts an imported puzzle keeps: the lengths the comment dialog allows.
+constexpr int kImportMaxCommentLength = 30;
+constexpr int kImportMaxAuthorLength = 16;
+
+// Fills a fresh model with an imported puzzle as a new, unplayed puzzle: the clues with
+// the depths the drawing editor's ClueDerivation would give them, SolutionGrid from the
+// goal (1 black) or all zero, the title as AnswerComment (shown on completion, since a
+// title tends to name the picture), the author as AuthorName of its maker, an empty hall
+// of fame, no progress and no marks, Level 0. The open-puzzle state is left alone.
+void fillModelFromImport(const ImportedPuzzle& puzzle, PuzzleModel& model);
+
+// Parses and validates the bytes of a file of the given kind ("non" or "xml", the last
+// three characters of its path) into a fresh model. On failure *error names the line or
+// element and the model holds no usable puzzle.
+bool importPuzzleBytes(const QByteArray& data, const QString& kind, PuzzleModel& model, QString* error);
+
+} // namespace zem

@@ -1,0 +1,143 @@
+// The program side of the line solver: technique passes, and the search by trial and
+// contradiction over single cells ("背理法"). Plain C++ without widgets: the window that
+// runs it supplies an event pump and reacts to the outcome.
+//
+// The driver works on arrays that its caller owns and has bound to the engine (cell
+// array, ShadowGrid, clues, LineFlags and the three flags); it keeps only the search
+// bookkeeping. Every cell it decides is forced by the clues: a trial assumes one cell,
+// runs the techniques until they settle and is undone; only a trial that ends in a
+// contradiction decides the cell, to the opposite value.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace zem {
+
+// The caller's arrays, already bound to the engine. All pointers stay valid for the
+// driver's life.
+struct SolverArrays {
+    int32_t width = 0;
+    int32_t height = 0;
+    int16_t* cells = nullptr;             // the bound cell array, height x width
+    int16_t* rowFlags = nullptr;          // bound row LineFlags (height)
+    int16_t* columnFlags = nullptr;       // bound column LineFlags (width)
+    int16_t* rowShadowFlags = nullptr;    // copies taken with the snapshot (height)
+    int16_t* columnShadowFlags = nullptr; // (width)
+    int32_t* quietFlag = nullptr;         // the three bound flags
+    int32_t* changedFlag = nullptr;
+    int32_t* contradictionFlag = nullptr;
+};
+
+// Search memory that outlives one verification: the drawing editor keeps it for the
+// life of its window, so the black trials of the next verification start where the
+// last one stopped.
+struct SearchMemory {
+    int blackStep = 0; // 0 when the window is created; 1 ... 7 afterwards
+};
+
+class SolverDriver {
+public:
+    enum class SearchOutcome {
+        Decided, // one cell was decided by contradiction
+        Failed,  // no cell can be decided this way; StopRequested is set
+        Stopped, // StopRequested was found set
+    };
+
+    SolverDriver(const SolverArrays& arrays, SearchMemory& memory);
+
+    // Whether passes and decisions draw their cells (QuietFlag 0) and trials show the
+    // highlight of their cell. Without drawing every pass runs with QuietFlag -1 and
+    // nothing is drawn at all, which is what a run without a window needs.
+    void setDrawing(bool drawing) { drawing_ = drawing; }
+    bool drawing() const { return drawing_; }
+
+    // Called at the start of every iteration inside a trial: where the window lets
+    // pending events (its stop command) through.
+    void setEventPump(std::function<void()> pump) { eventPump_ = std::move(pump); }
+    // Called once when the search fails, before StopRequested is set (the window shows
+    // "パズルとして成立しませんでした。").
+    void setFailureHandler(std::function<void()> handler) { failureHandler_ = std::move(handler); }
+
+    // Prepares a new verification: WhiteMode 1, StopRequested cleared, both mark arrays
+    // empty, DecidedSinceReset cleared, counters zero. BlackStep is kept.
+    void reset();
+
+    void requestStop() { stopRequested_ = true; }
+    bool stopRequested() const { return stopRequested_; }
+
+    // One pass of the eight techniques on the whole grid.
+    void techniquePass();
+    // Every row and every column LineFlag is -1.
+    bool allLinesComplete() const;
+
+    // One trial of cell (x, y) as value (-1 black, 1 white). The caller has taken the
+    // snapshot before and restores it after (MotoMoto). Returns true when the trial
+    // ended in a contradiction.
+    bool tryCell(int32_t x, int32_t y, int32_t value);
+
+    // Decides at most one cell by contradiction and returns.
+    SearchOutcome contradictionSearch();
+
+    // Bookkeeping, readable by the window and by tests.
+    int blackStep() const { return memory_.blackStep; }
+    int whiteMode() const { return whiteMode_; }
+    bool decidedSinceReset() const { return decidedSinceReset_; }
+    const std::vector<int16_t>& impliedBlackMarks() const { return impliedBlackMarks_; }
+    const std::vector<int16_t>& triedMarks() const { return triedMarks_; }
+    bool scanDone(int index) const { return scanDone_[index] != 0; }
+
+    // Counters since reset().
+    int64_t trials() const { return trials_; }
+    int64_t decisions() const { return decisions_; }
+    // Time spent in the event pump and the failure handler, to subtract from a run's
+    // wall-clock time.
+    int64_t callbackNanoseconds() const { return callbackNanoseconds_; }
+
+    // Test hook: lets the search be entered at a chosen WhiteMode.
+    void setWhiteModeForTest(int mode) { whiteMode_ = mode; }
+
+private:
+    enum class Pick { First, Last };
+    struct Scan {
+        bool rows;      // rows top to bottom (or bottom to top), else columns
+        bool backwards; // lines in reverse order
+        Pick pick;      // leftmost/topmost (First) or rightmost/bottommost (Last) cell
+        int family;     // ScanDone index 1 ... 4
+    };
+    enum class TrialResult { Decided, Nothing };
+
+    static const Scan kBlackSteps[8];
+    static const Scan kWhiteModes[5];
+    static const Scan kSweeps[4];
+
+    int32_t lineCount(bool rows) const { return rows ? a_.height : a_.width; }
+    bool lineOpen(bool rows, int32_t line) const;
+    // Index of the chosen cell of a line that satisfies want(), or -1.
+    template <typename Want>
+    int32_t pickCell(bool rows, int32_t line, Pick pick, Want want) const;
+    TrialResult trialAndDecision(int32_t cell, int32_t value);
+    void pump();
+    void fail();
+
+    SolverArrays a_;
+    SearchMemory& memory_;
+    bool drawing_ = false;
+    std::function<void()> eventPump_;
+    std::function<void()> failureHandler_;
+
+    std::vector<int16_t> impliedBlackMarks_;
+    std::vector<int16_t> triedMarks_;
+    int16_t scanDone_[5] = {};
+    int whiteMode_ = 1;
+    bool runCompletion_ = false;
+    bool decidedSinceReset_ = false;
+    bool stopRequested_ = false;
+
+    int64_t trials_ = 0;
+    int64_t decisions_ = 0;
+    int64_t callbackNanoseconds_ = 0;
+};
+
+} // namespace zem

@@ -1,0 +1,202 @@
+#include "solving/verification.h"
+
+#include "zemcore.h"
+
+#include <chrono>
+
+namespace zem {
+
+namespace {
+
+int64_t nowNanoseconds()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Whether the runs of one line equal its clue list.
+bool lineMatches(const int16_t* first, int32_t count, int32_t step, const DerivedClues& clues,
+                 bool row, int32_t line)
+{
+    const int32_t depth = row ? clues.rowClueDepth : clues.columnClueDepth;
+    int32_t slot = 0;
+    int32_t length = 0;
+    auto closeRun = [&]() {
+        if (length == 0)
+            return true;
+        const int expected = slot < depth ? (row ? rowClue(clues, slot, line)
+                                                 : columnClue(clues, slot, line))
+                                          : 0;
+        ++slot;
+        const bool ok = expected == length;
+        length = 0;
+        return ok;
+    };
+    for (int32_t i = 0; i < count; ++i) {
+        if (first[size_t(i) * step] == -1) {
+            ++length;
+        } else if (!closeRun()) {
+            return false;
+        }
+    }
+    if (!closeRun())
+        return false;
+    // No clue may be left over.
+    return slot >= depth || (row ? rowClue(clues, slot, line) : columnClue(clues, slot, line)) == 0;
+}
+
+} // namespace
+
+bool gridMatchesClues(const std::vector<int16_t>& grid, const DerivedClues& clues)
+{
+    const int32_t w = clues.width, h = clues.height;
+    if (grid.size() != size_t(w) * size_t(h))
+        return false;
+    for (int32_t r = 0; r < h; ++r)
+        if (!lineMatches(grid.data() + size_t(r) * w, w, 1, clues, true, r))
+            return false;
+    for (int32_t c = 0; c < w; ++c)
+        if (!lineMatches(grid.data() + c, h, w, clues, false, c))
+            return false;
+    return true;
+}
+
+Verification::Verification(SearchMemory& memory) : memory_(memory) {}
+
+Verification::~Verification() = default;
+
+void Verification::setClues(const DerivedClues& clues)
+{
+    clues_ = clues;
+}
+
+void Verification::requestStop()
+{
+    if (driver_ && running_)
+        driver_->requestStop();
+}
+
+VerificationReport Verification::run()
+{
+    VerificationReport report;
+    const int32_t w = clues_.width, h = clues_.height;
+    if (w < 1 || h < 1)
+        return report;
+    running_ = true;
+
+    // Fresh arrays for every run; they stay bound to the engine afterwards.
+    const size_t cells = size_t(w) * size_t(h);
+    grid_.assign(cells, 0);
+    shadow_.assign(cells, 0);
+    rowClues_ = clues_.rowClues;
+    columnClues_ = clues_.columnClues;
+    rowFlags_.assign(size_t(h), 0);
+    columnFlags_.assign(size_t(w), 0);
+    rowShadowFlags_.assign(size_t(h), 0);
+    columnShadowFlags_.assign(size_t(w), 0);
+    quietFlag_ = changedFlag_ = contradictionFlag_ = 0;
+
+    SolverArrays arrays;
+    arrays.width = w;
+    arrays.height = h;
+    arrays.cells = grid_.data();
+    arrays.rowFlags = rowFlags_.data();
+    arrays.columnFlags = columnFlags_.data();
+    arrays.rowShadowFlags = rowShadowFlags_.data();
+    arrays.columnShadowFlags = columnShadowFlags_.data();
+    arrays.quietFlag = &quietFlag_;
+    arrays.changedFlag = &changedFlag_;
+    arrays.contradictionFlag = &contradictionFlag_;
+    driver_ = std::make_unique<SolverDriver>(arrays, memory_);
+    SolverDriver& driver = *driver_;
+    driver.setDrawing(options_.drawing);
+    driver.setEventPump(eventPump_);
+    driver.setFailureHandler(failureHandler_);
+
+    const int64_t start = nowNanoseconds();
+    int64_t hookNanoseconds = 0;
+
+    InitTable(w, h, clues_.rowClueDepth, clues_.columnClueDepth, options_.cellSize, grid_.data(), 0,
+              shadow_.data());
+    SetPointer(&quietFlag_, &changedFlag_, &contradictionFlag_);
+    Set_YT_Pointer(rowClues_.data(), columnClues_.data(), rowFlags_.data(), columnFlags_.data());
+
+    quietFlag_ = options_.drawing ? 0 : -1;
+    if (boundHook_) {
+        const int64_t hookStart = nowNanoseconds();
+        boundHook_();
+        hookNanoseconds += nowNanoseconds() - hookStart;
+    }
+    ZeroInit();
+
+    for (;;) {
+        driver.techniquePass();
+        ++report.passes;
+        // Drawn pictures always have a solution; clues from a file need not.
+        if (contradictionFlag_ != 0) {
+            report.verdict = VerificationVerdict::Contradictory;
+            break;
+        }
+        if (driver.stopRequested()) {
+            report.verdict = VerificationVerdict::Stopped;
+            break;
+        }
+        if (driver.allLinesComplete()) {
+            report.verdict = driver.decisions() > 0 ? VerificationVerdict::SolvedWithTrials
+                                                    : VerificationVerdict::SolvedByLines;
+            break;
+        }
+        if (changedFlag_ != 0)
+            continue;
+        if (!options_.useContradiction) {
+            report.verdict = VerificationVerdict::NeedsTrials;
+            break;
+        }
+        const SolverDriver::SearchOutcome outcome = driver.contradictionSearch();
+        if (outcome == SolverDriver::SearchOutcome::Failed) {
+            report.verdict = VerificationVerdict::NotSolvable;
+            break;
+        }
+        if (driver.stopRequested()) {
+            report.verdict = VerificationVerdict::Stopped;
+            break;
+        }
+    }
+
+    report.solverNanoseconds =
+        nowNanoseconds() - start - hookNanoseconds - driver.callbackNanoseconds();
+    report.trials = driver.trials();
+    report.cellsByTrials = driver.decisions();
+    int64_t decided = 0;
+    for (int16_t v : grid_)
+        decided += v != 0;
+    report.cellsByPasses = decided - report.cellsByTrials;
+    report.gridMatchesClues = isSolved(report.verdict) && gridMatchesClues(grid_, clues_);
+    running_ = false;
+    return report;
+}
+
+QString verificationSuccessText(const DerivedClues& clues)
+{
+    return QStringLiteral("パズルとして成立しました。\r\rサイズ  横：%1   縦：%2\r要素数  横：%3   縦：%4")
+        .arg(clues.width)
+        .arg(clues.height)
+        .arg(clues.mostRowRuns)
+        .arg(clues.mostColumnRuns);
+}
+
+QString verificationFailureText(VerificationVerdict verdict)
+{
+    switch (verdict) {
+    case VerificationVerdict::NeedsTrials:
+        return QStringLiteral("背理法なしで解くことはできませんでした。");
+    case VerificationVerdict::NotSolvable:
+    case VerificationVerdict::Contradictory:
+        return QStringLiteral("パズルとして成立しませんでした。");
+    default:
+        return QString();
+    }
+}
+
+} // namespace zem

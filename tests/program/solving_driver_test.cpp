@@ -1,0 +1,240 @@
+// The solver driver and the verification without a window: the cases of the trial search
+// and the bookkeeping that carries from one search call to the next.
+#include "solving/solver_driver.h"
+#include "solving/verification.h"
+#include "solving/verification_input.h"
+#include "solving_support.h"
+
+#include "zemcore.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace zem {
+namespace {
+
+using test::cluesOf;
+using test::pictureFromText;
+
+VerificationReport verify(const DerivedClues& clues, bool trials, SearchMemory& memory,
+                          Verification* keep = nullptr)
+{
+    Verification local(memory);
+    Verification& v = keep ? *keep : local;
+    v.setClues(clues);
+    v.options().useContradiction = trials;
+    return v.run();
+}
+
+int decidedCells(const std::vector<int16_t>& grid)
+{
+    return int(std::count_if(grid.begin(), grid.end(), [](int16_t c) { return c != 0; }));
+}
+
+TEST(SolverDriver, AmbiguousTwoByTwoFailsWithoutDecidingAnyCell)
+{
+    // Every row and column has the single clue 1: both diagonals are solutions.
+    const DerivedClues clues = cluesOf(pictureFromText({"#.", ".#"}), 2, 2);
+    SearchMemory memory;
+    Verification v(memory);
+    int failures = 0;
+    v.setFailureHandler([&] { ++failures; });
+    const VerificationReport withTrials = verify(clues, true, memory, &v);
+    EXPECT_EQ(withTrials.verdict, VerificationVerdict::NotSolvable);
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(decidedCells(v.grid()), 0);
+    EXPECT_EQ(withTrials.cellsByTrials, 0);
+    EXPECT_GT(withTrials.trials, 0);
+    ASSERT_NE(v.driver(), nullptr);
+    EXPECT_TRUE(v.driver()->stopRequested());
+    EXPECT_EQ(verificationFailureText(withTrials.verdict), QStringLiteral("パズルとして成立しませんでした。"));
+
+    const VerificationReport noTrials = verify(clues, false, memory, &v);
+    EXPECT_EQ(noTrials.verdict, VerificationVerdict::NeedsTrials);
+    EXPECT_EQ(noTrials.trials, 0);
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(verificationFailureText(noTrials.verdict), QStringLiteral("背理法なしで解くことはできませんでした。"));
+}
+
+TEST(SolverDriver, TwoDiagonalCellsInTenByTenAreNotAPuzzle)
+{
+    std::vector<int16_t> p(100, 0);
+    p[0] = -1;
+    p[11] = -1;
+    const DerivedClues clues = cluesOf(p, 10, 10);
+    SearchMemory memory;
+    EXPECT_EQ(verify(clues, true, memory).verdict, VerificationVerdict::NotSolvable);
+    EXPECT_EQ(verify(clues, false, memory).verdict, VerificationVerdict::NeedsTrials);
+}
+
+TEST(SolverDriver, LineSolvablePuzzleNeverEntersTheSearch)
+{
+    VerificationInput input;
+    QString error;
+    ASSERT_TRUE(loadVerificationInput(QStringLiteral(ZEM_SHARED_BENCH_DIR "/webpbn-00006-cat.non"), input, &error))
+        << error.toStdString();
+    SearchMemory memory;
+    Verification v(memory);
+    int pumps = 0;
+    v.setEventPump([&] { ++pumps; });
+    const VerificationReport r = verify(input.clues, true, memory, &v);
+    EXPECT_EQ(r.verdict, VerificationVerdict::SolvedByLines);
+    EXPECT_EQ(r.trials, 0);
+    EXPECT_EQ(pumps, 0); // no event is processed outside trials
+    EXPECT_EQ(memory.blackStep, 0);
+    EXPECT_TRUE(r.gridMatchesClues);
+    EXPECT_EQ(r.cellsByPasses, 400);
+}
+
+TEST(SolverDriver, AllWhitePictureIsCompletedByZeroInit)
+{
+    const DerivedClues clues = cluesOf(std::vector<int16_t>(12, 0), 4, 3);
+    SearchMemory memory;
+    const VerificationReport r = verify(clues, false, memory);
+    EXPECT_EQ(r.verdict, VerificationVerdict::SolvedByLines);
+    EXPECT_EQ(r.cellsByPasses, 12);
+    EXPECT_EQ(verificationSuccessText(clues),
+              QStringLiteral("パズルとして成立しました。\r\rサイズ  横：4   縦：3\r要素数  横：0   縦：0"));
+}
+
+// Arrays bound to the engine for driving the search by hand.
+struct Bench {
+    explicit Bench(const DerivedClues& c) : clues(c)
+    {
+        const size_t n = size_t(c.width) * size_t(c.height);
+        cells.assign(n, 0);
+        shadow.assign(n, 0);
+        rows = c.rowClues;
+        columns = c.columnClues;
+        rowFlags.assign(size_t(c.height), 0);
+        columnFlags.assign(size_t(c.width), 0);
+        rowShadow = rowFlags;
+        columnShadow = columnFlags;
+        InitTable(c.width, c.height, c.rowClueDepth, c.columnClueDepth, 20, cells.data(), 0, shadow.data());
+        SetPointer(&quiet, &changed, &contradiction);
+        Set_YT_Pointer(rows.data(), columns.data(), rowFlags.data(), columnFlags.data());
+        arrays = {c.width, c.height, cells.data(), rowFlags.data(), columnFlags.data(),
+                  rowShadow.data(), columnShadow.data(), &quiet, &changed, &contradiction};
+        quiet = -1;
+        ZeroInit();
+    }
+    // Technique passes until nothing changes.
+    void settle(SolverDriver& driver)
+    {
+        do
+            driver.techniquePass();
+        while (changed != 0 && contradiction == 0 && !driver.allLinesComplete());
+    }
+    DerivedClues clues;
+    std::vector<int16_t> cells, shadow, rows, columns, rowFlags, columnFlags, rowShadow, columnShadow;
+    int32_t quiet = 0, changed = 0, contradiction = 0;
+    SolverArrays arrays;
+};
+
+// Whether the scan of a WhiteMode reaches `cell` as the first undetermined cell of its line.
+bool whiteModeTakes(int mode, const std::vector<int16_t>& cells, const std::vector<int16_t>& rowFlags,
+                    const std::vector<int16_t>& columnFlags, int width, int height, int cell)
+{
+    const int x = cell % width, y = cell / width;
+    const bool rows = mode == 1 || mode == 3;
+    const bool fromStart = mode == 1 || mode == 4;
+    if ((rows ? rowFlags[size_t(y)] : columnFlags[size_t(x)]) == -1)
+        return false;
+    const int length = rows ? width : height;
+    for (int i = 0; i < length; ++i) {
+        const int p = fromStart ? i : length - 1 - i;
+        const int at = rows ? y * width + p : p * width + x;
+        if (cells[size_t(at)] == 0)
+            return at == cell;
+    }
+    return false;
+}
+
+TEST(SolverDriver, WhiteModeMovesOnAfterADecisionInPhaseTwo)
+{
+    // Look through fixed random pictures for a search call that decides a cell by a white
+    // trial (the decided cell turns black) and changes WhiteMode: only phase 2 does both.
+    int found = 0;
+    for (uint32_t seed = 1; seed < 4000 && found < 3; ++seed) {
+        const int w = 6 + int(seed % 5), h = 6 + int((seed / 5) % 5);
+        const DerivedClues clues = cluesOf(test::randomPicture(w, h, 0.5, seed), w, h);
+        Bench bench(clues);
+        SearchMemory memory;
+        SolverDriver driver(bench.arrays, memory);
+        for (int call = 0; call < 20; ++call) {
+            bench.settle(driver);
+            if (driver.allLinesComplete() || bench.contradiction != 0)
+                break;
+            const std::vector<int16_t> before = bench.cells;
+            const std::vector<int16_t> rowFlags = bench.rowFlags, columnFlags = bench.columnFlags;
+            const int modeBefore = driver.whiteMode();
+            const auto outcome = driver.contradictionSearch();
+            if (outcome != SolverDriver::SearchOutcome::Decided)
+                break;
+            int decided = -1;
+            for (size_t i = 0; i < before.size(); ++i)
+                if (before[i] != bench.cells[i]) {
+                    EXPECT_EQ(decided, -1) << "one search call decides one cell";
+                    decided = int(i);
+                }
+            ASSERT_GE(decided, 0);
+            if (bench.cells[size_t(decided)] != -1 || driver.whiteMode() == modeBefore)
+                continue;
+            // The deciding mode is the first one, from WhiteMode on, whose scan takes the cell.
+            int mode = modeBefore;
+            while (!whiteModeTakes(mode, before, rowFlags, columnFlags, w, h, decided))
+                mode = mode % 4 + 1;
+            EXPECT_EQ(driver.whiteMode(), mode % 4 + 1) << "seed " << seed;
+            ++found;
+            break;
+        }
+    }
+    EXPECT_GE(found, 1) << "no phase-2 decision among the pictures tried";
+}
+
+TEST(SolverDriver, StopRequestEndsTheSearchAtItsNextStep)
+{
+    VerificationInput input;
+    QString error;
+    ASSERT_TRUE(loadVerificationInput(QStringLiteral(ZEM_SHARED_BENCH_DIR "/webpbn-00065-mum.non"), input, &error));
+    SearchMemory memory;
+    Verification v(memory);
+    int pumps = 0, failures = 0;
+    v.setEventPump([&] {
+        if (++pumps == 1)
+            v.requestStop();
+    });
+    v.setFailureHandler([&] { ++failures; });
+    const VerificationReport r = verify(input.clues, true, memory, &v);
+    EXPECT_EQ(r.verdict, VerificationVerdict::Stopped);
+    EXPECT_EQ(r.trials, 1); // the trial under way runs to its end, then the search returns
+    EXPECT_EQ(failures, 0);
+    // Whatever was decided agrees with the solution; the trial itself was undone.
+    for (size_t i = 0; i < v.grid().size(); ++i) {
+        if (v.grid()[i] != 0) {
+            ASSERT_EQ(v.grid()[i] == -1, input.solution[i] == 1) << i;
+        }
+    }
+}
+
+TEST(SolverDriver, BlackStepCarriesOverToTheNextVerification)
+{
+    const DerivedClues clues = cluesOf(pictureFromText({"#.", ".#"}), 2, 2);
+    SearchMemory memory;
+    verify(clues, true, memory);
+    const int after = memory.blackStep;
+    EXPECT_GE(after, 1);
+    EXPECT_LE(after, 7);
+    // A second verification keeps counting from there (it is not reset to 0).
+    SearchMemory copy = memory;
+    verify(clues, true, memory);
+    EXPECT_NE(memory.blackStep, 0);
+    Bench bench(clues);
+    SolverDriver driver(bench.arrays, copy);
+    driver.reset();
+    EXPECT_EQ(driver.blackStep(), after);
+}
+
+} // namespace
+} // namespace zem

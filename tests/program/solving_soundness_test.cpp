@@ -1,0 +1,114 @@
+// Soundness of the whole solver (engine techniques and driver) on many random pictures
+// with fixed seeds: every decided cell is forced by the clues, and "solved" comes only for
+// clues with exactly one solution.
+#include "solving/verification.h"
+#include "solving/verification_input.h"
+#include "solving_support.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace zem {
+namespace {
+
+std::string describe(const DerivedClues& d, const std::vector<int16_t>& picture)
+{
+    std::ostringstream s;
+    s << d.width << "x" << d.height << " picture:";
+    for (int r = 0; r < d.height; ++r) {
+        s << "\n  ";
+        for (int c = 0; c < d.width; ++c)
+            s << (picture[size_t(r) * d.width + c] == -1 ? '#' : '.');
+    }
+    return s.str();
+}
+
+// Checks one picture with and without trials against the solutions counted independently.
+// Returns false after reporting the first unsound result.
+bool checkPicture(const std::vector<int16_t>& picture, int w, int h, int limit, SearchMemory& memory)
+{
+    const DerivedClues clues = test::cluesOf(picture, w, h);
+    const test::SolutionCounter counter(clues, limit);
+    EXPECT_GE(counter.count(), 1) << describe(clues, picture);
+    for (bool trials : {false, true}) {
+        Verification v(memory);
+        v.setClues(clues);
+        v.options().useContradiction = trials;
+        const VerificationReport r = v.run();
+        const std::string where = describe(clues, picture) + (trials ? "\n(with trials)" : "\n(lines only)");
+        EXPECT_NE(r.verdict, VerificationVerdict::Contradictory) << where;
+        if (isSolved(r.verdict)) {
+            EXPECT_EQ(counter.count(), 1) << "solved, but the clues have several solutions\n" << where;
+            EXPECT_TRUE(r.gridMatchesClues) << where;
+        }
+        if (!trials) {
+            EXPECT_EQ(r.trials, 0) << where;
+        }
+        // Every decided cell must agree with every solution found.
+        for (const auto& solution : counter.solutions()) {
+            for (size_t i = 0; i < solution.size(); ++i) {
+                const int16_t cell = v.grid()[i];
+                if (cell != 0 && (cell == -1) != (solution[i] == 1)) {
+                    ADD_FAILURE() << "cell (column " << i % w + 1 << ", row " << i / w + 1 << ") decided "
+                                  << (cell == -1 ? "black" : "white") << " against a solution\n" << where;
+                    return false;
+                }
+            }
+        }
+        if (::testing::Test::HasFailure())
+            return false;
+    }
+    return true;
+}
+
+TEST(SolverSoundness, SmallPicturesAgainstEverySolution)
+{
+    SearchMemory memory;
+    const double shares[] = {0.3, 0.5, 0.65, 0.8};
+    for (uint32_t seed = 1; seed <= 1600; ++seed) {
+        const int w = 1 + int(seed % 5), h = 1 + int((seed / 5) % 5);
+        const double share = shares[(seed / 25) % 4];
+        if (!checkPicture(test::randomPicture(w, h, share, seed), w, h, 100000, memory))
+            return;
+    }
+}
+
+TEST(SolverSoundness, LargerPicturesAgainstUpToTwoSolutions)
+{
+    SearchMemory memory;
+    const double shares[] = {0.4, 0.5, 0.6, 0.7};
+    for (uint32_t seed = 1; seed <= 300; ++seed) {
+        const int w = 6 + int(seed % 7), h = 6 + int((seed / 7) % 7);
+        const double share = shares[(seed / 49) % 4];
+        if (!checkPicture(test::randomPicture(w, h, share, 7000 + seed), w, h, 2, memory))
+            return;
+    }
+}
+
+TEST(SolverSoundness, SharedBenchPuzzlesAgreeWithTheirGoals)
+{
+    const QDir dir(QStringLiteral(ZEM_SHARED_BENCH_DIR));
+    SearchMemory memory;
+    for (const QString& f : dir.entryList({QStringLiteral("*.non")}, QDir::Files)) {
+        VerificationInput input;
+        QString error;
+        ASSERT_TRUE(loadVerificationInput(dir.filePath(f), input, &error)) << error.toStdString();
+        Verification v(memory);
+        v.setClues(input.clues);
+        const VerificationReport r = v.run();
+        for (size_t i = 0; i < v.grid().size(); ++i) {
+            if (v.grid()[i] != 0) {
+                ASSERT_EQ(v.grid()[i] == -1, input.solution[i] == 1) << f.toStdString() << " cell " << i;
+            }
+        }
+        if (isSolved(r.verdict)) {
+            EXPECT_TRUE(r.gridMatchesClues) << f.toStdString();
+        }
+    }
+}
+
+} // namespace
+} // namespace zem

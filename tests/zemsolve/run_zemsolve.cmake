@@ -1,0 +1,12 @@
+# Runs zemsolve and checks its exit status and a piece of its output.
+# -DZEMSOLVE=<exe> -DARGS=<args separated by |> -DEXPECT_STATUS=<n> -DEXPECT_TEXT=<regex>
+string(REPLACE "|" ";" arg_list "${ARGS}")
+execute_process(COMMAND "${ZEMSOLVE}" ${arg_list}
+  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+message("${out}${err}")
+if(NOT status EQUAL EXPECT_STATUS)
+  message(FATAL_ERROR "zemsolve exited with ${status}, expected ${EXPECT_STATUS}")
+endif()
+if(DEFINED EXPECT_TEXT AND NOT "${out}${err}" MATCHES "${EXPECT_TEXT}")
+  message(FATAL_ERROR "output does not match: ${EXPECT_TEXT}")
+endif()

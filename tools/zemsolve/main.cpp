@@ -1,0 +1,171 @@
+// zemsolve: runs the drawing editor's puzzle verification on puzzle files and reports
+// whether their clues make a puzzle (exactly one solution, found by line logic alone or
+// with trials by contradiction).
+//
+//   zemsolve [--no-trials] FILE...      FILE: .pz3, .non or .xml
+//
+// Exit status: 0 every file solved, 1 some file not solved, 2 bad input, bad usage, or a
+// decided cell that disagrees with the solution the file carries.
+#include "app/messages.h"
+#include "solving/verification.h"
+#include "solving/verification_input.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <cstdio>
+
+namespace {
+
+void printLine(FILE* stream, const QString& text)
+{
+    std::fputs(text.toUtf8().constData(), stream);
+    std::fputc('\n', stream);
+}
+
+// Messages that the readers show go to the error stream instead of a window.
+class StreamPresenter final : public zem::MessagePresenter {
+public:
+    int present(const QString& text, const QString&, int) override
+    {
+        QString shown = text;
+        shown.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(QLatin1Char('\r'), QLatin1Char(' '));
+        printLine(stderr, QStringLiteral("zemsolve: ") + shown);
+        return zem::MsgResult::Ok;
+    }
+};
+
+QString verdictText(zem::VerificationVerdict verdict)
+{
+    using V = zem::VerificationVerdict;
+    switch (verdict) {
+    case V::SolvedByLines:
+        return QStringLiteral("パズルとして成立しました。 (solved by line logic alone)");
+    case V::SolvedWithTrials:
+        return QStringLiteral("パズルとして成立しました。 (solved with trials)");
+    case V::NeedsTrials:
+        return QStringLiteral("背理法なしで解くことはできませんでした。 (line logic got stuck; trials not allowed)");
+    case V::NotSolvable:
+        return QStringLiteral("パズルとして成立しませんでした。 (not solved: several solutions, or deeper reasoning needed)");
+    case V::Contradictory:
+        return QStringLiteral("パズルとして成立しませんでした。 (the clues contradict each other: no solution)");
+    case V::Stopped:
+        break;
+    }
+    return QStringLiteral("stopped");
+}
+
+int verifyFile(const QString& path, bool useTrials, zem::SearchMemory& memory)
+{
+    zem::VerificationInput input;
+    QString error;
+    if (!zem::loadVerificationInput(path, input, &error)) {
+        printLine(stderr, QStringLiteral("zemsolve: ") + error);
+        return 2;
+    }
+    const zem::DerivedClues& clues = input.clues;
+    const int64_t cells = int64_t(clues.width) * clues.height;
+
+    zem::Verification verification(memory);
+    verification.setClues(clues);
+    verification.options().useContradiction = useTrials;
+    const zem::VerificationReport report = verification.run();
+
+    QString heading = QStringLiteral("%1: %2 × %3").arg(QFileInfo(path).fileName()).arg(clues.width).arg(clues.height);
+    if (!input.title.isEmpty())
+        heading += QStringLiteral(" \"%1\"").arg(input.title);
+    printLine(stdout, heading);
+    printLine(stdout, QStringLiteral("  verdict: ") + verdictText(report.verdict));
+    printLine(stdout, QStringLiteral("  cells decided by passes: %1 of %2").arg(report.cellsByPasses).arg(cells));
+    printLine(stdout, QStringLiteral("  cells decided by trials: %1").arg(report.cellsByTrials));
+    printLine(stdout, QStringLiteral("  trials: %1").arg(report.trials));
+    printLine(stdout, QStringLiteral("  time in solver: %1 ms").arg(double(report.solverNanoseconds) / 1e6, 0, 'f', 3));
+
+    int status = zem::isSolved(report.verdict) ? 0 : 1;
+    if (zem::isSolved(report.verdict) && !report.gridMatchesClues) {
+        printLine(stderr, QStringLiteral("zemsolve: %1: FAILURE: the solved grid does not match the clues").arg(path));
+        status = 2;
+    }
+    if (input.solution.empty()) {
+        printLine(stdout, QStringLiteral("  solution check: the file carries no solution"));
+        return status;
+    }
+    const std::vector<int16_t>& grid = verification.grid();
+    int64_t checked = 0, wrong = 0;
+    for (int32_t r = 0; r < clues.height; ++r) {
+        for (int32_t c = 0; c < clues.width; ++c) {
+            const size_t i = size_t(r) * clues.width + c;
+            if (grid[i] == 0)
+                continue;
+            ++checked;
+            const bool black = grid[i] == -1;
+            if (black != (input.solution[i] != 0)) {
+                if (wrong < 10)
+                    printLine(stderr, QStringLiteral("zemsolve: %1: MISMATCH at column %2, row %3: decided %4, solution %5")
+                                          .arg(path).arg(c + 1).arg(r + 1)
+                                          .arg(black ? QStringLiteral("black") : QStringLiteral("white"),
+                                               black ? QStringLiteral("white") : QStringLiteral("black")));
+                ++wrong;
+            }
+        }
+    }
+    if (wrong > 0) {
+        printLine(stdout, QStringLiteral("  solution check: FAILED, %1 of %2 decided cells disagree with the solution")
+                              .arg(wrong).arg(checked));
+        printLine(stderr, QStringLiteral("zemsolve: %1: SOLUTION MISMATCH (%2 cells)").arg(path).arg(wrong));
+        return 2;
+    }
+    printLine(stdout, QStringLiteral("  solution check: all %1 decided cells agree with the solution").arg(checked));
+    return status;
+}
+
+void printUsage(FILE* stream)
+{
+    printLine(stream, QStringLiteral("usage: zemsolve [--no-trials] FILE...   (FILE: .pz3, .non or .xml)"));
+    printLine(stream, QStringLiteral("Verifies that the clues of each puzzle have exactly one solution that line logic,"));
+    printLine(stream, QStringLiteral("helped by single-cell trials unless --no-trials is given, finds."));
+    printLine(stream, QStringLiteral("Exit status: 0 solved, 1 not solved, 2 bad input or a mismatch with the file's solution."));
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Zemlitta"));
+    StreamPresenter presenter;
+    zem::setMessagePresenter(&presenter);
+
+    bool useTrials = true;
+    QStringList files;
+    bool optionsEnded = false;
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    for (const QString& arg : args) {
+        if (!optionsEnded && arg == QLatin1String("--")) {
+            optionsEnded = true;
+        } else if (!optionsEnded && arg == QLatin1String("--no-trials")) {
+            useTrials = false;
+        } else if (!optionsEnded && (arg == QLatin1String("--help") || arg == QLatin1String("-h"))) {
+            printUsage(stdout);
+            return 0;
+        } else if (!optionsEnded && arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
+            printLine(stderr, QStringLiteral("zemsolve: unknown option %1").arg(arg));
+            printUsage(stderr);
+            return 2;
+        } else {
+            files << arg;
+        }
+    }
+    if (files.isEmpty()) {
+        printUsage(stderr);
+        return 2;
+    }
+
+    zem::SearchMemory memory;
+    int status = 0;
+    for (const QString& file : files)
+        status = std::max(status, verifyFile(file, useTrials, memory));
+    zem::setMessagePresenter(nullptr);
+    return status;
+}
