@@ -237,7 +237,16 @@ bool PlayController::keyPressed(QKeyEvent* e)
     if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
     const QPoint unit = cursorUnit();
-    switch (e->key()) {
+    const int k = e->key();
+    const bool cellKey = k == Qt::Key_Q || k == Qt::Key_T || k == Qt::Key_W || k == Qt::Key_R || k == Qt::Key_E;
+    const PointerGuide& guide = window_.guide();
+    if (cellKey && (guide.unitX() != unit.x() || guide.unitY() != unit.y())) {
+        // The guide goes to the cell first, so its lines are drawn highlighted around it.
+        const int cs = window_.cellSize();
+        const QPoint scroll = window_.scrollOffset();
+        window_.drawingAreaPointerMoved(QPoint(unit.x() * cs + cs / 2 - scroll.x(), unit.y() * cs + cs / 2 - scroll.y()));
+    }
+    switch (k) {
     case Qt::Key_Q:
     case Qt::Key_T:
         input_.keyPress(unit.x(), unit.y(), InputCode::Black);
