@@ -149,7 +149,7 @@ bool AnimatedMenuScreen::pointerMoved(QPoint pos)
 
 bool AnimatedMenuScreen::pointerPressed(QPoint pos, bool left)
 {
-    if (!left || acting_ != None)
+    if (acting_ != None)
         return false;
     if (shown_)
         idleTimer_.start();
@@ -158,6 +158,8 @@ bool AnimatedMenuScreen::pointerPressed(QPoint pos, bool left)
         leaveDemo();
         return false;
     }
+    if (!left)
+        return false;
     pressed_ = buttonAt(pos);
     hovered_ = pressed_;
     return pressed_ != None;

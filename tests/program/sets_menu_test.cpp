@@ -146,6 +146,13 @@ TEST_F(ScreenFixture, PressDuringTheDemoEndsItAndShowsTheTitle)
     EXPECT_EQ(screen->background(), title);
     EXPECT_EQ(screen->idleIntervalMs(), kIdleIntervalMs);
     EXPECT_TRUE(clicked.empty()); // the press only ended the demo
+
+    // Any button ends it.
+    screen->idleTick();
+    ASSERT_TRUE(screen->demoNumber() != 0);
+    screen->pointerPressed(QPoint(240, 100), false);
+    EXPECT_EQ(screen->demoNumber(), 0);
+    EXPECT_EQ(returns, 2);
 }
 
 TEST_F(ScreenFixture, ReleaseOutsideRunsNothingAndInsideClicks)

@@ -785,7 +785,7 @@ int main(int argc, char** argv)
         p.fillRect(QRect(kScreenWidth, 0, kSheetWidth, kSheetHeight), QColor(200, 200, 200));
         p.drawImage(kScreenWidth, 0, sheet);
         for (int i = 0; i < kDemoPictures; ++i)
-            p.drawImage((i % 4) * kScreenWidth, kScreenHeight * 2 + (i / 4) * kScreenHeight / 2,
+            p.drawImage((i % 8) * (kScreenWidth / 2), kScreenHeight * 2 + (i / 8) * (kScreenHeight / 2),
                         demos[size_t(i)].scaled(kScreenWidth / 2, kScreenHeight / 2, Qt::IgnoreAspectRatio,
                                                 Qt::SmoothTransformation));
         p.end();
