@@ -31,6 +31,9 @@ public:
     virtual bool pointerPressed(QPoint pos, bool left) = 0;
     virtual bool pointerReleased(QPoint pos, bool left) = 0;
     virtual bool pointerLeft() = 0;
+    // The one-minute idle tick (the demo starts from here); also run at once when the window
+    // came back to the main menu by itself after a finished puzzle.
+    virtual void idleTick() {}
 
     // Raised when a button was clicked (pressed and released on it).
     std::function<void(Button)> onButton;

@@ -55,12 +55,12 @@ void PlayArea::mouseMoveEvent(QMouseEvent* e)
 
 void PlayArea::mousePressEvent(QMouseEvent* e)
 {
-    emit pointerPressed(e->position().toPoint(), e->button());
+    emit pointerPressed(e->position().toPoint(), e->button(), e->buttons());
 }
 
 void PlayArea::mouseReleaseEvent(QMouseEvent* e)
 {
-    emit pointerReleased(e->position().toPoint(), e->button());
+    emit pointerReleased(e->position().toPoint(), e->button(), e->buttons());
 }
 
 void PlayArea::mouseDoubleClickEvent(QMouseEvent* e)

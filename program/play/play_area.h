@@ -33,8 +33,9 @@ public:
 signals:
     void resized();
     void pointerMoved(QPoint pos, Qt::MouseButtons buttons);
-    void pointerPressed(QPoint pos, Qt::MouseButton button);
-    void pointerReleased(QPoint pos, Qt::MouseButton button);
+    // `buttons` are the buttons down after the event (Qt's logical buttons).
+    void pointerPressed(QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons);
+    void pointerReleased(QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons);
     void pointerDoubleClicked(QPoint pos, Qt::MouseButton button);
     void pointerLeft();
 

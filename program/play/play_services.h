@@ -1,9 +1,10 @@
 // What the play window hands on to parts of the program that join it later: the start sound, the mascot,
-// the companion windows (mini view, toolbox, clue windows), the play input on the grid and the
-// completion test. The window calls these at the moments its own sequences name; each later
+// the companion windows (mini view, toolbox, clue windows) and the completion effects. The window calls these at the moments its own sequences name; each later
 // part installs its implementation with PlayWindow::setServices. Until then nothing happens
 // at these moments: there is no sound, no mascot and no companion window to serve.
 #pragma once
+
+#include "zemcore.h"
 
 #include <QPoint>
 
@@ -20,6 +21,10 @@ public:
     virtual void mascotActivity() {}
     virtual void mascotIdle() {}
     virtual void showMascot(bool /*show*/) {}
+    // The play clock's idle check, its full-minute signal, and the completion signal.
+    virtual void mascotIdleCheck() {}
+    virtual void mascotMinute() {}
+    virtual void mascotCompleted() {}
 
     // Companion windows of the play window.
     virtual void openCompanionsForPlay() {}   // toolbox, mini view, clue windows by their settings
@@ -31,15 +36,18 @@ public:
     virtual bool toolboxOpen() const { return false; }
     virtual bool mascotOpen() const { return false; }
     virtual void paintMiniView() {}
+    // The mini view's surface and pixels per cell (undo and redo draw the changed block there),
+    // one block drawn by the play input, and the note that the surface was drawn on.
+    virtual ZemDC* miniViewSurface() { return nullptr; }
+    virtual int miniCellSize() const { return 0; }
+    virtual void miniBlock(int /*column*/, int /*row*/, bool /*black*/) {}
+    virtual void miniViewDrawn() {}
+    // Completion: the clue windows close, the toolbox's save button shows its disabled look.
+    virtual void closeClueWindows() {}
+    virtual void toolboxSaveLook(bool /*enabled*/) {}
 
-    // Play input on the drawing area (cells and clue marks), in drawing-area pixels.
-    virtual void pointerPressed(QPoint /*pos*/, int /*button*/) {}
-    virtual void pointerReleased(QPoint /*pos*/, int /*button*/) {}
-    virtual void pointerDoubleClicked(QPoint /*pos*/) {}
-    virtual void pointerDragged(QPoint /*pos*/, int /*buttons*/) {}
-
-    // Once a second while playing, after the time text was shown: the completion test.
-    virtual void clockTicked(int /*elapsedMs*/) {}
+    // The completion effects, run synchronously after the solved picture has blinked.
+    virtual void completionEffects() {}
 };
 
 } // namespace zem

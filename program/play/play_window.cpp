@@ -7,6 +7,7 @@
 #include "play/menu_bar.h"
 #include "play/menu_table.h"
 #include "play/play_area.h"
+#include "play/play_controller.h"
 #include "play/popup_menu.h"
 #include "play/status_bar.h"
 #include "play/url_opener.h"
@@ -18,6 +19,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -68,6 +70,7 @@ PlayWindow::PlayWindow(QWidget* parent) : chrome::SkinnedWindow(Kind::Main, pare
     statusHeight_ = picStatus_->preferredHeight();
     picMain_ = new PlayArea(this);
     picMain_->setObjectName(QStringLiteral("picMain"));
+    controller_ = new PlayController(*this);
     connect(picMenu_, &PlayMenuBar::openRequested, this, &PlayWindow::ShowMenu);
 
     SetOffset(0, 0);
@@ -89,29 +92,35 @@ PlayWindow::PlayWindow(QWidget* parent) : chrome::SkinnedWindow(Kind::Main, pare
     connect(picMain_, &PlayArea::resized, this, &PlayWindow::onDrawingAreaResized);
     connect(picMain_, &PlayArea::pointerMoved, this, [this](QPoint pos, Qt::MouseButtons buttons) {
         drawingAreaPointerMoved(pos);
-        if (buttons != Qt::NoButton && !onMainMenu_)
-            services_->pointerDragged(pos, int(buttons));
+        controller_->pointerMoved(pos, buttons);
     });
-    connect(picMain_, &PlayArea::pointerPressed, this, [this](QPoint pos, Qt::MouseButton button) {
-        setFocus();
-        if (onMainMenu_) {
-            if (mainMenu_ && mainMenu_->pointerPressed(pos, button == Qt::LeftButton))
-                Repaint();
-            return;
-        }
-        services_->pointerPressed(pos, int(button));
-    });
-    connect(picMain_, &PlayArea::pointerReleased, this, [this](QPoint pos, Qt::MouseButton button) {
-        if (onMainMenu_) {
-            if (mainMenu_ && mainMenu_->pointerReleased(pos, button == Qt::LeftButton))
-                Repaint();
-            return;
-        }
-        services_->pointerReleased(pos, int(button));
-    });
+    connect(picMain_, &PlayArea::pointerPressed, this,
+            [this](QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons) {
+                setFocus();
+                if (onMainMenu_) {
+                    if (mainMenu_ && mainMenu_->pointerPressed(pos, button == Qt::LeftButton))
+                        Repaint();
+                    return;
+                }
+                controller_->pointerPressed(pos, button, buttons);
+            });
+    connect(picMain_, &PlayArea::pointerReleased, this,
+            [this](QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons) {
+                if (onMainMenu_) {
+                    if (mainMenu_ && mainMenu_->pointerReleased(pos, button == Qt::LeftButton))
+                        Repaint();
+                    return;
+                }
+                controller_->pointerReleased(pos, button, buttons);
+            });
     connect(picMain_, &PlayArea::pointerDoubleClicked, this, [this](QPoint pos, Qt::MouseButton button) {
-        if (!onMainMenu_ && button == Qt::LeftButton)
-            services_->pointerDoubleClicked(pos);
+        if (onMainMenu_)
+            return;
+        // Only the left button double-clicks; another button's second press is a press.
+        if (button == Qt::LeftButton)
+            controller_->pointerDoubleClicked(pos, button);
+        else
+            controller_->pointerPressed(pos, button, QGuiApplication::mouseButtons() | button);
     });
     connect(picMain_, &PlayArea::pointerLeft, this, [this] {
         pointerInside_ = false;
@@ -436,6 +445,7 @@ void PlayWindow::StartPlay()
     SetCHECHE(m.rowClueMarks.data(), m.columnClueMarks.data());
     HandInit();
     guide_.reset();
+    controller_->playStarted();
     t[Cmd::TempRestore].enabled = false;
     t[Cmd::Undo].enabled = false;
     t[Cmd::Redo].enabled = false;
@@ -487,6 +497,7 @@ void PlayWindow::ReturnToMainMenu()
     helpTopic_ = 39;
     playClock_.stop();
     openTimer_.stop();
+    controller_->returnedToMainMenu();
 
     // 2. No scrolling; companions closed.
     scrollX_ = scrollY_ = 0;
@@ -562,12 +573,17 @@ void PlayWindow::Scroll(int bar, int value)
         drawingAreaPointerMoved(lastPointer_);
 }
 
+void PlayWindow::setPanel0Text(const QString& text) { picStatus_->setPanel0(text); }
+
+void PlayWindow::mainMenuIdleTick()
+{
+    if (mainMenu_ && onMainMenu_)
+        mainMenu_->idleTick();
+}
+
 void PlayWindow::onClockTick()
 {
-    services_->mascotActivity();
-    const int elapsed = TickCount() - startTick_;
-    picStatus_->setPanel0(timeText(elapsed));
-    services_->clockTicked(elapsed);
+    controller_->clockTick(TickCount() - startTick_);
 }
 
 void PlayWindow::onShadeChanged(bool rolledUp)
@@ -679,8 +695,13 @@ void PlayWindow::ShowMenu(int group)
     connect(p, &PopupMenu::switchGroup, this, &PlayWindow::ShowMenu, Qt::QueuedConnection);
     connect(p, &PopupMenu::closed, this, &PlayWindow::popupClosed);
     popup_ = p;
-    picMenu_->setOpenGroup(group);
-    p->popupAt(mapToGlobal(QPoint(kMenuTitlePitch * group + kEdge, kDrawTop)));
+    if (group <= 3) {
+        picMenu_->setOpenGroup(group);
+        p->popupAt(mapToGlobal(QPoint(kMenuTitlePitch * group + kEdge, kDrawTop)));
+    } else {
+        // A context menu: just right of and below the pointer.
+        p->popupAt(QCursor::pos() + QPoint(1, 1));
+    }
 }
 
 void PlayWindow::popupClosed(bool swallowAlt)
@@ -717,6 +738,12 @@ void PlayWindow::runCommand(int index)
     case Cmd::ProductPage: cmdProductPage(); break;
     case Cmd::SupportMail: cmdSupportMail(); break;
     case Cmd::Version: cmdVersion(); break;
+    case Cmd::Undo: controller_->undo(); break;
+    case Cmd::Redo: controller_->redo(); break;
+    case Cmd::Restart: controller_->restart(); break;
+    case Cmd::Hint: controller_->hint(); break;
+    case Cmd::TempSave: controller_->tempSave(); break;
+    case Cmd::TempRestore: controller_->tempRestore(); break;
     default: notAvailableYet(index); break;
     }
 }
@@ -759,6 +786,11 @@ void PlayWindow::cmdOpen()
     settings().writeText(Setting::FileMain, chosen);
     puzzle().puzzlePath = chosen;
     openPuzzlePath(chosen);
+}
+
+bool PlayWindow::savePuzzle()
+{
+    return cmdSave();
 }
 
 bool PlayWindow::cmdSave()
@@ -882,7 +914,13 @@ void PlayWindow::keyPressEvent(QKeyEvent* e)
     }
     if ((mods & Qt::ControlModifier) && ctrlCommand(key))
         return;
+    if (controller_->keyPressed(e))
+        return;
     switch (key) {
+    case Qt::Key_Menu:
+        if (playing_ && puzzle().finishedView && puzzle().width <= 100 && puzzle().height <= 100)
+            ShowMenu(12);
+        return;
     case Qt::Key_Backspace: runCommand(Cmd::Undo); return;
     case Qt::Key_Home: runCommand(Cmd::Restart); return;
     case Qt::Key_F6: runCommand(Cmd::PreviousPuzzle); return;
@@ -907,6 +945,8 @@ void PlayWindow::keyReleaseEvent(QKeyEvent* e)
             ShowMenu(0);
         return;
     }
+    if (controller_->keyReleased(e))
+        return;
     chrome::SkinnedWindow::keyReleaseEvent(e);
 }
 

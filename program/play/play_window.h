@@ -22,6 +22,7 @@
 namespace zem {
 
 class PlayArea;
+class PlayController;
 class PlayMenuBar;
 class PlayStatusBar;
 
@@ -81,8 +82,25 @@ public:
 
     // The main menu screen shown on the drawing area; the window owns it.
     void setMainMenuScreen(std::unique_ptr<MainMenuScreen> screen);
-    // Services of later parts (sound, mascot, companions, play input, completion); not owned.
+    // Services of later parts (mascot, companions, completion effects); not owned.
     void setServices(PlayServices* services);
+    PlayServices& services() const { return *services_; }
+
+    // Play input, undo and redo, clue checks, completion, hint and temporary save.
+    PlayController& controller() const { return *controller_; }
+    PointerGuide& guideState() { return guide_; }
+    void setPanel0Text(const QString& text);
+    void stopPlayClock() { playClock_.stop(); }
+    bool playClockActive() const { return playClock_.isActive(); }
+    int32_t startTick() const { return startTick_; }
+    void setStartTick(int32_t tick) { startTick_ = tick; }
+    // The player who solved the puzzle in this play (1 ... 4), -1 none; the save adds that player.
+    void setPlayerNumber(int number) { playerNumber_ = number; }
+    int playerNumber() const { return playerNumber_; }
+    // The save command's work, whatever its enabled state (the completion saves in FinishedView).
+    bool savePuzzle();
+    // The main menu screen's idle tick, run at once after the return timer came back.
+    void mainMenuIdleTick();
 
     // CrossBeam (setting Menu\Move): also handed to the engine.
     void setCrossBeam(bool on);
@@ -152,6 +170,7 @@ private:
     void cmdVersion();
 
     PlayArea* picMain_ = nullptr;
+    PlayController* controller_ = nullptr;
     PlayMenuBar* picMenu_ = nullptr;
     PlayStatusBar* picStatus_ = nullptr;
     chrome::Scroller* mclsSbPic_ = nullptr;

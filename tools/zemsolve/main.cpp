@@ -2,11 +2,15 @@
 // whether their clues make a puzzle (exactly one solution, found by line logic alone or
 // with trials by contradiction).
 //
-//   zemsolve [--no-trials] FILE...      FILE: .pz3, .non or .xml
+//   zemsolve [--no-trials] [--no-count] FILE...      FILE: .pz3, .non or .xml
+//
+// When the verification fails, a complete search (of bounded size) tells whether the
+// clues have several solutions or one that needs deeper reasoning; --no-count skips it.
 //
 // Exit status: 0 every file solved, 1 some file not solved, 2 bad input, bad usage, or a
 // decided cell that disagrees with the solution the file carries.
 #include "app/messages.h"
+#include "solving/solution_count.h"
 #include "solving/verification.h"
 #include "solving/verification_input.h"
 
@@ -14,6 +18,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -56,7 +61,10 @@ QString verdictText(zem::VerificationVerdict verdict)
     return QStringLiteral("stopped");
 }
 
-int verifyFile(const QString& path, bool useTrials, zem::SearchMemory& memory)
+// How many cells the explaining solution count of a failed verification may branch on.
+constexpr int64_t kCountBudget = 50000;
+
+int verifyFile(const QString& path, bool useTrials, bool countAfterFailure, zem::SearchMemory& memory)
 {
     zem::VerificationInput input;
     QString error;
@@ -81,6 +89,23 @@ int verifyFile(const QString& path, bool useTrials, zem::SearchMemory& memory)
     printLine(stdout, QStringLiteral("  cells decided by trials: %1").arg(report.cellsByTrials));
     printLine(stdout, QStringLiteral("  trials: %1").arg(report.trials));
     printLine(stdout, QStringLiteral("  time in solver: %1 ms").arg(double(report.solverNanoseconds) / 1e6, 0, 'f', 3));
+
+    if (countAfterFailure && (report.verdict == zem::VerificationVerdict::NotSolvable ||
+                              report.verdict == zem::VerificationVerdict::NeedsTrials)) {
+        // Starts from the cells the verification proved, which are forced.
+        const zem::SolutionCount count = zem::countSolutions(clues, 2, kCountBudget, verification.grid());
+        QString text;
+        if (!count.finished)
+            text = QStringLiteral("not known (the search stopped after %1 branchings)").arg(kCountBudget);
+        else if (count.solutions >= 2)
+            text = QStringLiteral("2 or more");
+        else if (count.solutions == 1)
+            text = QStringLiteral("exactly 1 (unique, but beyond %1)")
+                       .arg(useTrials ? QStringLiteral("single-cell trials") : QStringLiteral("line logic alone"));
+        else
+            text = QStringLiteral("none");
+        printLine(stdout, QStringLiteral("  solutions: %1 (%2 branchings)").arg(text).arg(count.nodes));
+    }
 
     int status = zem::isSolved(report.verdict) ? 0 : 1;
     if (zem::isSolved(report.verdict) && !report.gridMatchesClues) {
@@ -122,9 +147,10 @@ int verifyFile(const QString& path, bool useTrials, zem::SearchMemory& memory)
 
 void printUsage(FILE* stream)
 {
-    printLine(stream, QStringLiteral("usage: zemsolve [--no-trials] FILE...   (FILE: .pz3, .non or .xml)"));
+    printLine(stream, QStringLiteral("usage: zemsolve [--no-trials] [--no-count] FILE...   (FILE: .pz3, .non or .xml)"));
     printLine(stream, QStringLiteral("Verifies that the clues of each puzzle have exactly one solution that line logic,"));
-    printLine(stream, QStringLiteral("helped by single-cell trials unless --no-trials is given, finds."));
+    printLine(stream, QStringLiteral("helped by single-cell trials unless --no-trials is given, finds. When it does not,"));
+    printLine(stream, QStringLiteral("a complete search of bounded size tells how many solutions there are, unless --no-count."));
     printLine(stream, QStringLiteral("Exit status: 0 solved, 1 not solved, 2 bad input or a mismatch with the file's solution."));
 }
 
@@ -138,6 +164,7 @@ int main(int argc, char* argv[])
     zem::setMessagePresenter(&presenter);
 
     bool useTrials = true;
+    bool countAfterFailure = true;
     QStringList files;
     bool optionsEnded = false;
     const QStringList args = QCoreApplication::arguments().mid(1);
@@ -146,6 +173,8 @@ int main(int argc, char* argv[])
             optionsEnded = true;
         } else if (!optionsEnded && arg == QLatin1String("--no-trials")) {
             useTrials = false;
+        } else if (!optionsEnded && arg == QLatin1String("--no-count")) {
+            countAfterFailure = false;
         } else if (!optionsEnded && (arg == QLatin1String("--help") || arg == QLatin1String("-h"))) {
             printUsage(stdout);
             return 0;
@@ -165,7 +194,7 @@ int main(int argc, char* argv[])
     zem::SearchMemory memory;
     int status = 0;
     for (const QString& file : files)
-        status = std::max(status, verifyFile(file, useTrials, memory));
+        status = std::max(status, verifyFile(file, useTrials, countAfterFailure, memory));
     zem::setMessagePresenter(nullptr);
     return status;
 }
