@@ -134,7 +134,7 @@ void BM_PassMidSolve(benchmark::State& state)
     state.counters["open_before"] = openBefore;
     state.counters["open_after"] = p.open();
 }
-BENCHMARK(BM_PassMidSolve)->Arg(50)->Arg(60)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PassMidSolve)->Arg(50)->Arg(60)->Arg(70)->Arg(75)->Unit(benchmark::kMicrosecond);
 
 void BM_ResetOnly(benchmark::State& state)
 {
@@ -176,7 +176,7 @@ void BM_SolveToTheEnd(benchmark::State& state)
     state.counters["passes"] = passes;
     state.counters["open_after"] = p.open();
 }
-BENCHMARK(BM_SolveToTheEnd)->Arg(50)->Arg(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SolveToTheEnd)->Arg(50)->Arg(60)->Arg(70)->Arg(75)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -23,6 +23,8 @@ std::vector<int32_t> gLeftEnd;
 std::vector<int32_t> gRightStart;
 std::vector<int32_t> gPackStart;
 std::vector<int32_t> gPackEnd;
+std::vector<int32_t> gRightWindowCell, gRightWindowIndex, gLeftWindowCell, gLeftWindowIndex;
+std::vector<int32_t> gFirstBlackCell, gLastBlackCell;
 
 void growTo(std::vector<int32_t>& v, int32_t size)
 {
@@ -101,6 +103,10 @@ void reserveWork()
     growTo(gRightStart, depth);
     growTo(gPackStart, depth);
     growTo(gPackEnd, depth);
+    const int32_t cells = std::max(b.width, b.height) + 1;
+    for (auto* v : {&gRightWindowCell, &gRightWindowIndex, &gLeftWindowCell, &gLeftWindowIndex,
+                    &gFirstBlackCell, &gLastBlackCell})
+        growTo(*v, cells);
     ++gCellEpoch;
 }
 
@@ -568,6 +574,10 @@ struct RangePackings {
     uint64_t epoch = 0;
     const int16_t* cells = nullptr;
     bool overflow = false;
+    // The scans of the two windows and the walks of the two black rules, run to the line's end.
+    int32_t rightWindowSteps = 0, rightWindowFail = INT_MIN; // cell where no clue was left
+    int32_t leftWindowSteps = 0, leftWindowFail = INT_MAX;
+    int32_t firstBlackSteps = 0, lastBlackSteps = 0;
 };
 RangePackings gPackings;
 
@@ -628,6 +638,96 @@ const RangePackings& rangePackings(const Line& ln, const LineView& v, int32_t la
         gPackEnd[k] = end;
         start = end - c + 1;
     }
+
+    // Right window scan from right - 1 leftwards: each black run takes the highest clue not yet
+    // used that is long enough, and the scan skips what that clue would cover.
+    pk.rightWindowSteps = 0;
+    pk.rightWindowFail = INT_MIN;
+    {
+        int32_t next = lastOpen;
+        int32_t i = v.right - 1;
+        while (i >= 0) {
+            i = ln.findBlackBack(i, 0);
+            if (i < 0)
+                break;
+            int32_t len = 1;
+            while (i - len >= 0 && ln.at(i - len) == -1)
+                ++len;
+            int32_t j = next;
+            while (j >= 0 && ln.clue(j) < len)
+                --j;
+            if (j < 0) {
+                pk.rightWindowFail = i;
+                break;
+            }
+            gRightWindowCell[pk.rightWindowSteps] = i;
+            gRightWindowIndex[pk.rightWindowSteps] = j;
+            ++pk.rightWindowSteps;
+            next = j - 1;
+            // Cells before the line's start hold no white: the skip then ends there.
+            const int32_t stop = i - ln.clue(j);
+            const int32_t q = ln.findBack(i - 1, std::max(stop + 1, 0), 1);
+            i = q > stop && q >= 0 ? q - 2 : stop - 1;
+        }
+    }
+    // Left window scan from left + 1 rightwards, the mirror image.
+    pk.leftWindowSteps = 0;
+    pk.leftWindowFail = INT_MAX;
+    {
+        int32_t next = v.leftCount;
+        int32_t i = v.left + 1;
+        while (i < n) {
+            i = ln.findBlack(i, n);
+            if (i >= n)
+                break;
+            int32_t len = 1;
+            while (i + len < n && ln.at(i + len) == -1)
+                ++len;
+            int32_t j = next;
+            while (j <= lastOpen && ln.clue(j) < len)
+                ++j;
+            if (j > lastOpen) {
+                pk.leftWindowFail = i;
+                break;
+            }
+            gLeftWindowCell[pk.leftWindowSteps] = i;
+            gLeftWindowIndex[pk.leftWindowSteps] = j;
+            ++pk.leftWindowSteps;
+            next = j + 1;
+            const int32_t stop = i + ln.clue(j);
+            const int32_t q = ln.find(i + 1, std::min(stop, n), 1);
+            i = q < stop && q < n ? q + 2 : stop + 1;
+        }
+    }
+    // First-black walk from left: each black cell reached takes the next clue and the walk jumps
+    // past that clue's reach (as long as x lies beyond it).
+    pk.firstBlackSteps = 0;
+    {
+        int32_t i = v.leftCount;
+        int32_t p = v.left;
+        while (p < n && i <= last) {
+            p = ln.findBlack(p, n);
+            if (p >= n)
+                break;
+            gFirstBlackCell[pk.firstBlackSteps++] = p;
+            p = p + ln.clue(i) + 1;
+            ++i;
+        }
+    }
+    // Last-black walk from right, the mirror image.
+    pk.lastBlackSteps = 0;
+    {
+        int32_t j = lastOpen;
+        int32_t p = v.right;
+        while (p >= 0 && j >= 0) {
+            p = ln.findBlackBack(p, 0);
+            if (p < 0)
+                break;
+            gLastBlackCell[pk.lastBlackSteps++] = p;
+            p = p - ln.clue(j) - 1;
+            --j;
+        }
+    }
     return pk;
 }
 
@@ -670,12 +770,12 @@ ClueRange lineRange(const Line& ln, const LineView& v, int32_t x)
         raiseContradiction();
         return all;
     }
-    int32_t upper = v.leftCount - 1;
-    while (upper + 1 <= last && gPackStart[upper + 1] <= x)
-        ++upper;
-    int32_t lower = lastOpen + 1;
-    while (lower - 1 >= 0 && gPackEnd[lower - 1] >= x)
-        --lower;
+    // Packing starts rise with the clue index, and so do the packing ends.
+    int32_t upper = static_cast<int32_t>(std::upper_bound(gPackStart.data() + v.leftCount,
+                                                          gPackStart.data() + last + 1, x) -
+                                         gPackStart.data()) - 1;
+    int32_t lower = static_cast<int32_t>(std::lower_bound(gPackEnd.data(), gPackEnd.data() + lastOpen + 1, x) -
+                                         gPackEnd.data());
     auto longestIn = [&](int32_t lo, int32_t hi) {
         int32_t m = 0;
         for (int32_t k = std::max(lo, 0); k <= hi; ++k)
@@ -688,92 +788,59 @@ ClueRange lineRange(const Line& ln, const LineView& v, int32_t x)
         return all;
     }
 
-    // Right window: black runs beyond the reach of x's clue belong to later clues.
+    // Right window: black runs beyond the reach of x's clue belong to later clues. The scan from
+    // the right is the same for every x; it only stops earlier or later.
     {
         const int32_t reach = std::min(x + longest - 1, v.right);
-        int32_t e = x;
-        while (e <= reach && ln.at(e) != 1)
-            ++e;
-        int32_t next = lastOpen;
-        int32_t assigned = INT_MAX;
-        int32_t i = v.right - 1;
-        while (i > e) {
-            i = ln.findBlackBack(i, e + 1);
-            if (i <= e)
-                break;
-            int32_t len = 1;
-            while (i - len >= 0 && ln.at(i - len) == -1)
-                ++len;
-            int32_t j = next;
-            while (j >= 0 && ln.clue(j) < len)
-                --j;
-            if (j < 0) {
-                raiseContradiction();
-                return all;
-            }
-            assigned = j;
-            next = j - 1;
-            // Skip the cells clue j would occupy from i, and one gap cell beyond them.
-            const int32_t stop = i - ln.clue(j);
-            int32_t q = i - 1;
-            while (q > stop && ln.at(q) != 1)
-                --q;
-            i = q > stop ? q - 2 : stop - 1;
+        const int32_t e = ln.find(x, reach + 1, 1);
+        if (pk.rightWindowFail > e) {
+            raiseContradiction();
+            return all;
         }
-        if (assigned != INT_MAX)
-            upper = std::min(upper, assigned - 1);
+        // Steps are in falling cell order: count those beyond e.
+        int32_t lo = 0;
+        int32_t hi = pk.rightWindowSteps;
+        while (lo < hi) {
+            const int32_t mid = (lo + hi) / 2;
+            if (gRightWindowCell[mid] > e)
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        if (lo > 0)
+            upper = std::min(upper, gRightWindowIndex[lo - 1] - 1);
     }
     // Left window, the mirror image.
     {
         const int32_t reach = std::max(x - longest + 1, v.left);
-        int32_t e = x;
-        while (e >= reach && ln.at(e) != 1)
-            --e;
-        int32_t next = v.leftCount;
-        int32_t assigned = INT_MIN;
-        int32_t i = v.left + 1;
-        while (i < e) {
-            i = ln.findBlack(i, e);
-            if (i >= e)
-                break;
-            int32_t len = 1;
-            while (i + len < n && ln.at(i + len) == -1)
-                ++len;
-            int32_t j = next;
-            while (j <= lastOpen && ln.clue(j) < len)
-                ++j;
-            if (j > lastOpen) {
-                raiseContradiction();
-                return all;
-            }
-            assigned = j;
-            next = j + 1;
-            const int32_t stop = i + ln.clue(j);
-            int32_t q = i + 1;
-            while (q < stop && ln.at(q) != 1)
-                ++q;
-            i = q < stop ? q + 2 : stop + 1;
+        const int32_t e = ln.findBack(x, reach, 1);
+        if (pk.leftWindowFail < e) {
+            raiseContradiction();
+            return all;
         }
-        if (assigned != INT_MIN)
-            lower = std::max(lower, assigned + 1);
+        int32_t lo = 0;
+        int32_t hi = pk.leftWindowSteps;
+        while (lo < hi) {
+            const int32_t mid = (lo + hi) / 2;
+            if (gLeftWindowCell[mid] < e)
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        if (lo > 0)
+            lower = std::max(lower, gLeftWindowIndex[lo - 1] + 1);
     }
-    // First-black rule.
+    // First-black rule: the walk visits the same black cells for every x, up to where it stops.
     {
         int32_t i = v.leftCount;
-        int32_t p = v.left;
-        while (p < x) {
-            p = ln.findBlack(p, x);
-            if (p >= x)
+        for (int32_t step = 0; step < pk.firstBlackSteps; ++step) {
+            const int32_t b = gFirstBlackCell[step];
+            if (b >= x || b + ln.clue(i) - 1 >= x)
                 break;
-            if (p + ln.clue(i) - 1 < x) {
-                p = p + ln.clue(i) + 1;
-                ++i;
-                if (i > last) {
-                    ln.put(x, 1);
-                    return {last, last};
-                }
-            } else {
-                break;
+            ++i;
+            if (i > last) {
+                ln.put(x, 1);
+                return {last, last};
             }
         }
         lower = std::max(lower, i);
@@ -781,20 +848,14 @@ ClueRange lineRange(const Line& ln, const LineView& v, int32_t x)
     // Last-black rule, the mirror image.
     {
         int32_t j = lastOpen;
-        int32_t p = v.right;
-        while (p > x) {
-            p = ln.findBlackBack(p, x + 1);
-            if (p <= x)
+        for (int32_t step = 0; step < pk.lastBlackSteps; ++step) {
+            const int32_t b = gLastBlackCell[step];
+            if (b <= x || b - ln.clue(j) + 1 <= x)
                 break;
-            if (p - ln.clue(j) + 1 > x) {
-                p = p - ln.clue(j) - 1;
-                --j;
-                if (j < 0) {
-                    ln.put(x, 1);
-                    return {0, 0};
-                }
-            } else {
-                break;
+            --j;
+            if (j < 0) {
+                ln.put(x, 1);
+                return {0, 0};
             }
         }
         upper = std::min(upper, j);

@@ -34,7 +34,10 @@ struct Line {
     int32_t findBlackBack(int32_t from, int32_t to) const { return findBack(from, to, -1); }
     // Writes a cell directly, without PutBlock (the run completion after a trial does this).
     void store(int32_t i, int16_t value) const { cells[static_cast<std::ptrdiff_t>(i) * stride] = value; }
-    int32_t clue(int32_t k) const { return (k < 0 || k > lastClue) ? 0 : clues[k]; }
+    int32_t clue(int32_t k) const
+    {
+        return static_cast<uint32_t>(k) < static_cast<uint32_t>(lastClue + 1) ? clues[k] : 0;
+    }
     bool complete() const { return *flag == -1; }
     // Determines cell i through PutBlock (outside the line: a contradiction).
     void put(int32_t i, int32_t value) const;

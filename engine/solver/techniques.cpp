@@ -46,17 +46,18 @@ void sweepVisited(Rule rule)
     });
 }
 
+// Cells from .. to become white / black; a cell outside the line is a contradiction (PutBlock).
 void whiten(const Line& ln, int32_t from, int32_t to)
 {
     for (int32_t i = from; i <= to && !contradiction(); ++i)
-        if (ln.at(i) != 1)
+        if (i < 0 || i >= ln.n || ln.at(i) != 1)
             ln.put(i, 1);
 }
 
 void blacken(const Line& ln, int32_t from, int32_t to)
 {
     for (int32_t i = from; i <= to && !contradiction(); ++i)
-        if (ln.at(i) != -1)
+        if (i < 0 || i >= ln.n || ln.at(i) != -1)
             ln.put(i, -1);
 }
 
@@ -208,7 +209,7 @@ bool yousoSuRule(const Line& ln, const LineView& v)
                         limit = q;
                         break;
                     }
-                if (limit == b + ck && ln.at(limit) == -1) {
+                if (limit == b + ck && limit < n && ln.at(limit) == -1) {
                     int32_t s = limit;
                     while (s - 1 >= 0 && ln.at(s - 1) == -1)
                         --s;
@@ -334,7 +335,9 @@ bool twoYouRule(const Line& ln, const LineView& v)
     const int32_t first = v.leftCount;
     const int32_t last = v.lastClue - v.rightCount;
 
-    // A single cell first: L + 2 black keeps L + 1 white.
+    // A single cell first: L + 2 black keeps L + 1 white. Then the second clue, which either
+    // starts at L + 2 or comes after the single cell at L + 2, cannot cover d + 2 when d + 3 is
+    // white (without the black at L + 2 it could, so this stays inside the same condition).
     if (ln.clue(first) == 1 && L + 2 < n && ln.at(L + 2) == -1) {
         ln.put(L + 1, 1);
         const int32_t d = L + ln.clue(first + 1);
@@ -563,7 +566,7 @@ bool minElementLine(const Line& ln)
             }
             if (x > w - shortest) {
                 for (int32_t z = x - 1; z >= w - shortest && !contradiction(); --z)
-                    if (ln.at(z) != -1)
+                    if (z < 0 || ln.at(z) != -1)
                         ln.put(z, -1);
                 if (contradiction())
                     return false;

@@ -9,6 +9,7 @@
 #include "play/menu_table.h"
 #include "play/play_area.h"
 #include "play/play_window.h"
+#include "play/puzzle_sets.h"
 #include "puzzle/puzzle_model.h"
 #include "puzzle/settings.h"
 #include "puzzle/startup.h"
@@ -118,6 +119,8 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
     ProgramState& state = program();
     state.dataFolder = DataFolder();
     state.helpFile = state.dataFolder + QStringLiteral("help/index.html");
+    // The bundled sets go to the user's puzzle folder, where their progress can be written.
+    CopyBundledSets(state.dataFolder + QStringLiteral("パズル"), PuzzleFolder());
 
     // 3. Command line.
     if (commandLine.kind == CommandLine::Kind::Invalid) {

@@ -3,12 +3,15 @@
 #include "app/messages.h"
 #include "chrome/placement.h"
 #include "chrome/skin.h"
+#include "play/animated_menu_screen.h"
 #include "play/engine_pictures.h"
 #include "play/menu_bar.h"
 #include "play/menu_table.h"
 #include "play/play_area.h"
 #include "play/play_controller.h"
 #include "play/popup_menu.h"
+#include "play/puzzle_list_window.h"
+#include "play/puzzle_sets.h"
 #include "play/status_bar.h"
 #include "play/url_opener.h"
 #include "puzzle/puzzle_file.h"
@@ -20,6 +23,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -143,8 +150,8 @@ PlayWindow::PlayWindow(QWidget* parent) : chrome::SkinnedWindow(Kind::Main, pare
     // A damaged file read returns to the main menu before it is reported.
     SetReturnToMainMenuHook([this] { ReturnToMainMenu(); });
 
-    auto screen = std::make_unique<TitleMenuScreen>();
-    setMainMenuScreen(std::move(screen));
+    installAnimatedMainMenu();
+    setAcceptDrops(true);
 
     bindGlyphSheet();
     ReturnToMainMenu();
@@ -180,6 +187,28 @@ void PlayWindow::setMainMenuScreen(std::unique_ptr<MainMenuScreen> screen)
         if (!creating_)
             Repaint();
     }
+}
+
+void PlayWindow::installAnimatedMainMenu()
+{
+    auto screen = std::make_unique<AnimatedMenuScreen>(program().dataFolder.isEmpty() ? DataFolder()
+                                                                                      : program().dataFolder);
+    AnimatedMenuScreen::Host host;
+    host.windowActive = [this] { return isActiveWindow() && !isMinimized(); };
+    host.rolledUp = [this] { return pblnMacMode(); };
+    host.puzzlePlaying = [this] { return playing_ || loaded_ || !onMainMenu_; };
+    host.timersBusy = [this] { return playClock_.isActive() || openTimer_.isActive(); };
+    host.repaint = [this] {
+        if (onMainMenu_)
+            Repaint();
+    };
+    host.surface = [this] { return &picMain_->image(); };
+    host.present = [this] { picMain_->repaint(); };
+    host.showTip = [this](const QString& tip) { picStatus_->setPanel1(tip); };
+    host.mascotIdle = [this] { services_->mascotIdle(); };
+    host.returnToMainMenu = [this] { ReturnToMainMenu(); };
+    screen->setHost(std::move(host));
+    setMainMenuScreen(std::move(screen));
 }
 
 void PlayWindow::setServices(PlayServices* services)
@@ -615,11 +644,71 @@ void PlayWindow::setPendingOpenPath(const QString& path)
 
 void PlayWindow::onPendingOpen()
 {
+    const QString before = puzzle().puzzlePath;
     if (!pendingOpenPath_.isEmpty()) {
         puzzle().puzzlePath = pendingOpenPath_;
         pendingOpenPath_.clear();
     }
-    openPuzzlePath(puzzle().puzzlePath);
+    // A refused file must not become the path the puzzle still on screen is saved to.
+    if (!openPuzzlePath(puzzle().puzzlePath) && loaded_)
+        puzzle().puzzlePath = before;
+}
+
+bool PlayWindow::dropFile(const QString& path)
+{
+    if (!acceptDrops() || !AcceptsDroppedFiles({path}))
+        return false;
+    if (!saveQuestion(true))
+        return false;
+    setAcceptDrops(false);
+    setPendingOpenPath(path);
+    return true;
+}
+
+namespace {
+QStringList localPaths(const QMimeData* data)
+{
+    QStringList paths;
+    if (!data || !data->hasUrls())
+        return paths;
+    for (const QUrl& url : data->urls())
+        paths << (url.isLocalFile() ? url.toLocalFile() : QString());
+    return paths;
+}
+} // namespace
+
+void PlayWindow::dragEnterEvent(QDragEnterEvent* e)
+{
+    if (AcceptsDroppedFiles(localPaths(e->mimeData()))) {
+        e->setDropAction(Qt::CopyAction);
+        e->accept();
+    } else {
+        e->ignore();
+    }
+}
+
+void PlayWindow::dragMoveEvent(QDragMoveEvent* e)
+{
+    if (AcceptsDroppedFiles(localPaths(e->mimeData()))) {
+        e->setDropAction(Qt::CopyAction);
+        e->accept();
+    } else {
+        e->ignore();
+    }
+}
+
+void PlayWindow::dropEvent(QDropEvent* e)
+{
+    const QStringList paths = localPaths(e->mimeData());
+    if (!AcceptsDroppedFiles(paths)) {
+        e->ignore();
+        return;
+    }
+    e->setDropAction(Qt::CopyAction);
+    e->accept();
+    // Nothing is opened inside the drop: the open timer does the work 200 ms later.
+    const QString path = paths.first();
+    QTimer::singleShot(0, this, [this, path] { dropFile(path); });
 }
 
 bool PlayWindow::openPuzzlePath(const QString& path)
@@ -719,11 +808,10 @@ void PlayWindow::runCommand(int index)
     if (index < 0 || index >= MenuTable::kEntries || !menuTable().isEnabled(index))
         return;
     switch (index) {
-    case Cmd::QuickStart:
-        if (pblnMacMode())
-            return;
-        notAvailableYet(index);
-        break;
+    case Cmd::QuickStart: cmdQuickStart(); break;
+    case Cmd::PuzzleList: cmdPuzzleList(); break;
+    case Cmd::NextPuzzle: cmdStepInSet(1); break;
+    case Cmd::PreviousPuzzle: cmdStepInSet(-1); break;
     case Cmd::Open: cmdOpen(); break;
     case Cmd::Save: cmdSave(); break;
     case Cmd::ReturnToMenu:
@@ -777,7 +865,8 @@ void PlayWindow::cmdOpen()
     QString chosen;
     {
         chrome::ModalDialogScope modal;
-        chosen = QFileDialog::getOpenFileName(this, QStringLiteral("パズルを開く"), QString(),
+        QDir().mkpath(PuzzleFolder());
+        chosen = QFileDialog::getOpenFileName(this, QStringLiteral("パズルを開く"), PuzzleFolder(),
                                               kTitle + QStringLiteral("(*.pz3; *.ps3) (*.pz3 *.ps3)"));
     }
     setAcceptDrops(true);
@@ -786,6 +875,54 @@ void PlayWindow::cmdOpen()
     settings().writeText(Setting::FileMain, chosen);
     puzzle().puzzlePath = chosen;
     openPuzzlePath(chosen);
+}
+
+void PlayWindow::cmdQuickStart()
+{
+    if (pblnMacMode())
+        return;
+    if (!saveQuestion(false))
+        return;
+    const QString folder = PuzzleFolder();
+    if (!QDir(folder).exists()) {
+        ShowError(PUZZLE_FOLDER_MISSING);
+        return;
+    }
+    PuzzleListWindow list(this);
+    list.showSets(folder);
+    if (!list.exec())
+        return;
+    setAcceptDrops(false);
+    setPendingOpenPath(list.set().setFilePath);
+}
+
+void PlayWindow::cmdPuzzleList()
+{
+    if (!saveQuestion(false))
+        return;
+    const SetPosition before = puzzle().setPosition;
+    PuzzleListWindow list(this);
+    list.showPuzzles(before);
+    if (!list.exec() || list.set().currentNumber == before.currentNumber)
+        return;
+    puzzle().setPosition.currentNumber = list.set().currentNumber;
+    setAcceptDrops(false);
+    setPendingOpenPath(before.setFilePath);
+}
+
+void PlayWindow::cmdStepInSet(int delta)
+{
+    if (!saveQuestion(false))
+        return;
+    const QString path = StepInSet(delta);
+    if (path.isEmpty())
+        return;
+    openPuzzlePath(path);
+    for (int g = 0; g <= 3; ++g) {
+        currentGroup_ = g;
+        SetMenuEnabled();
+    }
+    currentGroup_ = MenuTable::groupOf(delta > 0 ? Cmd::NextPuzzle : Cmd::PreviousPuzzle);
 }
 
 bool PlayWindow::savePuzzle()

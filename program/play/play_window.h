@@ -60,6 +60,10 @@ public:
     bool openTimerActive() const { return openTimer_.isActive(); }
     // Reads PuzzlePath and starts play (the open timer's work, also used by the open dialog).
     bool openPuzzlePath(const QString& path);
+    // A file dropped on the drawing area or the main menu's buttons (the open timer does the work).
+    bool dropFile(const QString& path);
+    // Builds the full main menu screen with its animation and demo on the data folder's pictures.
+    void installAnimatedMainMenu();
 
     // State.
     int cellSize() const { return cellSize_; }
@@ -136,6 +140,9 @@ protected:
     void keyReleaseEvent(QKeyEvent*) override;
     void resizeEvent(QResizeEvent*) override;
     void changeEvent(QEvent*) override;
+    void dragEnterEvent(QDragEnterEvent*) override;
+    void dragMoveEvent(QDragMoveEvent*) override;
+    void dropEvent(QDropEvent*) override;
     void closeButtonPressed() override;
     void onShadeChanged(bool rolledUp) override;
     void paintMenuBar(QPainter& p, const QRect& area) override;
@@ -164,6 +171,9 @@ private:
     // Commands.
     void cmdOpen();
     bool cmdSave();
+    void cmdQuickStart();
+    void cmdPuzzleList();
+    void cmdStepInSet(int delta);
     void cmdComment();
     void cmdProductPage();
     void cmdSupportMail();

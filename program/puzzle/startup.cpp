@@ -204,6 +204,8 @@ void StopAllSound()
         g_player->stopAll();
 }
 
+void ForgetSoundPhase() { chooser().stopped(); }
+
 bool ConfirmExit(const ShutdownSteps& steps)
 {
     if (Ask(EXIT_QUESTION, MsgStyle::OkCancel | MsgStyle::IconInformation) != MsgResult::Ok)

@@ -145,6 +145,8 @@ private:
 // Program-wide PhaseSound and the stop of all sound, through the installed player.
 void PhaseSound(int phase);
 void StopAllSound();
+// Forgets the phase now playing without stopping it, so the next PhaseSound draws a new sound.
+void ForgetSoundPhase();
 
 // ---- Shutdown -----------------------------------------------------------------------------
 

@@ -1,0 +1,61 @@
+// The layout of the main menu's pictures, shared by the art generator (tools/menuart) and the
+// screen that draws them: where each figure pose and button look lies on the sprite sheet and
+// where it goes on the 480 x 360 screen.
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+namespace zem::menuart {
+
+constexpr int kScreenWidth = 480;
+constexpr int kScreenHeight = 360;
+constexpr int kDemoPictures = 18;
+
+// Poses of a figure and looks of a button: three of the idle animation, hover, pressed.
+enum Pose { Idle0 = 0, Idle1 = 1, Idle2 = 2, Hover = 3, Pressed = 4, PoseCount = 5 };
+
+// Figures: 0 stands on the left (beside the play button), 1 on the right (beside draw).
+inline QRect figurePlace(int figure)
+{
+    return figure == 0 ? QRect(15, 81, 156, 222) : QRect(309, 85, 156, 218);
+}
+inline QRect figureSprite(int figure, int pose)
+{
+    const QRect place = figurePlace(figure);
+    return {pose * 160, figure == 0 ? 0 : 224, place.width(), place.height()};
+}
+
+// Buttons 0 play, 1 draw, 2 exit: where they react to the pointer, and what their picture covers.
+inline QRect buttonHitArea(int button)
+{
+    switch (button) {
+    case 0: return {2, 306, 169, 51};
+    case 1: return {309, 306, 165, 51};
+    default: return {175, 264, 129, 40};
+    }
+}
+inline QRect buttonPlace(int button)
+{
+    return button == 2 ? QRect(166, 258, 159, 53) : buttonHitArea(button);
+}
+inline QRect buttonSprite(int button, int look)
+{
+    const int y[] = {448, 500, 552};
+    const QRect place = buttonPlace(button);
+    return {look * 170, y[button], place.width(), place.height()};
+}
+
+constexpr int kSheetWidth = 850;
+constexpr int kSheetHeight = 606;
+
+// File names inside the data folder.
+inline QString titlePicturePath(const QString& dataFolder) { return dataFolder + QStringLiteral("resource/autodemo/title.png"); }
+inline QString spriteSheetPath(const QString& dataFolder) { return dataFolder + QStringLiteral("resource/autodemo/back.png"); }
+inline QString demoPicturePath(const QString& dataFolder, int number)
+{
+    return dataFolder + QStringLiteral("resource/autodemo/demo%1.png").arg(number, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace zem::menuart

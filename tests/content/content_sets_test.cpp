@@ -1,0 +1,260 @@
+// The bundled puzzle sets as the game reads them: every set file lists exactly the puzzles built
+// from its pictures, and every puzzle file carries its picture, clues, texts and level.
+#include "picture_source.h"
+#include "set_builder.h"
+
+#include "puzzle/puzzle_format.h"
+#include "puzzle/set_file.h"
+#include "solving/verification.h"
+#include "solving/verification_input.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+
+namespace {
+
+using zem::content::SourcePicture;
+using zem::content::SourceSet;
+
+const QString kSources = QString::fromUtf8(ZEM_PUZZLE_SOURCES_DIR);
+const QString kBuilt = QString::fromUtf8(ZEM_BUNDLED_SETS_DIR);
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+const std::vector<SourceSet>& sources()
+{
+    static const std::vector<SourceSet> sets = [] {
+        std::vector<SourceSet> out;
+        QString error;
+        if (!zem::content::ReadSourceSets(kSources, out, error))
+            ADD_FAILURE() << error.toStdString();
+        return out;
+    }();
+    return sets;
+}
+
+// The clue lists of row r of a parsed puzzle, zero slots dropped.
+std::vector<int> rowCluesOf(const zem::PuzzleModel& m, int r)
+{
+    std::vector<int> out;
+    for (int k = 0; k < m.rowClueDepth; ++k) {
+        if (m.rowClue(k, r))
+            out.push_back(m.rowClue(k, r));
+    }
+    return out;
+}
+
+std::vector<int> columnCluesOf(const zem::PuzzleModel& m, int c)
+{
+    std::vector<int> out;
+    for (int k = 0; k < m.columnClueDepth; ++k) {
+        if (m.columnClue(k, c))
+            out.push_back(m.columnClue(k, c));
+    }
+    return out;
+}
+
+// Checks one built puzzle file against its picture.
+void expectPuzzleFile(const QString& path, const SourcePicture& picture)
+{
+    SCOPED_TRACE(path.toStdString());
+    const QByteArray bytes = readAll(path);
+    ASSERT_FALSE(bytes.isEmpty()) << "missing or empty";
+    zem::PuzzleModel m;
+    ASSERT_EQ(zem::ParsePuzzle(bytes, m), zem::PuzzleParse::Ok);
+    ASSERT_EQ(m.width, picture.width);
+    ASSERT_EQ(m.height, picture.height);
+    for (int r = 0; r < m.height; ++r) {
+        for (int c = 0; c < m.width; ++c)
+            ASSERT_EQ(m.solution(r, c), picture.black(r, c) ? 1 : 0) << "cell " << r << "," << c;
+    }
+    for (int r = 0; r < m.height; ++r)
+        EXPECT_EQ(rowCluesOf(m, r), zem::content::RunsOfRow(picture, r)) << "row " << r;
+    for (int c = 0; c < m.width; ++c)
+        EXPECT_EQ(columnCluesOf(m, c), zem::content::RunsOfColumn(picture, c)) << "column " << c;
+    EXPECT_EQ(m.hintComment, picture.hint);
+    EXPECT_EQ(m.answerComment, picture.answer);
+    EXPECT_EQ(m.authorName, picture.author);
+    EXPECT_NE(m.authorIsMaker, 0);
+    EXPECT_EQ(m.level, picture.level);
+    // Shipped unplayed: no progress, no records, nobody has solved it, not marked cleared.
+    EXPECT_TRUE(std::all_of(m.cellGrid.begin(), m.cellGrid.end(), [](int16_t v) { return v == 0; }));
+    EXPECT_EQ(m.elapsedTime, 0);
+    EXPECT_EQ(m.solvedByMask, 0);
+    EXPECT_FALSE(m.HallOfFameHasEntries());
+    EXPECT_FALSE(m.clearedFlag);
+    EXPECT_FALSE(m.hintUsedFlag);
+}
+
+// Checks a folder of built sets against the sources.
+void expectBuiltSets(const QString& builtRoot, const std::vector<SourceSet>& sets)
+{
+    for (const SourceSet& set : sets) {
+        SCOPED_TRACE(set.folder.toStdString());
+        const QDir folder(QDir(builtRoot).filePath(set.folder));
+        const QStringList setFiles = folder.entryList({QStringLiteral("*.ps3")}, QDir::Files);
+        ASSERT_EQ(setFiles, QStringList{zem::SetFileName(set.baseName)});
+        const zem::PuzzleSetFile setFile = zem::ParseSetFile(readAll(folder.filePath(setFiles.front())));
+        EXPECT_TRUE(setFile.hasHeader());
+        EXPECT_EQ(zem::SetTitleFromHeader(setFile.header), set.title);
+        EXPECT_EQ(setFile.baseName, set.baseName);
+        EXPECT_EQ(setFile.currentNumber, 1);
+        ASSERT_EQ(setFile.count, int32_t(set.pictures.size()));
+        // The set lists every puzzle of the folder and nothing else.
+        const QStringList puzzleFiles = folder.entryList({QStringLiteral("*.pz3")}, QDir::Files, QDir::Name);
+        QStringList expected;
+        for (int n = 1; n <= setFile.count; ++n)
+            expected << zem::PuzzleFileName(set.baseName, n);
+        EXPECT_EQ(puzzleFiles, expected);
+        for (int n = 1; n <= setFile.count; ++n)
+            expectPuzzleFile(folder.filePath(zem::PuzzleFileName(set.baseName, n)), set.pictures[size_t(n - 1)]);
+    }
+}
+
+TEST(ContentSets, BuildTreeHoldsEverySetAsItsPicturesSay)
+{
+    ASSERT_FALSE(sources().empty());
+    expectBuiltSets(kBuilt, sources());
+}
+
+TEST(ContentSets, CollectionIsLargeVariedAndStartsEasy)
+{
+    const auto& sets = sources();
+    ASSERT_GE(sets.size(), 4u);
+    size_t total = 0;
+    int smallest = 1000, largest = 0;
+    QStringList titles, bases;
+    for (const SourceSet& set : sets) {
+        total += set.pictures.size();
+        titles << set.title;
+        bases << set.baseName;
+        for (const SourcePicture& p : set.pictures) {
+            smallest = std::min({smallest, p.width, p.height});
+            largest = std::max(largest, std::min(p.width, p.height));
+        }
+    }
+    EXPECT_GE(total, 100u);
+    EXPECT_LE(smallest, 5);
+    EXPECT_GE(largest, 50) << "no picture of at least 50 x 50";
+    titles.removeDuplicates();
+    bases.removeDuplicates();
+    EXPECT_EQ(titles.size(), qsizetype(sets.size())) << "set titles must differ";
+    EXPECT_EQ(bases.size(), qsizetype(sets.size())) << "base names must differ";
+    // The first set is for newcomers: small pictures, the two easiest levels.
+    for (const SourcePicture& p : sets.front().pictures) {
+        SCOPED_TRACE(p.path.toStdString());
+        EXPECT_LE(std::max(p.width, p.height), 15);
+        EXPECT_LE(p.level, 2);
+    }
+}
+
+// Every bundled puzzle through the game's own verifier, as the drawing editor runs it: levels
+// 1 ... 4 without trials (line logic alone), level 5 with trials by contradiction. A grid the
+// verifier completes is the one solution, so this also proves the puzzle unambiguous.
+TEST(ContentSets, EveryPuzzleVerifiesAtItsLevel)
+{
+    zem::SearchMemory memory;
+    int checked = 0;
+    for (const SourceSet& set : sources()) {
+        const QDir folder(QDir(kBuilt).filePath(set.folder));
+        for (size_t i = 0; i < set.pictures.size(); ++i) {
+            const SourcePicture& picture = set.pictures[i];
+            SCOPED_TRACE(picture.path.toStdString());
+            zem::VerificationInput input;
+            QString error;
+            ASSERT_TRUE(zem::loadVerificationInput(
+                folder.filePath(zem::PuzzleFileName(set.baseName, int32_t(i + 1))), input, &error))
+                << error.toStdString();
+            zem::Verification verification(memory);
+            verification.setClues(input.clues);
+            verification.options().useContradiction = picture.level == 5;
+            const zem::VerificationReport report = verification.run();
+            const std::string failure = zem::verificationFailureText(report.verdict).toStdString();
+            if (picture.level <= 4)
+                EXPECT_TRUE(report.verdict == zem::VerificationVerdict::SolvedByLines)
+                    << "level " << picture.level << " without trials: " << failure;
+            else
+                EXPECT_TRUE(zem::isSolved(report.verdict)) << "level 5 with trials: " << failure;
+            if (!zem::isSolved(report.verdict))
+                continue;
+            EXPECT_TRUE(report.gridMatchesClues);
+            const std::vector<int16_t>& grid = verification.grid();
+            int wrong = 0;
+            for (int r = 0; r < picture.height; ++r) {
+                for (int c = 0; c < picture.width; ++c)
+                    wrong += (grid[size_t(r) * picture.width + c] == -1) != picture.black(r, c);
+            }
+            EXPECT_EQ(wrong, 0) << "the verifier's grid differs from the picture";
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 100);
+}
+
+// The builder on a small source tree of its own: stale files of an earlier build go away,
+// and bad sources are refused with the file and line named.
+TEST(ContentSets, BuilderReplacesStaleFilesAndRefusesBadSources)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString src = dir.filePath(QStringLiteral("src"));
+    const QString out = dir.filePath(QStringLiteral("out"));
+    QDir().mkpath(src + QStringLiteral("/01-test"));
+    auto write = [](const QString& path, const QByteArray& text) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    };
+    write(src + QStringLiteral("/01-test/set.txt"), "title: テスト\nname: test\n");
+    write(src + QStringLiteral("/01-test/01-a.txt"),
+          "hint: ヒント\nanswer: 答え\nauthor: 作者\nlevel: 1\n#.\n.#\n\n");
+    QDir().mkpath(out + QStringLiteral("/01-test"));
+    write(out + QStringLiteral("/01-test/test002.pz3"), "stale");
+
+    std::vector<SourceSet> sets;
+    QString error;
+    ASSERT_TRUE(zem::content::ReadSourceSets(src, sets, error)) << error.toStdString();
+    ASSERT_TRUE(zem::content::WriteSets(sets, out, error)) << error.toStdString();
+    expectBuiltSets(out, sets);
+
+    struct Bad {
+        const char* text;
+        const char* reason;
+    };
+    const Bad bad[] = {
+        {"hint: h\nanswer: a\nauthor: x\nlevel: 6\n#\n", "level must be 1 ... 5"},
+        {"hint: h\nanswer: a\nauthor: x\n#\n", "needs the headers"},
+        {"hint: h\nanswer: a\nauthor: x\nlevel: 1\n#.\n#\n", "rows differ in length"},
+        {"hint: h\nanswer: a\nauthor: x\nlevel: 1\n#.\n\n.#\n", "empty line inside the picture"},
+        {"hint: h\nanswer: a\nauthor: x\nlevel: 1\n#x\n", "only '#' and '.'"},
+        {"hint: 一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一\nanswer: a\nauthor: x\nlevel: 1\n#\n",
+         "hint must be 1 ... 30"},
+        {"hint: h\nanswer: a\nauthor: x\nlevel: 1\ncolour: red\n#\n", "unknown header"},
+    };
+    for (const Bad& b : bad) {
+        SCOPED_TRACE(b.text);
+        write(src + QStringLiteral("/01-test/02-bad.txt"), b.text);
+        EXPECT_FALSE(zem::content::ReadSourceSets(src, sets, error));
+        EXPECT_TRUE(error.contains(QStringLiteral("02-bad.txt"))) << error.toStdString();
+        EXPECT_TRUE(error.contains(QString::fromUtf8(b.reason))) << error.toStdString();
+    }
+    QFile::remove(src + QStringLiteral("/01-test/02-bad.txt"));
+    write(src + QStringLiteral("/01-test/set.txt"), "title: A, B\nname: test\n");
+    EXPECT_FALSE(zem::content::ReadSourceSets(src, sets, error));
+    EXPECT_TRUE(error.contains(QStringLiteral("comma"))) << error.toStdString();
+    write(src + QStringLiteral("/01-test/set.txt"), "title: T\nname: ../up\n");
+    EXPECT_FALSE(zem::content::ReadSourceSets(src, sets, error));
+}
+
+} // namespace

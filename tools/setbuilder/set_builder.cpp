@@ -1,0 +1,97 @@
+#include "set_builder.h"
+
+#include "puzzle/puzzle_format.h"
+#include "puzzle/set_file.h"
+#include "solving/clue_derivation.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+
+namespace zem::content {
+
+namespace {
+
+bool saveFile(const QString& path, const QByteArray& bytes, QString& error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        error = QStringLiteral("%1: cannot be written (%2)").arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+PuzzleModel ModelForPicture(const SourcePicture& picture)
+{
+    std::vector<std::vector<int>> rows(picture.height), columns(picture.width);
+    for (int r = 0; r < picture.height; ++r)
+        rows[r] = RunsOfRow(picture, r);
+    for (int c = 0; c < picture.width; ++c)
+        columns[c] = RunsOfColumn(picture, c);
+    // The clue depths the drawing editor gives a picture (five row-clue columns at width 10).
+    const DerivedClues clues = packClues(picture.width, picture.height, rows, columns);
+
+    PuzzleModel model;
+    model.Allocate(picture.width, picture.height, clues.rowClueDepth, clues.columnClueDepth);
+    model.rowClues = clues.rowClues;
+    model.columnClues = clues.columnClues;
+    for (int r = 0; r < picture.height; ++r) {
+        for (int c = 0; c < picture.width; ++c)
+            model.solution(r, c) = picture.black(r, c) ? 1 : 0;
+    }
+    model.hintComment = picture.hint;
+    model.answerComment = picture.answer;
+    model.authorName = picture.author;
+    model.authorIsMaker = 1;
+    model.level = picture.level;
+    model.clueTotal = model.ClueTotal();
+    return model;
+}
+
+bool WriteSets(const std::vector<SourceSet>& sets, const QString& outRoot, QString& error)
+{
+    if (!QDir().mkpath(outRoot)) {
+        error = QStringLiteral("%1: cannot be created").arg(outRoot);
+        return false;
+    }
+    for (const SourceSet& set : sets) {
+        QDir folder(QDir(outRoot).filePath(set.folder));
+        if (!QDir().mkpath(folder.path())) {
+            error = QStringLiteral("%1: cannot be created").arg(folder.path());
+            return false;
+        }
+        // A picture removed from the sources must not linger as a stale numbered file.
+        for (const QString& old : folder.entryList({QStringLiteral("*.pz3"), QStringLiteral("*.ps3")}, QDir::Files))
+            folder.remove(old);
+
+        for (size_t i = 0; i < set.pictures.size(); ++i) {
+            const PuzzleModel model = ModelForPicture(set.pictures[i]);
+            // New and unplayed: empty progress and marks, empty hall of fame, and a StatusWord
+            // of an all-white grid, so the puzzle is not taken as already cleared.
+            const std::vector<int16_t> noCells(model.gridSize(), 0);
+            PuzzleWriteArgs args;
+            args.isNew = true;
+            args.cells = GridRef(noCells);
+            args.solution = GridRef(model.solutionGrid);
+            args.level = model.level;
+            args.authorIsMaker = model.authorIsMaker;
+            args.playerNumber = -1000;
+            const QByteArray bytes = EncodePuzzle(model, args, 0);
+            if (!saveFile(folder.filePath(PuzzleFileName(set.baseName, int32_t(i + 1))), bytes, error))
+                return false;
+        }
+        PuzzleSetFile setFile;
+        setFile.header = SetHeaderForTitle(set.title);
+        setFile.baseName = set.baseName;
+        setFile.currentNumber = 1;
+        setFile.count = int32_t(set.pictures.size());
+        if (!saveFile(folder.filePath(SetFileName(set.baseName)), EncodeSetFile(setFile), error))
+            return false;
+    }
+    return true;
+}
+
+} // namespace zem::content
