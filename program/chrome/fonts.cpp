@@ -35,9 +35,8 @@ QFont fixedFont(double pointSize)
 
 double titleFontSize()
 {
-    // Start-up measures it (program().titleFontSize); measured here when start-up did not run.
-    static const double size = TitleFontSizeForDisplay();
-    return size;
+    // One measurement for the whole program, shared with the start-up (program().titleFontSize).
+    return TitleFontSizeForDisplay();
 }
 
 QFont titleFont()

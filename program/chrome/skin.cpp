@@ -103,23 +103,40 @@ QImage iconsWithMask(const QImage& picture, int iconHeight)
 
 void Skin::load()
 {
+    // Forgets the pictures of the skin before; picture() reads the new ones as they are asked for.
     loadedIndex_ = program().skinIndex;
     loadedFolder_ = program().dataFolder;
+    for (int i = 0; i < PieceCount; ++i) {
+        pictures_[i] = QImage();
+        read_[i] = false;
+    }
+}
+
+const QImage& Skin::picture(Piece piece) const
+{
+    ensureLoaded();
+    QImage& image = pictures_[piece];
+    if (read_[piece])
+        return image;
+    read_[piece] = true; // a missing picture stays empty and is not looked for again
     const QString dir = dataFolder() + QStringLiteral("/resource/");
-    const QString n = QString::number(index());
-    auto perSkin = [&](const char* name) { return readPicture(dir + QLatin1String(name) + n + QStringLiteral(".bmp")); };
-    corners_[LeftTop] = perSkin("LeftTop");
-    corners_[RightTop] = perSkin("RightTop");
-    corners_[LeftBottom] = perSkin("LeftBottom");
-    corners_[RightBottom] = perSkin("RightBottom");
-    topBottom_ = perSkin("TopBottom");
-    leftRight_ = perSkin("LeftRight");
-    menu_ = perSkin("Menu");
-    button_ = perSkin("Button");
-    cmdBtn_ = perSkin("CmdBtn");
-    menuIcons_ = readPicture(dir + QStringLiteral("MenuIcon.png"));
-    messageIcons_ = iconsWithMask(readPicture(dir + QStringLiteral("MsgIcon.bmp")), pic::kMessageIconSize);
-    wallpaper_ = readPicture(dir + QStringLiteral("WallPaper.bmp"));
+    static const char* const perSkin[] = {"LeftTop", "RightTop", "LeftBottom", "RightBottom", "TopBottom",
+                                          "LeftRight", "Menu", "Button", "CmdBtn"};
+    switch (piece) {
+    case MenuIconPiece:
+        image = readPicture(dir + QStringLiteral("MenuIcon.png"));
+        break;
+    case MsgIconPiece:
+        image = iconsWithMask(readPicture(dir + QStringLiteral("MsgIcon.bmp")), pic::kMessageIconSize);
+        break;
+    case WallPaperPiece:
+        image = readPicture(dir + QStringLiteral("WallPaper.bmp"));
+        break;
+    default:
+        image = readPicture(dir + QLatin1String(perSkin[piece]) + QString::number(index()) + QStringLiteral(".bmp"));
+        break;
+    }
+    return image;
 }
 
 QColor Skin::background() const { return SkinColoursFor(index()).background; }

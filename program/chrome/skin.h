@@ -1,4 +1,4 @@
-// The frame pictures of the chosen skin, loaded once when the skin is chosen, and ApplySkin /
+// The frame pictures of the chosen skin, each read once on first use, and ApplySkin /
 // DrawTitle / wallpaper painting that every skinned window uses. The skin index, its colours,
 // the data folder and the wallpaper and sound switches are the program-wide values of the
 // start-up (program() in puzzle/startup.h); this class reads them and keeps only pictures.
@@ -28,11 +28,12 @@ public:
 
     // The chosen skin (program().skinIndex).
     int index() const;
-    // Chooses skin 0 ... 4 for the whole program (SkinIndex and its colours) and loads its
-    // pictures from <data folder>/resource/; a missing picture stays empty. Emits changed().
+    // Chooses skin 0 ... 4 for the whole program (SkinIndex and its colours); its pictures are
+    // read from <data folder>/resource/ as they are first used, a missing one stays empty.
+    // Emits changed().
     // The options dialog calls it for its live preview.
     void select(int index);
-    // Loads the pictures of the chosen skin again (after start-up chose it) and emits changed().
+    // Reads the pictures of the chosen skin afresh (after start-up chose it) and emits changed().
     void reload();
 
     QColor background() const;
@@ -40,17 +41,17 @@ public:
     QColor darkForeground() const;
 
     enum Corner { LeftTop, RightTop, LeftBottom, RightBottom };
-    const QImage& corner(Corner c) const { ensureLoaded(); return corners_[c]; }
-    const QImage& topBottom() const { ensureLoaded(); return topBottom_; }
-    const QImage& leftRight() const { ensureLoaded(); return leftRight_; }
-    const QImage& menuTitles() const { ensureLoaded(); return menu_; }
-    const QImage& titleButtons() const { ensureLoaded(); return button_; }
-    const QImage& pushButtons() const { ensureLoaded(); return cmdBtn_; }
+    const QImage& corner(Corner c) const { return picture(Piece(c)); }
+    const QImage& topBottom() const { return picture(TopBottomPiece); }
+    const QImage& leftRight() const { return picture(LeftRightPiece); }
+    const QImage& menuTitles() const { return picture(MenuPiece); }
+    const QImage& titleButtons() const { return picture(ButtonPiece); }
+    const QImage& pushButtons() const { return picture(CmdBtnPiece); }
     // Shared by all skins: menu icons (with alpha), message icons (alpha from the mask row),
     // wallpaper.
-    const QImage& menuIcons() const { ensureLoaded(); return menuIcons_; }
-    const QImage& messageIcons() const { ensureLoaded(); return messageIcons_; }
-    const QImage& wallpaper() const { ensureLoaded(); return wallpaper_; }
+    const QImage& menuIcons() const { return picture(MenuIconPiece); }
+    const QImage& messageIcons() const { return picture(MsgIconPiece); }
+    const QImage& wallpaper() const { return picture(WallPaperPiece); }
 
     // One 16 x 16 menu icon; empty for 0 or an index past the picture.
     QImage menuIcon(int index) const;
@@ -69,15 +70,22 @@ signals:
     void changed();
 
 private:
+    // The pictures, in corner order first; each is read from disk on its first use only, so
+    // start-up reads just what its first window paints.
+    enum Piece {
+        TopBottomPiece = RightBottom + 1, LeftRightPiece, MenuPiece, ButtonPiece, CmdBtnPiece,
+        MenuIconPiece, MsgIconPiece, WallPaperPiece, PieceCount
+    };
+
     Skin() = default;
     void ensureLoaded() const;
     void load();
+    const QImage& picture(Piece piece) const;
 
     int loadedIndex_ = -1;
     QString loadedFolder_;
-    QImage corners_[4];
-    QImage topBottom_, leftRight_, menu_, button_, cmdBtn_;
-    QImage menuIcons_, messageIcons_, wallpaper_;
+    mutable QImage pictures_[PieceCount];
+    mutable bool read_[PieceCount] = {};
 };
 
 // ApplySkin: skin background on the window and on its labels, picture areas, check boxes,

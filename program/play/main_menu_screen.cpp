@@ -85,15 +85,25 @@ void TitleMenuScreen::buildTitle()
     p.setPen(Qt::NoPen);
     QColor stripe = skin.foreground();
     stripe.setAlpha(28);
-    for (int i = -kHeight; i < kWidth; i += 36) {
-        QPainterPath band;
-        band.moveTo(i, kHeight);
-        band.lineTo(i + 18, kHeight);
-        band.lineTo(i + 18 + kHeight, 0);
-        band.lineTo(i + kHeight, 0);
-        band.closeSubpath();
-        p.fillPath(band, stripe);
+    // The bands repeat every 36 pixels along x + y: one period is drawn into a tile and the
+    // tile laid over the picture (the same pixels as drawing every band, at a fraction of the cost).
+    QImage tile(72, 36, QImage::Format_ARGB32_Premultiplied);
+    tile.fill(Qt::transparent);
+    {
+        QPainter t(&tile);
+        t.setRenderHint(QPainter::Antialiasing);
+        t.setPen(Qt::NoPen);
+        for (int i = -tile.height(); i < tile.width(); i += 36) {
+            QPainterPath band;
+            band.moveTo(i, tile.height());
+            band.lineTo(i + 18, tile.height());
+            band.lineTo(i + 18 + tile.height(), 0);
+            band.lineTo(i + tile.height(), 0);
+            band.closeSubpath();
+            t.fillPath(band, stripe);
+        }
     }
+    p.fillRect(title_.rect(), QBrush(tile));
 
     // The motif as a small solved puzzle with its clue strip.
     const int cell = 14, cols = 9, rows = 8;

@@ -65,14 +65,31 @@ double TitleFontSize(const std::function<double(double)>& hashHeightAt)
     return 3;
 }
 
+double TitleFontSizeBySearch(const std::function<double(double)>& hashHeightAt)
+{
+    // Candidates are 3 + 0.5 * k for k = 1 .. 24 (3.5 .. 15); 3 is the floor when none fits.
+    // Text height never shrinks as the size grows, so the fitting sizes are a prefix.
+    int fits = 0, tooBig = 25;
+    while (tooBig - fits > 1) {
+        const int mid = (fits + tooBig) / 2;
+        if (hashHeightAt(3 + 0.5 * mid) <= 15)
+            fits = mid;
+        else
+            tooBig = mid;
+    }
+    return 3 + 0.5 * fits;
+}
+
 double TitleFontSizeForDisplay()
 {
-    return TitleFontSize([](double size) {
+    // Measured once for the whole program: the start-up and the window chrome both ask.
+    static const double size = TitleFontSizeBySearch([](double size) {
         QFont font(TITLE_FONT_FAMILY);
         font.setPointSizeF(size);
         // The height of a line of text in this font, as a text-height query reports it.
         return double(QFontMetrics(font).height());
     });
+    return size;
 }
 
 QString DataFolder()

@@ -53,7 +53,11 @@ QString SkinPicturePath(const QString& dataFolder, const QString& name, int skin
 // The largest size from 15 down in steps of 0.5 (not below 3) at which "#" is at most 15 pixels
 // high; `hashHeightAt(size)` measures the text height in pixels at a point size.
 double TitleFontSize(const std::function<double(double)>& hashHeightAt);
-// The same, measured with the skin's title face (IPAPGothic) on this display.
+// The same answer found by halving the range (5 measurements instead of up to 24); relies on
+// the height never shrinking as the size grows, which holds for real faces.
+double TitleFontSizeBySearch(const std::function<double(double)>& hashHeightAt);
+// The same, measured with the skin's title face (IPAPGothic) on this display; measured on the
+// first call and kept for the whole program.
 double TitleFontSizeForDisplay();
 inline const QString TITLE_FONT_FAMILY = QStringLiteral("IPAPGothic");
 

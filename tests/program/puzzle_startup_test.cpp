@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
+#include <vector>
 
 using namespace zem;
 
@@ -90,6 +92,36 @@ TEST(StartupTitleFont, LargestSizeWhoseHashFitsFifteenPixels)
         font.setPointSizeF(real + 0.5);
         EXPECT_GT(QFontMetrics(font).height(), 15);
     }
+}
+
+TEST(StartupTitleFont, SearchAgreesWithTheScanFromFifteenDown)
+{
+    // Synthetic faces: heights growing at different rates and from different offsets, steps,
+    // and the two ends (everything fits, nothing fits).
+    std::vector<std::function<double(double)>> faces;
+    for (double slope : {0.0, 0.7, 1.0, 1.3, 1.5, 2.0, 3.7, 5.0})
+        for (double offset : {-4.0, 0.0, 0.5, 2.0, 9.0, 14.0, 15.0, 16.0})
+            faces.push_back([slope, offset](double s) { return slope * s + offset; });
+    for (double step = 3.0; step <= 15.5; step += 0.5)
+        faces.push_back([step](double s) { return s < step ? 10.0 : 20.0; });
+    for (size_t i = 0; i < faces.size(); ++i) {
+        int asked = 0;
+        const double fast = TitleFontSizeBySearch([&](double s) { ++asked; return faces[i](s); });
+        EXPECT_EQ(fast, TitleFontSize(faces[i])) << "face " << i;
+        EXPECT_LE(asked, 5) << "face " << i;
+    }
+
+    // Real faces on this display, each asked at several scales so that the answer moves across
+    // the whole range.
+    for (const char* family : {"IPAPGothic", "IPAGothic", "DejaVu Sans", "DejaVu Serif", "Noto Sans CJK JP"})
+        for (double scale : {0.5, 0.8, 1.0, 1.25, 1.6, 2.5, 4.0}) {
+            const auto height = [&](double s) {
+                QFont font(QString::fromLatin1(family));
+                font.setPointSizeF(s * scale);
+                return double(QFontMetrics(font).height());
+            };
+            EXPECT_EQ(TitleFontSizeBySearch(height), TitleFontSize(height)) << family << " x" << scale;
+        }
 }
 
 TEST(StartupSound, DrawNeverRepeatsTheLastNumberAcrossPhases)
