@@ -872,7 +872,8 @@ void PlayWindow::cmdOpen()
         chrome::ModalDialogScope modal;
         QDir().mkpath(PuzzleFolder());
         chosen = QFileDialog::getOpenFileName(this, QStringLiteral("パズルを開く"), PuzzleFolder(),
-                                              kTitle + QStringLiteral("(*.pz3; *.ps3) (*.pz3 *.ps3)"));
+                                              kTitle + QStringLiteral("(*.pz3; *.ps3) (*.pz3 *.ps3);;") +
+                                                  QStringLiteral("他の形式のパズル (*.non *.xml)"));
     }
     setAcceptDrops(true);
     if (chosen.isEmpty())

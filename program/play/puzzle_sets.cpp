@@ -188,7 +188,10 @@ bool AcceptsDroppedFiles(const QStringList& localPaths)
     if (localPaths.size() != 1)
         return false;
     const QString kind = FileKindOfPath(localPaths.first());
-    if (kind != QLatin1String("ps3") && kind != QLatin1String("pz3"))
+    // Puzzle and set files, and the two exchange formats that the reader imports.
+    static const QStringList kinds{QStringLiteral("ps3"), QStringLiteral("pz3"), QStringLiteral("non"),
+                                   QStringLiteral("xml")};
+    if (!kinds.contains(kind))
         return false;
     const QFileInfo info(localPaths.first());
     return info.exists() && info.isFile();

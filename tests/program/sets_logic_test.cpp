@@ -273,6 +273,9 @@ TEST(SetsDrop, OnlyOneExistingPuzzleOrSetFile)
     const QString pz3 = touch(QStringLiteral("a001.pz3"));
     const QString ps3 = touch(QStringLiteral("a###.PS3"));
     const QString mo3 = touch(QStringLiteral("drawing.mo3"));
+    const QString non = touch(QStringLiteral("cat.non"));
+    const QString xml = touch(QStringLiteral("library.XML"));
+    const QString txt = touch(QStringLiteral("notes.txt"));
     QDir().mkpath(dir.path() + QStringLiteral("/folder.pz3"));
     struct Case { QStringList paths; bool accepted; };
     const Case cases[] = {
@@ -280,6 +283,9 @@ TEST(SetsDrop, OnlyOneExistingPuzzleOrSetFile)
         {{ps3}, true},
         {{pz3, ps3}, false},                                 // two files
         {{mo3}, false},                                      // a drawing
+        {{non}, true},                                       // imported formats
+        {{xml}, true},
+        {{txt}, false},
         {{dir.path() + QStringLiteral("/gone.pz3")}, false}, // missing
         {{dir.path() + QStringLiteral("/folder.pz3")}, false},
         {{}, false},
