@@ -201,12 +201,16 @@ bool ReadSourceSets(const QString& root, std::vector<SourceSet>& out, QString& e
     return true;
 }
 
-std::vector<int> RunsOfRow(const SourcePicture& p, int r)
+namespace {
+
+// Lengths of the black runs along one line of `count` cells, in order.
+template <typename IsBlack>
+std::vector<int> RunsAlong(int count, IsBlack isBlack)
 {
     std::vector<int> runs;
     int n = 0;
-    for (int c = 0; c < p.width; ++c) {
-        if (p.black(r, c)) {
+    for (int i = 0; i < count; ++i) {
+        if (isBlack(i)) {
             ++n;
         } else if (n) {
             runs.push_back(n);
@@ -218,21 +222,16 @@ std::vector<int> RunsOfRow(const SourcePicture& p, int r)
     return runs;
 }
 
+} // namespace
+
+std::vector<int> RunsOfRow(const SourcePicture& p, int r)
+{
+    return RunsAlong(p.width, [&](int c) { return p.black(r, c); });
+}
+
 std::vector<int> RunsOfColumn(const SourcePicture& p, int c)
 {
-    std::vector<int> runs;
-    int n = 0;
-    for (int r = 0; r < p.height; ++r) {
-        if (p.black(r, c)) {
-            ++n;
-        } else if (n) {
-            runs.push_back(n);
-            n = 0;
-        }
-    }
-    if (n)
-        runs.push_back(n);
-    return runs;
+    return RunsAlong(p.height, [&](int r) { return p.black(r, c); });
 }
 
 } // namespace zem::content
