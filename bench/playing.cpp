@@ -2,7 +2,7 @@
 // change from a button press on the drawing area until the cell is drawn in the window's image
 // (engine call, clue check and redraw, panel texts), with CrossBeam on; and the hint command
 // from the error test to its question.
-#include "app/messages.h"
+#include "chrome/messages.h"
 #include "play/menu_table.h"
 #include "play/play_area.h"
 #include "play/play_controller.h"

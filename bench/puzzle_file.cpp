@@ -1,6 +1,6 @@
 // Reading and writing a 100 x 100 puzzle with 50 clue slots per line: the whole file path
 // (ReadPuzzle / WritePuzzle through the file system) and the byte format alone.
-#include "app/messages.h"
+#include "chrome/messages.h"
 #include "puzzle/puzzle_file.h"
 
 #include <QCoreApplication>

@@ -8,7 +8,7 @@
 #include "play/menu_table.h"
 #include "play/play_area.h"
 #include "play/play_window.h"
-#include "play/puzzle_list_window.h"
+#include "sets/puzzle_list_window.h"
 #include "puzzle/puzzle_file.h"
 #include "puzzle/puzzle_model.h"
 #include "puzzle/set_file.h"

@@ -58,7 +58,7 @@ void runVerification(benchmark::State& state, const DerivedClues& clues, bool tr
 
 void registerBenchPuzzles()
 {
-    const QDir dir(QStringLiteral(ZEM_SHARED_BENCH_DIR));
+    const QDir dir(QStringLiteral(ZEM_BENCH_PUZZLE_DIR));
     for (const QString& f : dir.entryList({QStringLiteral("*.non")}, QDir::Files)) {
         VerificationInput input;
         if (!loadVerificationInput(dir.filePath(f), input, nullptr))

@@ -1,6 +1,6 @@
 #include "app/application.h"
 
-#include "app/messages.h"
+#include "chrome/messages.h"
 #include "app/single_instance.h"
 #include "chrome/message_box.h"
 #include "chrome/skin.h"
@@ -9,7 +9,7 @@
 #include "play/menu_table.h"
 #include "play/play_area.h"
 #include "play/play_window.h"
-#include "play/puzzle_sets.h"
+#include "sets/puzzle_sets.h"
 #include "puzzle/puzzle_model.h"
 #include "puzzle/settings.h"
 #include "puzzle/startup.h"

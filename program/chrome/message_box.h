@@ -2,7 +2,7 @@
 // ShowWarning / ShowError / ShowInfo / Ask / ShowTitled through it.
 #pragma once
 
-#include "app/messages.h"
+#include "chrome/messages.h"
 #include "chrome/message_layout.h"
 #include "chrome/skinned_window.h"
 

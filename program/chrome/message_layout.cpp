@@ -1,6 +1,6 @@
 #include "chrome/message_layout.h"
 
-#include "app/messages.h"
+#include "chrome/messages.h"
 
 #include <algorithm>
 

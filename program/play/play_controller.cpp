@@ -1,6 +1,6 @@
 #include "play/play_controller.h"
 
-#include "app/messages.h"
+#include "chrome/messages.h"
 #include "chrome/scroller.h"
 #include "play/clue_check.h"
 #include "play/menu_table.h"

@@ -5,7 +5,7 @@
 
 #include "chrome/scroller.h"
 #include "chrome/skinned_window.h"
-#include "play/main_menu_screen.h"
+#include "menu/main_menu_screen.h"
 #include "play/menu_rules.h"
 #include "play/play_layout.h"
 #include "play/play_services.h"

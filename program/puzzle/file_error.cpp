@@ -1,6 +1,6 @@
 #include "puzzle/file_error.h"
 
-#include "app/messages.h"
+#include "chrome/messages.h"
 
 #include <QDir>
 #include <QFileDevice>

@@ -1,6 +1,6 @@
 #include "puzzle/puzzle_file.h"
 
-#include "app/messages.h"
+#include "chrome/messages.h"
 #include "puzzle/file_io.h"
 #include "puzzle/puzzle_import.h"
 #include "puzzle/set_file.h"

@@ -1,6 +1,6 @@
 #include "puzzle/startup.h"
 
-#include "app/messages.h"
+#include "chrome/messages.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "records/player_settings.h"
 
-#include "app/messages.h"
+#include "chrome/messages.h"
 #include "chrome/fonts.h"
 #include "chrome/placement.h"
 #include "chrome/skin.h"

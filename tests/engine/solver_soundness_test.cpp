@@ -209,7 +209,7 @@ TEST(SolverSoundness, BenchPuzzlesDecideOnlyCellsOfTheirGoal)
     int read = 0;
     for (const Bench& b : benches) {
         Puzzle p;
-        if (!readNon(std::string(ZEM_SHARED_BENCH_DIR) + "/" + b.name + ".non", p))
+        if (!readNon(std::string(ZEM_BENCH_PUZZLE_DIR) + "/" + b.name + ".non", p))
             continue;
         ++read;
         ASSERT_EQ(p.goal.size(), static_cast<size_t>(p.width) * p.height) << b.name;
@@ -221,7 +221,7 @@ TEST(SolverSoundness, BenchPuzzlesDecideOnlyCellsOfTheirGoal)
             EXPECT_EQ(open, 0) << b.name << " is solvable line by line";
         }
     }
-    EXPECT_GE(read, 3) << "bench puzzles not found in " << ZEM_SHARED_BENCH_DIR;
+    EXPECT_GE(read, 3) << "bench puzzles not found in " << ZEM_BENCH_PUZZLE_DIR;
 }
 
 // Long lines and long clue lists: the same cases behind 260 white cells (cell indices beyond

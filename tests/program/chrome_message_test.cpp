@@ -1,6 +1,6 @@
 // The message box: buttons, icons and focus per style, letter keys, closing rules, result
 // codes, geometry, and the presenter that replaces the plain box.
-#include "app/messages.h"
+#include "chrome/messages.h"
 #include "chrome/message_box.h"
 #include "chrome/message_layout.h"
 #include "chrome/placement.h"

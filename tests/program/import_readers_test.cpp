@@ -25,7 +25,7 @@ TEST(ImportNon, ReadsTheSharedBenchPuzzleWithItsGoalAndTexts)
 {
     ImportedPuzzle p;
     QString error;
-    ASSERT_TRUE(readImportedPuzzle(QStringLiteral(ZEM_SHARED_BENCH_DIR "/webpbn-00001-dancer.non"), p, &error))
+    ASSERT_TRUE(readImportedPuzzle(QStringLiteral(ZEM_BENCH_PUZZLE_DIR "/webpbn-00001-dancer.non"), p, &error))
         << error.toStdString();
     EXPECT_EQ(p.width, 5);
     EXPECT_EQ(p.height, 10);
@@ -41,7 +41,7 @@ TEST(ImportNon, ReadsTheSharedBenchPuzzleWithItsGoalAndTexts)
 
 TEST(ImportNon, EveryBenchPuzzleReadsAndAgreesWithItsGoal)
 {
-    const QDir dir(QStringLiteral(ZEM_SHARED_BENCH_DIR));
+    const QDir dir(QStringLiteral(ZEM_BENCH_PUZZLE_DIR));
     const QStringList files = dir.entryList({QStringLiteral("*.non")}, QDir::Files);
     ASSERT_GE(files.size(), 10);
     for (const QString& f : files) {
@@ -126,7 +126,7 @@ TEST(ImportValidation, RejectsCluesThatCannotMakeAPuzzle)
 TEST(ImportNon, ArbitraryBytesNeverCrash)
 {
     // Truncations of a good file and bytes of every value.
-    QFile f(QStringLiteral(ZEM_SHARED_BENCH_DIR "/webpbn-00027-bucks.non"));
+    QFile f(QStringLiteral(ZEM_BENCH_PUZZLE_DIR "/webpbn-00027-bucks.non"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray good = f.readAll();
     for (qsizetype n = 0; n < good.size(); n += 7) {

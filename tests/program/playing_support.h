@@ -2,7 +2,7 @@
 // picture, opened in a PlayWindow, and mouse and key events sent to its widgets.
 #pragma once
 
-#include "app/messages.h"
+#include "chrome/messages.h"
 #include "chrome/scroller.h"
 #include "chrome/skin.h"
 #include "play/engine_pictures.h"

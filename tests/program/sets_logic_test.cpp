@@ -1,6 +1,6 @@
 // Puzzle sets through the list and navigation logic: stepping through a set, the entries of
 // both list modes, the list's position and keys, the drop rule and the bundled-set copy.
-#include "play/puzzle_sets.h"
+#include "sets/puzzle_sets.h"
 #include "puzzle/file_error.h"
 #include "puzzle/puzzle_file.h"
 #include "puzzle/puzzle_model.h"

@@ -1,8 +1,8 @@
 // The main menu screen: poses and looks from the counter, the demo's order and intervals, the
 // wipes, and the screen's reaction to presses, releases and an inactive window.
-#include "play/animated_menu_screen.h"
-#include "play/menu_art.h"
-#include "play/menu_demo.h"
+#include "menu/animated_menu_screen.h"
+#include "menu/menu_art.h"
+#include "menu/menu_demo.h"
 #include "puzzle/startup.h"
 
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 #include "chrome/vel_button.h"
 #include "play/menu_table.h"
 #include "play/play_window.h"
-#include "play/puzzle_list_window.h"
+#include "sets/puzzle_list_window.h"
 #include "puzzle/puzzle_file.h"
 #include "puzzle/puzzle_model.h"
 #include "puzzle/set_file.h"

@@ -72,7 +72,7 @@ TEST(SolverDriver, LineSolvablePuzzleNeverEntersTheSearch)
 {
     VerificationInput input;
     QString error;
-    ASSERT_TRUE(loadVerificationInput(QStringLiteral(ZEM_SHARED_BENCH_DIR "/webpbn-00006-cat.non"), input, &error))
+    ASSERT_TRUE(loadVerificationInput(QStringLiteral(ZEM_BENCH_PUZZLE_DIR "/webpbn-00006-cat.non"), input, &error))
         << error.toStdString();
     SearchMemory memory;
     Verification v(memory);
@@ -197,7 +197,7 @@ TEST(SolverDriver, StopRequestEndsTheSearchAtItsNextStep)
 {
     VerificationInput input;
     QString error;
-    ASSERT_TRUE(loadVerificationInput(QStringLiteral(ZEM_SHARED_BENCH_DIR "/webpbn-00065-mum.non"), input, &error));
+    ASSERT_TRUE(loadVerificationInput(QStringLiteral(ZEM_BENCH_PUZZLE_DIR "/webpbn-00065-mum.non"), input, &error));
     SearchMemory memory;
     Verification v(memory);
     int pumps = 0, failures = 0;

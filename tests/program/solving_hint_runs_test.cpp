@@ -35,7 +35,7 @@ struct PlayerGrid {
 VerificationInput cat()
 {
     VerificationInput input;
-    EXPECT_TRUE(loadVerificationInput(QStringLiteral(ZEM_SHARED_BENCH_DIR "/webpbn-00006-cat.non"), input, nullptr));
+    EXPECT_TRUE(loadVerificationInput(QStringLiteral(ZEM_BENCH_PUZZLE_DIR "/webpbn-00006-cat.non"), input, nullptr));
     return input;
 }
 

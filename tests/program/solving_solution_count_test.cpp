@@ -26,7 +26,7 @@ TEST(SolutionCount, AgreesWithBruteForceOnSmallPictures)
 TEST(SolutionCount, DeepPuzzleIsUniqueAndClueConflictsHaveNoSolution)
 {
     VerificationInput input;
-    ASSERT_TRUE(loadVerificationInput(QStringLiteral(ZEM_SHARED_BENCH_DIR "/webpbn-06574-forever.non"), input, nullptr));
+    ASSERT_TRUE(loadVerificationInput(QStringLiteral(ZEM_BENCH_PUZZLE_DIR "/webpbn-06574-forever.non"), input, nullptr));
     const SolutionCount deep = countSolutions(input.clues, 2, 1000000);
     ASSERT_TRUE(deep.finished);
     EXPECT_EQ(deep.solutions, 1);

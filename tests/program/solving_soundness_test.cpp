@@ -90,7 +90,7 @@ TEST(SolverSoundness, LargerPicturesAgainstUpToTwoSolutions)
 
 TEST(SolverSoundness, SharedBenchPuzzlesAgreeWithTheirGoals)
 {
-    const QDir dir(QStringLiteral(ZEM_SHARED_BENCH_DIR));
+    const QDir dir(QStringLiteral(ZEM_BENCH_PUZZLE_DIR));
     SearchMemory memory;
     for (const QString& f : dir.entryList({QStringLiteral("*.non")}, QDir::Files)) {
         VerificationInput input;

@@ -112,7 +112,7 @@ TEST(RenderTool, RendersATextPuzzleWithItsSolution)
 {
     QTemporaryDir dir;
     const QString out = dir.filePath(QStringLiteral("cat.png"));
-    const ToolRun run = zemrender({QStringLiteral(ZEM_SHARED_BENCH_DIR "/webpbn-00001-dancer.non"), out,
+    const ToolRun run = zemrender({QStringLiteral(ZEM_BENCH_PUZZLE_DIR "/webpbn-00001-dancer.non"), out,
                                QStringLiteral("--cell"), QStringLiteral("16"), QStringLiteral("--tile-row"),
                                QStringLiteral("7"), QStringLiteral("--cross"), QStringLiteral("2,3")});
     ASSERT_EQ(run.exitCode, 0) << qPrintable(run.err);
@@ -177,8 +177,8 @@ TEST(RenderTool, RefusesBadInputWithAMessage)
     struct Case { QStringList args; const char* says; };
     const Case cases[] = {
         {{dir.filePath(QStringLiteral("missing.non")), out}, "cannot read"},
-        {{QStringLiteral(ZEM_SHARED_BENCH_DIR "/webpbn-00001-dancer.non"), out, QStringLiteral("--cell"), QStringLiteral("0")}, "--cell"},
-        {{QStringLiteral(ZEM_SHARED_BENCH_DIR "/webpbn-00001-dancer.non"), out, QStringLiteral("--cross"), QStringLiteral("9,1")}, "--cross"},
+        {{QStringLiteral(ZEM_BENCH_PUZZLE_DIR "/webpbn-00001-dancer.non"), out, QStringLiteral("--cell"), QStringLiteral("0")}, "--cell"},
+        {{QStringLiteral(ZEM_BENCH_PUZZLE_DIR "/webpbn-00001-dancer.non"), out, QStringLiteral("--cross"), QStringLiteral("9,1")}, "--cross"},
         {{QStringLiteral("--random"), QStringLiteral("0x5"), out}, "--random"},
     };
     for (const Case& c : cases) {

@@ -1,7 +1,7 @@
 // Test helper: records every message instead of showing it and answers with a scripted result.
 #pragma once
 
-#include "app/messages.h"
+#include "chrome/messages.h"
 
 #include <QStringList>
 

@@ -1,5 +1,5 @@
 // chromeshots <folder>: renders the skinned chrome offscreen and saves PNG pictures of it.
-#include "app/messages.h"
+#include "chrome/messages.h"
 #include "chrome/fonts.h"
 #include "chrome/frame_rules.h"
 #include "chrome/message_box.h"

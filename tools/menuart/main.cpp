@@ -3,7 +3,7 @@
 // Output: title.png (480 x 360), back.png (the sprite sheet in the layout of play/menu_art.h)
 // and demo01.png ... demo18.png, each the finished picture of a bundled puzzle.
 // Deterministic: the same sources give the same pictures.
-#include "play/menu_art.h"
+#include "menu/menu_art.h"
 
 #include <QDir>
 #include <QFile>

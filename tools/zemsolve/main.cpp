@@ -9,7 +9,7 @@
 //
 // Exit status: 0 every file solved, 1 some file not solved, 2 bad input, bad usage, or a
 // decided cell that disagrees with the solution the file carries.
-#include "app/messages.h"
+#include "chrome/messages.h"
 #include "solving/solution_count.h"
 #include "solving/verification.h"
 #include "solving/verification_input.h"

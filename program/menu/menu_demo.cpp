@@ -1,4 +1,4 @@
-#include "play/menu_demo.h"
+#include "menu/menu_demo.h"
 
 #include <QPainter>
 

@@ -4,8 +4,8 @@
 // Host, so the screen itself holds no window.
 #pragma once
 
-#include "play/main_menu_screen.h"
-#include "play/menu_demo.h"
+#include "menu/main_menu_screen.h"
+#include "menu/menu_demo.h"
 
 #include <QObject>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "play/main_menu_screen.h"
+#include "menu/main_menu_screen.h"
 
 #include "chrome/fonts.h"
 #include "chrome/skin.h"

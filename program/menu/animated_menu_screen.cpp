@@ -1,6 +1,6 @@
-#include "play/animated_menu_screen.h"
+#include "menu/animated_menu_screen.h"
 
-#include "play/menu_art.h"
+#include "menu/menu_art.h"
 #include "puzzle/puzzle_model.h"
 #include "puzzle/startup.h"
 

@@ -1,4 +1,4 @@
-#include "app/messages.h"
+#include "chrome/messages.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "chrome/skinned_window.h"
-#include "play/puzzle_sets.h"
+#include "sets/puzzle_sets.h"
 #include "puzzle/puzzle_model.h"
 
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "play/puzzle_sets.h"
+#include "sets/puzzle_sets.h"
 
 #include "puzzle/puzzle_format.h"
 #include "puzzle/puzzle_model.h"

@@ -1,4 +1,4 @@
-#include "play/puzzle_list_window.h"
+#include "sets/puzzle_list_window.h"
 
 #include "chrome/fonts.h"
 #include "chrome/placement.h"
