@@ -31,6 +31,9 @@ inline const QString kDoesNotFitQuestion = QStringLiteral(
 inline const QString kStartPrintQuestion = QStringLiteral("印刷を開始します。");
 inline const QString kNoPrinterNote = QStringLiteral("プリンタが見つかりません。PDFファイルに保存できます。");
 
+// The note shown when the printout takes more than one sheet.
+QString SheetsNote(int sheets);
+
 // Title: the application's title, the orientation, and the output in use.
 QString PrintDialogTitle(bool landscape, const PrintOutput& output);
 
@@ -96,6 +99,9 @@ public:
     QCheckBox* commentBox() const { return chkComment_; }
     QComboBox* outputBox() const { return cboPrinter_; }
     QLabel* noPrinterLabel() const { return lblNoPrinter_; }
+    QLabel* sheetsLabel() const { return lblSheets_; }
+    // Sheets the printout takes as the dialog stands.
+    int sheetCount() const;
     chrome::VelButton* printButton() const { return cmdPrint_; }
     chrome::VelButton* cancelButton() const { return cmdCancel_; }
 
@@ -126,6 +132,7 @@ private:
     QCheckBox* chkComment_ = nullptr;
     QComboBox* cboPrinter_ = nullptr;
     QLabel* lblNoPrinter_ = nullptr;
+    QLabel* lblSheets_ = nullptr;
     chrome::VelButton* cmdPageSetup_ = nullptr;
     chrome::VelButton* cmdPrint_ = nullptr;
     chrome::VelButton* cmdCancel_ = nullptr;
