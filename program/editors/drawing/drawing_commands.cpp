@@ -64,9 +64,11 @@ void DrawingWindow::runCommand(int index)
             return;
         puzzle().appMode = AppModes::PlayWindow;
         leaving_ = true;
-        close();
+        hideSatellites();
+        // The play window is back before this one closes, so the program always has a window.
         if (returnToMainMenu)
             returnToMainMenu();
+        close();
         break;
     case DrawCmd::Exit:
         if (!leaveCheck())

@@ -140,8 +140,6 @@ DrawingWindow::~DrawingWindow()
 {
     if (palette_)
         palette_->writeColours();
-    // The grid's arrays go with the window: nothing may draw through this binding any more.
-    Set_hDC(nullptr);
 }
 
 void DrawingWindow::bindEngine()
@@ -192,6 +190,13 @@ void DrawingWindow::resizeEvent(QResizeEvent* e)
 {
     chrome::SkinnedWindow::resizeEvent(e);
     layoutChildren();
+}
+
+void DrawingWindow::showEvent(QShowEvent* e)
+{
+    chrome::SkinnedWindow::showEvent(e);
+    // The tool box and the palette follow once the window is on screen.
+    QMetaObject::invokeMethod(this, [this] { showSatellites(); }, Qt::QueuedConnection);
 }
 
 void DrawingWindow::layoutChildren()
