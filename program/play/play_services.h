@@ -4,6 +4,7 @@
 // at these moments: there is no sound, no mascot and no companion window to serve.
 #pragma once
 
+#include "sound/sound_service.h"
 #include "zemcore.h"
 
 #include <QPoint>
@@ -15,7 +16,7 @@ public:
     virtual ~PlayServices() = default;
 
     // Sound: the "START" sound played to its end when play starts (sound on only).
-    virtual void playStartSound() {}
+    virtual void playStartSound() { PlayStartJingle(); }
 
     // Mascot: activity signal, idle state, and showing or hiding its window.
     virtual void mascotActivity() {}
