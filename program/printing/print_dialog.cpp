@@ -234,7 +234,7 @@ PrintOptions PrintDialog::options() const
 
 void PrintDialog::readSettings()
 {
-    const SettingsStore& s = settings();
+    const SettingsStore& s = store_ ? *store_ : settings();
     bool failed = false;
     auto number = [&](SettingKey key, int32_t fallback) {
         if (!s.contains(key))
@@ -347,7 +347,7 @@ bool PrintDialog::startPrinting()
         printer_->setOutputFileName(path);
     }
 
-    SettingsStore& s = settings();
+    SettingsStore& s = store_ ? *store_ : settings();
     s.writeNumber(Setting::PrinterChkMasu, chkMasu_->isChecked() ? 1 : 0);
     s.writeNumber(Setting::PrinterChkComment, chkComment_->isChecked() ? 1 : 0);
     s.sync();

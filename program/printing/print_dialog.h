@@ -17,6 +17,8 @@ class QPrinter;
 
 namespace zem {
 
+class SettingsStore;
+
 namespace chrome {
 class VelButton;
 }
@@ -89,6 +91,8 @@ public:
     bool printed() const { return printed_; }
 
     void setPdfPathChooser(PdfPathChooser chooser) { chooser_ = std::move(chooser); }
+    // Where the options are read from and written to; the program's settings unless set.
+    void setSettingsStore(SettingsStore& store) { store_ = &store; }
     void setSuggestedPdfPath(const QString& path) { suggestedPdf_ = path; }
 
     PrintPlacement& placement() { return placement_; }
@@ -119,6 +123,7 @@ private:
     void pageSetup();
 
     PrintPlacement placement_;
+    SettingsStore* store_ = nullptr;
     std::vector<PrintOutput> outputs_;
     int current_ = 0;
     std::unique_ptr<QPrinter> printer_;
