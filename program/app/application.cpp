@@ -3,6 +3,7 @@
 #include "chrome/messages.h"
 #include "app/single_instance.h"
 #include "chrome/message_box.h"
+#include "chrome/placement.h"
 #include "chrome/skin.h"
 #include "editors/dialog_providers.h"
 #include "play/engine_pictures.h"
@@ -175,7 +176,13 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
     steps.releaseEngine = releaseEngine;
     steps.writeCurrentFolder = [] { settings().writeText(Setting::MenuPath, QDir::currentPath()); };
     steps.stopAllSound = [] { StopAllSound(); };
-    steps.hidePlayWindow = [window] { window->hide(); };
+    steps.hidePlayWindow = [window] {
+        window->hide();
+        // An editor that asked for the exit goes with the play window, before the exit screen.
+        for (auto role : {chrome::MainWindowRole::ClueEditor, chrome::MainWindowRole::DrawingEditor})
+            if (QWidget* editor = chrome::registeredMainWindow(role))
+                editor->hide();
+    };
     steps.endProgram = [] {
         settings().sync();
         QCoreApplication::exit(0); // the window is closing already: no further close requests

@@ -43,12 +43,12 @@ QString fileFilter() { return APPLICATION_TITLE + QStringLiteral("(*.pz3)"); }
 
 QString defaultOpenChooser(QWidget* owner, const QString& initial)
 {
-    return QFileDialog::getOpenFileName(owner, QString(), initial, fileFilter());
+    return QFileDialog::getOpenFileName(owner, QStringLiteral("パズルを開く"), initial, fileFilter());
 }
 
 QString defaultSaveChooser(QWidget* owner, const QString& initial)
 {
-    QFileDialog dialog(owner, QString(), FolderOfPath(initial), fileFilter());
+    QFileDialog dialog(owner, QStringLiteral("パズルの保存"), FolderOfPath(initial), fileFilter());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pz3"));
     dialog.selectFile(FileNameOfPath(initial));
@@ -803,3 +803,4 @@ ClueEntryWindow* OpenClueEditor(const ClueEditorHost& host, const std::function<
 }
 
 } // namespace zem
+
