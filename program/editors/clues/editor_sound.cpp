@@ -1,5 +1,7 @@
 #include "editors/clues/editor_sound.h"
 
+#include "sound/sound_service.h"
+
 namespace zem {
 
 namespace {
@@ -12,8 +14,12 @@ std::function<void(const QString&)>& player()
 
 void PlayEditorSound(const QString& name)
 {
-    if (player() && !name.isEmpty())
+    if (name.isEmpty())
+        return;
+    if (player())
         player()(name);
+    else
+        PlayEffect(name);
 }
 
 void SetEditorSoundPlayer(std::function<void(const QString& name)> p) { player() = std::move(p); }

@@ -1,6 +1,6 @@
 // The effect sounds of the clue-entry editor, by resource name ("YOKO", "TATE", "STORE",
-// "KEIKOKU"). The program's sound service plays them once it is installed; until then, and in
-// tests that install a recorder, the editor calls through here all the same.
+// "KEIKOKU"), played by the program's sound service (silent while sound is off). Tests install
+// a recorder in its place.
 #pragma once
 
 #include <QString>
@@ -10,7 +10,7 @@
 namespace zem {
 
 void PlayEditorSound(const QString& name);
-// Installs what plays the sounds; an empty function makes them silent.
+// Installs what plays the sounds instead of the sound service; an empty function restores it.
 void SetEditorSoundPlayer(std::function<void(const QString& name)> player);
 
 } // namespace zem
