@@ -205,6 +205,12 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
     SetOpenRequestHandler([window](const QString& path) { window->openFromOutside(path); });
     if (instance)
         QObject::connect(instance, &SingleInstance::activationRequested, window, [window](const QString& path) {
+            // While an editor holds the program the play window stays hidden: the editor comes up.
+            for (auto role : {chrome::MainWindowRole::DrawingEditor, chrome::MainWindowRole::ClueEditor})
+                if (QWidget* editor = chrome::registeredMainWindow(role); editor && editor->isVisible()) {
+                    RaiseWindow(editor);
+                    return;
+                }
             RaiseWindow(window);
             RequestOpen(path);
         });
