@@ -7,6 +7,7 @@
 #include "editors/clues/clue_launch.h"
 #include "editors/drawing/drawing_launch.h"
 #include "menu/animated_menu_screen.h"
+#include "pictures/finished_drawing.h"
 #include "play/engine_pictures.h"
 #include "play/menu_bar.h"
 #include "play/menu_table.h"
@@ -255,6 +256,7 @@ void PlayWindow::runCommand(int index)
     case Cmd::TempSave: controller_->tempSave(); break;
     case Cmd::TempRestore: controller_->tempRestore(); break;
     case Cmd::Print: PrintOpenPuzzle(this); break;
+    case Cmd::ExportDrawing: ExportFinishedPuzzleAsDrawing(this); break;
     case Cmd::HallOfFame:
         ShowHallOfFame(startTick_, this);
         SetMenuEnabled(); // clearing the records changes what the menus offer
