@@ -407,11 +407,9 @@ void DrawingWindow::pressAt(QPoint windowPos, int button)
         const bool changed = colourMode_
             ? picture_.fillColor(c, r, int16_t(buttonColors_.slot[size_t(slotForButton(button))]))
             : picture_.fillMono(c, r, effective == 1);
-        if (changed) {
-            markChanged();
-            forgetDifferences();
-        }
+        Q_UNUSED(changed); // a fill counts as a change even when it fills nothing
         changed_ = true;
+        differing_.clear();
         Repaint();
         break;
     }

@@ -107,6 +107,10 @@ void DrawingToolBox::mousePressEvent(QMouseEvent* e)
 
 void DrawingToolBox::keyPressEvent(QKeyEvent* e)
 {
+    if (e->key() == Qt::Key_F4 && (e->modifiers() & Qt::AltModifier)) {
+        closeButtonPressed();
+        return;
+    }
     if (parentWidget())
         QApplication::sendEvent(parentWidget(), e);
 }
