@@ -4,6 +4,7 @@
 #include "chrome/messages.h"
 #include "chrome/placement.h"
 #include "chrome/skin.h"
+#include "editors/clues/clue_launch.h"
 #include "editors/drawing/drawing_launch.h"
 #include "menu/animated_menu_screen.h"
 #include "play/engine_pictures.h"
@@ -20,6 +21,7 @@
 #include "puzzle/puzzle_model.h"
 #include "puzzle/settings.h"
 #include "puzzle/startup.h"
+#include "printing/print_dialog.h"
 #include "records/hall_of_fame.h"
 #include "zemcore.h"
 
@@ -238,6 +240,7 @@ void PlayWindow::runCommand(int index)
         break;
     case Cmd::Exit: requestExit(); break;
     case Cmd::Drawing: openDrawingEditor(this); break;
+    case Cmd::ClueEntry: openClueEntryEditor(this); break;
     case Cmd::Bigger: ApplyZoom(true); break;
     case Cmd::Smaller: ApplyZoom(false); break;
     case Cmd::Comment: cmdComment(); break;
@@ -251,11 +254,15 @@ void PlayWindow::runCommand(int index)
     case Cmd::Hint: controller_->hint(); break;
     case Cmd::TempSave: controller_->tempSave(); break;
     case Cmd::TempRestore: controller_->tempRestore(); break;
+    case Cmd::Print: PrintOpenPuzzle(this); break;
     case Cmd::HallOfFame:
         ShowHallOfFame(startTick_, this);
         SetMenuEnabled(); // clearing the records changes what the menus offer
         break;
-    default: notAvailableYet(index); break;
+    default:
+        if (!services_->companionCommand(index))
+            notAvailableYet(index);
+        break;
     }
 }
 
