@@ -117,9 +117,7 @@ protected:
     void resizeEvent(QResizeEvent*) override;
     void showEvent(QShowEvent*) override;
     void changeEvent(QEvent*) override;
-    void moveEvent(QMoveEvent*) override;
     void onShadeChanged(bool rolledUp) override;
-    void paintMenuBar(QPainter& p, const QRect& area) override;
     void dragEnterEvent(QDragEnterEvent*) override;
     void dragMoveEvent(QDragMoveEvent*) override;
     void dropEvent(QDropEvent*) override;
@@ -156,6 +154,7 @@ private:
     // Commands.
     void ShowMenu(int group);
     bool leaveCheck();
+    void quitProgram();
     bool save(bool askName);
     void cmdOpen();
     // Loads a drawing file; on any failure (reported) the editor keeps what it had.
