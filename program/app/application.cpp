@@ -119,8 +119,9 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
     ProgramState& state = program();
     state.dataFolder = DataFolder();
     state.helpFile = state.dataFolder + QStringLiteral("help/index.html");
-    // The bundled sets go to the user's puzzle folder, where their progress can be written.
-    CopyBundledSets(state.dataFolder + QStringLiteral("パズル"), PuzzleFolder());
+    // The bundled sets go to the user's puzzle folder, where their progress can be written;
+    // what is missing there is copied on every start (reported once the window is up).
+    const BundledCopyResult bundledCopy = CopyBundledSets(state.dataFolder + QStringLiteral("パズル"), PuzzleFolder());
 
     // 3. Command line.
     if (commandLine.kind == CommandLine::Kind::Invalid) {
@@ -203,6 +204,9 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
     // 14. Show.
     window->show();
     window->activateWindow();
+    const QString copyReport = BundledCopyReport(bundledCopy, PuzzleFolder());
+    if (!copyReport.isEmpty() && !options.quitAfterFirstPaint)
+        QTimer::singleShot(0, window, [copyReport] { ShowWarning(copyReport); });
 
     // Automated runs (the start-up smoke test) end the program by themselves.
     const int autoQuitMs = qEnvironmentVariableIntValue("ZEMLITTA_AUTOQUIT_MS");

@@ -15,6 +15,7 @@
 #include "play/status_bar.h"
 #include "play/url_opener.h"
 #include "puzzle/puzzle_file.h"
+#include "puzzle/set_file.h"
 #include "puzzle/puzzle_model.h"
 #include "puzzle/settings.h"
 #include "puzzle/startup.h"
@@ -637,22 +638,22 @@ void PlayWindow::onShadeChanged(bool rolledUp)
 // ----------------------------------------------------------------------------------------
 // Opening
 
-void PlayWindow::setPendingOpenPath(const QString& path)
+void PlayWindow::setPendingOpenPath(const QString& path, int32_t setNumber)
 {
     pendingOpenPath_ = path;
+    pendingSetNumber_ = setNumber;
     openTimer_.start();
 }
 
 void PlayWindow::onPendingOpen()
 {
-    const QString before = puzzle().puzzlePath;
-    if (!pendingOpenPath_.isEmpty()) {
-        puzzle().puzzlePath = pendingOpenPath_;
-        pendingOpenPath_.clear();
-    }
-    // A refused file must not become the path the puzzle still on screen is saved to.
-    if (!openPuzzlePath(puzzle().puzzlePath) && loaded_)
-        puzzle().puzzlePath = before;
+    // PuzzlePath is not touched here: ReadPuzzle sets it only when the file was read, so a
+    // refused file never becomes the path the puzzle still on screen is saved to.
+    const QString path = pendingOpenPath_.isEmpty() ? puzzle().puzzlePath : pendingOpenPath_;
+    const int32_t setNumber = pendingSetNumber_;
+    pendingOpenPath_.clear();
+    pendingSetNumber_ = 0;
+    openPuzzlePath(path, setNumber);
 }
 
 bool PlayWindow::dropFile(const QString& path)
@@ -712,9 +713,9 @@ void PlayWindow::dropEvent(QDropEvent* e)
     QTimer::singleShot(0, this, [this, path] { dropFile(path); });
 }
 
-bool PlayWindow::openPuzzlePath(const QString& path)
+bool PlayWindow::openPuzzlePath(const QString& path, int32_t setNumber)
 {
-    if (ReadPuzzle(path)) {
+    if (ReadPuzzle(path, setNumber)) {
         setAcceptDrops(true);
         return false;
     }
@@ -879,7 +880,6 @@ void PlayWindow::cmdOpen()
     if (chosen.isEmpty())
         return;
     settings().writeText(Setting::FileMain, chosen);
-    puzzle().puzzlePath = chosen;
     openPuzzlePath(chosen);
 }
 
@@ -911,19 +911,21 @@ void PlayWindow::cmdPuzzleList()
     list.showPuzzles(before);
     if (!list.exec() || list.set().currentNumber == before.currentNumber)
         return;
-    puzzle().setPosition.currentNumber = list.set().currentNumber;
+    // The chosen number is opened even if the list could not rewrite the set file.
     setAcceptDrops(false);
-    setPendingOpenPath(before.setFilePath);
+    setPendingOpenPath(before.setFilePath, list.set().currentNumber);
 }
 
 void PlayWindow::cmdStepInSet(int delta)
 {
     if (!saveQuestion(false))
         return;
-    const QString path = StepInSet(delta);
-    if (path.isEmpty())
+    const SetStep step = StepInSet(delta);
+    if (step.isEmpty())
         return;
-    openPuzzlePath(path);
+    // A refused puzzle leaves the one on screen playing: the set file goes back to its number.
+    if (!openPuzzlePath(step.setFilePath, step.number) && puzzle().setPosition.inSet)
+        WriteSetFile(puzzle().setPosition.setFilePath, puzzle().setPosition.currentNumber);
     for (int g = 0; g <= 3; ++g) {
         currentGroup_ = g;
         SetMenuEnabled();
@@ -949,9 +951,12 @@ bool PlayWindow::cmdSave()
     args.authorIsMaker = m.authorIsMaker;
     args.startTick = startTick_;
     args.playerNumber = m.finishedView ? playerNumber_ : -1;
-    if (!WritePuzzle(m.puzzlePath, args))
+    QString created;
+    if (!SaveOpenPuzzle(args, &created))
         return false;
     m.puzzleChanged = false;
+    if (!created.isEmpty()) // an imported puzzle's first save: say where its file went
+        setPanel1Text(QStringLiteral("保存しました：") + QDir::toNativeSeparators(created));
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <limits>
 
 namespace zem {
@@ -123,6 +124,14 @@ FileError ReadSetFile(const QString& path, PuzzleSetFile& out)
     if (error.failed())
         return error;
     out = ParseSetFile(bytes);
+    return {};
+}
+
+FileError ValidateSetFile(PuzzleSetFile& set)
+{
+    if (!set.hasHeader() || !IsSafeBaseName(set.baseName) || set.count < 1 || set.count > MAX_SET_COUNT)
+        return FileError::make(FileErrorNumber::WrongKind);
+    set.currentNumber = std::clamp(set.currentNumber, 1, set.count);
     return {};
 }
 

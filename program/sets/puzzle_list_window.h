@@ -39,6 +39,7 @@ public:
     bool chosen() const { return chosen_; }
     // The set chosen, with the chosen puzzle as its current number.
     const SetPosition& set() const { return set_; }
+    // In puzzle mode only the rows shown so far have been read (the others are `pending`).
     const std::vector<PuzzleListEntry>& entries() const { return entries_; }
     const PuzzleListPosition& position() const { return position_; }
     PuzzleListPosition& position() { return position_; }
@@ -66,6 +67,7 @@ protected:
 
 private:
     void layoutWindow();
+    void readVisibleEntries(); // puzzle mode: the rows in view that were not read yet
 
     Mode mode_ = Mode::Sets;
     std::vector<PuzzleListEntry> entries_;
