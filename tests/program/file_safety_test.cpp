@@ -90,12 +90,13 @@ TEST_F(SmallDisk, WholeFileWriteFailsOnAFullDiskAndKeepsTheOldFile)
 {
     const QString path = root + QStringLiteral("/keep.bin");
     putFile(path, "old contents");
-    // A disk with no room at all, and one with a page left for a write of several pages.
-    for (const qint64 spare : {qint64(0), qint64(4096)}) {
+    // No room at all for a small or a large write, and a page left for a write of several pages.
+    const std::pair<qint64, qsizetype> cases[] = {{0, 100}, {0, 5 * 4096}, {4096, 5 * 4096}};
+    for (const auto& [spare, size] : cases) {
         fill(spare);
-        const FileError error = WriteWholeFile(path, QByteArray(5 * 4096, 'n'));
-        EXPECT_EQ(error.number, FileErrorNumber::DiskFull) << spare;
-        EXPECT_EQ(fileBytes(path), QByteArray("old contents")) << spare;
+        const FileError error = WriteWholeFile(path, QByteArray(size, 'n'));
+        EXPECT_EQ(error.number, FileErrorNumber::DiskFull) << spare << " " << size;
+        EXPECT_EQ(fileBytes(path), QByteArray("old contents")) << spare << " " << size;
         const QStringList left = QDir(root).entryList(QDir::Files);
         EXPECT_EQ(left, QStringList({QStringLiteral("filler"), QStringLiteral("keep.bin")})) << "no temporary left";
         QFile::remove(root + QStringLiteral("/filler"));
