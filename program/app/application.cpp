@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
@@ -105,6 +106,8 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
     QApplication::setApplicationName(APPLICATION_TITLE);
     QApplication::setOrganizationName(APPLICATION_TITLE);
     QApplication::setApplicationVersion(QStringLiteral(ZEM_VERSION));
+    // The launcher's name, so that desktops match the windows to it (icon, task bar).
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.zemlitta.Zemlitta"));
 
     // 1. Single instance: a later start hands its path to the running one and ends.
     const CommandLine commandLine = ParseCommandLine(app.arguments().mid(1), QDir::currentPath());
@@ -200,9 +203,12 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
     if (options.quitAfterFirstPaint)
         window->drawingArea()->installEventFilter(&watcher);
 
-    // 14. Show.
+    // 14. Show. The window icon is read once the window is up, off the start-up's way.
     window->show();
     window->activateWindow();
+    QTimer::singleShot(0, &app, [folder = state.dataFolder] {
+        QApplication::setWindowIcon(QIcon(folder + QStringLiteral("resource/zemlitta.png")));
+    });
 
     // Automated runs (the start-up smoke test) end the program by themselves.
     const int autoQuitMs = qEnvironmentVariableIntValue("ZEMLITTA_AUTOQUIT_MS");
