@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth
+  poppler-utils
   appstream desktop-file-utils shared-mime-info libglib2.0-bin
 )
 missing=()

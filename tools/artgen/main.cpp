@@ -7,7 +7,7 @@
 //   colortiles.png           304 x 54: one column per palette index 1 ... 15, four sizes
 // and a contact sheet with all of them enlarged. The output depends only on the code and the
 // fonts, so every build draws the same pixels.
-#include "pixelfont.h"
+#include "artkit.h"
 
 #include <QColor>
 #include <QDir>
@@ -39,14 +39,6 @@ QString g_fontFamily;
 // ---------------------------------------------------------------------------------------------
 // Glyphs
 
-void drawPixelDigit(QImage& img, int x, int y, const artgen::PixelFont& f, int digit, QRgb ink)
-{
-    for (int r = 0; r < f.height; ++r)
-        for (int c = 0; c < f.width; ++c)
-            if (f.digits[digit][r][c] == '#')
-                img.setPixel(x + c, y + r, ink);
-}
-
 // Outline digits for 15 and 19 pixels: every digit is mapped from the font's "0" box onto a
 // fixed pixel box, so one- and two-digit numbers get even heights and crisp baselines.
 void drawOutlineDigit(QPainter& p, const QRectF& box, int digit, const QColor& ink)
@@ -75,19 +67,19 @@ void drawNumber(QImage& img, int gx, int gy, int g, int n, const QColor& ink, co
     const QRgb inkRgb = ink.rgb();
     if (g == 9) {
         if (n < 10) {
-            drawPixelDigit(img, gx + 2, gy + 1, artgen::font4x7(), ones, inkRgb);
+            artkit::drawPixelDigit(img, gx + 2, gy + 1, artkit::font4x7(), ones, inkRgb);
         } else {
-            drawPixelDigit(img, gx + 1, gy + 1, artgen::font3x7(), tens, inkRgb);
-            drawPixelDigit(img, gx + 5, gy + 1, artgen::font3x7(), ones, inkRgb);
+            artkit::drawPixelDigit(img, gx + 1, gy + 1, artkit::font3x7(), tens, inkRgb);
+            artkit::drawPixelDigit(img, gx + 5, gy + 1, artkit::font3x7(), ones, inkRgb);
         }
         return;
     }
     if (g == 11) {
         if (n < 10) {
-            drawPixelDigit(img, gx + 3, gy + 1, artgen::font5x8(), ones, inkRgb);
+            artkit::drawPixelDigit(img, gx + 3, gy + 1, artkit::font5x8(), ones, inkRgb);
         } else {
-            drawPixelDigit(img, gx + 1, gy + 2, artgen::font4x7(), tens, inkRgb);
-            drawPixelDigit(img, gx + 6, gy + 2, artgen::font4x7(), ones, inkRgb);
+            artkit::drawPixelDigit(img, gx + 1, gy + 2, artkit::font4x7(), tens, inkRgb);
+            artkit::drawPixelDigit(img, gx + 6, gy + 2, artkit::font4x7(), ones, inkRgb);
         }
         return;
     }
@@ -411,16 +403,6 @@ QImage contactSheet(const QList<QPair<QString, QImage>>& pictures)
     return sheet;
 }
 
-bool save(const QImage& img, const QString& path)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    if (!img.save(path, "PNG")) {
-        std::fprintf(stderr, "zemartgen: cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -460,7 +442,7 @@ int main(int argc, char** argv)
     };
     bool ok = true;
     for (const auto& [name, img] : pictures)
-        ok = save(img, outDir + QLatin1Char('/') + name + QStringLiteral(".png")) && ok;
-    ok = save(contactSheet(pictures), contact) && ok;
+        ok = artkit::savePicture(img, outDir + QLatin1Char('/') + name + QStringLiteral(".png"), "zemartgen") && ok;
+    ok = artkit::savePicture(contactSheet(pictures), contact, "zemartgen") && ok;
     return ok ? 0 : 1;
 }
