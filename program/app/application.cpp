@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "chrome/messages.h"
+#include "app/program_services.h"
 #include "app/single_instance.h"
 #include "chrome/message_box.h"
 #include "chrome/skin.h"
@@ -174,6 +175,10 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
     auto* window = new PlayWindow;
     QPointer<PlayWindow> guard(window);
     window->setCrossBeam(state.flags.crossBeam);
+    // The subsystems that serve the play window's moments (sound, mascot, companion windows,
+    // completion effects) register here, one per group.
+    static ProgramServices services;
+    window->setServices(&services);
     ShutdownSteps steps;
     steps.releaseEngine = releaseEngine;
     steps.writeCurrentFolder = [] { settings().writeText(Setting::MenuPath, QDir::currentPath()); };

@@ -1,7 +1,8 @@
-// What the play window hands on to parts of the program that join it later: the start sound, the mascot,
-// the companion windows (mini view, toolbox, clue windows) and the completion effects. The window calls these at the moments its own sequences name; each later
-// part installs its implementation with PlayWindow::setServices. Until then nothing happens
-// at these moments: there is no sound, no mascot and no companion window to serve.
+// What the play window hands on to other subsystems: the start sound, the mascot, the companion
+// windows (mini view, toolbox, clue windows) and the completion effects. The window calls these
+// at the moments its own sequences name. The application installs one ProgramServices
+// (app/program_services.h) that forwards each group to the subsystem serving it; a subsystem
+// implements this interface for its own group only. Unserved moments do nothing.
 #pragma once
 
 #include "zemcore.h"
