@@ -15,6 +15,7 @@
 #include "puzzle/settings.h"
 #include "puzzle/startup.h"
 #include "records/player_list.h"
+#include "sound/sound_start.h"
 
 #include "zemcore.h"
 
@@ -163,6 +164,7 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
     engineHooks.setCrossBeam = [](bool on) { Set_gMove(on ? -1 : 0); };
     engineHooks.loadPlayers = [] { LoadPlayers(); };
     LoadSettings(store, engineHooks);
+    StartSound(state.dataFolder);
     menuTable().build(APPLICATION_TITLE, RandomBelow(2) ? 6 : 5);
 
     // 9. The pictures the engine copies from: cell tiles in the chosen style, clue glyphs.
@@ -182,7 +184,10 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
     ShutdownSteps steps;
     steps.releaseEngine = releaseEngine;
     steps.writeCurrentFolder = [] { settings().writeText(Setting::MenuPath, QDir::currentPath()); };
-    steps.stopAllSound = [] { StopAllSound(); };
+    steps.stopAllSound = [] {
+        StopAllSound();
+        EndSound();
+    };
     steps.hidePlayWindow = [window] { window->hide(); };
     steps.endProgram = [] {
         settings().sync();
@@ -226,6 +231,7 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
     const int rc = app.exec();
     SetOpenRequestHandler({});
     delete guard.data();
+    EndSound();
     releaseEngine();
     return rc;
 }

@@ -5,6 +5,7 @@
 // implements this interface for its own group only. Unserved moments do nothing.
 #pragma once
 
+#include "sound/sound_service.h"
 #include "zemcore.h"
 
 #include <QPoint>
@@ -16,7 +17,7 @@ public:
     virtual ~PlayServices() = default;
 
     // Sound: the "START" sound played to its end when play starts (sound on only).
-    virtual void playStartSound() {}
+    virtual void playStartSound() { PlayStartJingle(); }
 
     // Mascot: activity signal, idle state, and showing or hiding its window.
     virtual void mascotActivity() {}
