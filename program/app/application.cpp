@@ -189,7 +189,13 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
         StopAllSound();
         EndSound();
     };
-    steps.hidePlayWindow = [window] { window->hide(); };
+    steps.hidePlayWindow = [window] {
+        window->hide();
+        // An editor that asked for the exit goes with the play window, before the exit screen.
+        for (auto role : {chrome::MainWindowRole::ClueEditor, chrome::MainWindowRole::DrawingEditor})
+            if (QWidget* editor = chrome::registeredMainWindow(role))
+                editor->hide();
+    };
     steps.endProgram = [] {
         settings().sync();
         QCoreApplication::exit(0); // the window is closing already: no further close requests
