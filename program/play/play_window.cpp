@@ -283,6 +283,9 @@ void PlayWindow::ComputeWindowSize()
     if (computed_.vMax > 0)
         mclsSbPic_->setSmallChange(chrome::VerticalBar, cellSize_);
     updatePageSteps();
+    // The clue windows follow every size computation (zoom, scrolling ranges).
+    if (playing_)
+        services_->openCompanionsForPlay();
 }
 
 void PlayWindow::updatePageSteps()
