@@ -158,6 +158,7 @@ private:
     void layoutChildren();
     void placeWindow(int width, int height);
     void bindDrawTarget();
+    void updatePageSteps(); // scroll bars' page: the visible extent less one cell
     void bindGlyphSheet();
     GuidePuzzle guidePuzzle() const;
     void onPendingOpen();
@@ -206,6 +207,7 @@ private:
     int statusHeight_ = 20;
     int helpTopic_ = 39;
     int currentGroup_ = 0;
+    RollUpMemory rollUpMemory_; // entries the rolled-up window turned off
     int playerNumber_ = -1;
     int32_t startTick_ = 0;
     bool skipReturnQuestion_ = false;

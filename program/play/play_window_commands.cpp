@@ -8,6 +8,7 @@
 #include "editors/drawing/drawing_launch.h"
 #include "menu/animated_menu_screen.h"
 #include "play/engine_pictures.h"
+#include "play/help_window.h"
 #include "play/menu_bar.h"
 #include "play/menu_table.h"
 #include "play/play_area.h"
@@ -178,7 +179,7 @@ PlayMenuState PlayWindow::menuState() const
 
 void PlayWindow::SetMenuEnabled()
 {
-    applyPlayMenuRules(menuTable(), currentGroup_, menuState());
+    rollUpMemory_.apply(menuTable(), currentGroup_, menuState());
 }
 
 void PlayWindow::ClearMenuOn()
@@ -438,7 +439,7 @@ void PlayWindow::openHelp(int topic)
     }
     QUrl url = QUrl::fromLocalFile(file);
     url.setFragment(topic > 0 ? QStringLiteral("topic%1").arg(topic) : QStringLiteral("contents"));
-    openExternalUrl(url);
+    ShowHelp(url, nullptr);
 }
 
 // ----------------------------------------------------------------------------------------
@@ -459,6 +460,9 @@ bool PlayWindow::ctrlCommand(int key)
     case Qt::Key_S: command = Cmd::Save; break;
     case Qt::Key_V: command = Cmd::TempRestore; break;
     case Qt::Key_W: command = Cmd::Redo; break;
+    // The undo and redo keys of other programs, beside Backspace and Ctrl+W.
+    case Qt::Key_Z: command = Cmd::Undo; break;
+    case Qt::Key_Y: command = Cmd::Redo; break;
     default: return false;
     }
     runCommand(command);

@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 namespace zem {
 
@@ -208,6 +209,24 @@ void PuzzleListWindow::keyPressEvent(QKeyEvent* e)
     refresh();
 }
 
+void PuzzleListWindow::wheelEvent(QWheelEvent* e) { wheelTurned(e); }
+
+void PuzzleListWindow::wheelTurned(QWheelEvent* e)
+{
+    e->accept();
+    if (closing())
+        return;
+    // A notch is 120; wheels that report smaller steps make a notch once their steps add up.
+    wheelRest_ += e->angleDelta().y();
+    bool moved = false;
+    for (; wheelRest_ >= 120; wheelRest_ -= 120, moved = true)
+        position_.up();
+    for (; wheelRest_ <= -120; wheelRest_ += 120, moved = true)
+        position_.down();
+    if (moved)
+        refresh();
+}
+
 void PuzzleListWindow::closeButtonPressed() { close(); }
 
 void PuzzleListWindow::paintClient(QPainter& p, const QRect& area)
@@ -341,6 +360,8 @@ void PuzzleListArea::mouseReleaseEvent(QMouseEvent* e)
     dragTimer_.stop();
     dragDirection_ = 0;
 }
+
+void PuzzleListArea::wheelEvent(QWheelEvent* e) { owner_->wheelTurned(e); }
 
 void PuzzleListArea::mouseDoubleClickEvent(QMouseEvent* e)
 {

@@ -61,6 +61,8 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent*) override;
+    // Each notch of the wheel moves the selection one entry, as the arrow keys do.
+    void wheelEvent(QWheelEvent*) override;
     void closeEvent(QCloseEvent*) override;
     void closeButtonPressed() override;
     void paintClient(QPainter& p, const QRect& area) override;
@@ -68,6 +70,7 @@ protected:
 private:
     void layoutWindow();
     void readVisibleEntries(); // puzzle mode: the rows in view that were not read yet
+    void wheelTurned(QWheelEvent* e);
 
     Mode mode_ = Mode::Sets;
     std::vector<PuzzleListEntry> entries_;
@@ -75,6 +78,7 @@ private:
     SetPosition set_;
     QString caption_;
     bool chosen_ = false;
+    int wheelRest_ = 0; // eighths of a degree not yet making a notch (fine-grained wheels)
     QTimer closeTimer_;
     PuzzleListArea* list_ = nullptr;
     chrome::VelButton* cmdUp_ = nullptr;
@@ -99,6 +103,7 @@ protected:
     void mouseMoveEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
     void mouseDoubleClickEvent(QMouseEvent*) override;
+    void wheelEvent(QWheelEvent*) override; // the window's: the list is what the wheel turns
 
 private:
     void pointerAt(int y);

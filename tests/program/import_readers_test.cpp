@@ -43,7 +43,7 @@ TEST(ImportNon, EveryBenchPuzzleReadsAndAgreesWithItsGoal)
 {
     const QDir dir(QStringLiteral(ZEM_BENCH_PUZZLE_DIR));
     const QStringList files = dir.entryList({QStringLiteral("*.non")}, QDir::Files);
-    ASSERT_GE(files.size(), 10);
+    ASSERT_GE(files.size(), 10) << "bench puzzles (*.non) missing in " << ZEM_BENCH_PUZZLE_DIR;
     for (const QString& f : files) {
         ImportedPuzzle p;
         QString error;
@@ -127,7 +127,7 @@ TEST(ImportNon, ArbitraryBytesNeverCrash)
 {
     // Truncations of a good file and bytes of every value.
     QFile f(QStringLiteral(ZEM_BENCH_PUZZLE_DIR "/webpbn-00027-bucks.non"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "cannot read " << f.fileName().toStdString();
     const QByteArray good = f.readAll();
     for (qsizetype n = 0; n < good.size(); n += 7) {
         ImportedPuzzle p;

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 
 #include <functional>
 
@@ -123,6 +124,47 @@ TEST_F(ListWindow, SetModeThenPuzzleModeThenChoose)
     EXPECT_TRUE(finished);
     EXPECT_GE(t.elapsed(), 150);
     EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(ListWindow, WheelOverTheListMovesTheSelectionAndScrolls)
+{
+    const QString setPath = makeSet(QStringLiteral("a"), QStringLiteral("Animals"), 1, 14);
+    PuzzleSetFile set;
+    ASSERT_FALSE(ReadSetFile(setPath, set).failed());
+    SetPosition pos;
+    pos.inSet = true;
+    pos.setFilePath = setPath;
+    pos.folderAndBase = root + QStringLiteral("/a/k");
+    pos.header = set.header;
+    pos.baseName = set.baseName;
+    pos.currentNumber = 1;
+    pos.count = 14;
+    PuzzleListWindow list;
+    list.showPuzzles(pos);
+    list.show();
+    ASSERT_EQ(list.position().selected(), 0);
+
+    // The wheel over the list.
+    auto wheel = [&](int delta) {
+        const QPointF at(list.listArea()->width() / 2.0, list.listArea()->height() / 2.0);
+        QWheelEvent e(at, list.listArea()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(list.listArea(), &e);
+    };
+    for (int i = 0; i < 11; ++i)
+        wheel(-120); // towards the user: down the list
+    EXPECT_EQ(list.position().selected(), 11);
+    EXPECT_EQ(list.position().top(), 2); // scrolled to keep the selection in view
+    wheel(120);
+    EXPECT_EQ(list.position().selected(), 10);
+    // A fine-grained wheel moves once its steps make a notch.
+    wheel(60);
+    EXPECT_EQ(list.position().selected(), 10);
+    wheel(60);
+    EXPECT_EQ(list.position().selected(), 9);
+    for (int i = 0; i < 20; ++i)
+        wheel(-120);
+    EXPECT_EQ(list.position().selected(), 13); // stops at the last entry
 }
 
 TEST_F(ListWindow, PlayWindowStepsThroughTheSet)
