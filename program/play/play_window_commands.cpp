@@ -4,6 +4,7 @@
 #include "chrome/messages.h"
 #include "chrome/placement.h"
 #include "chrome/skin.h"
+#include "editors/drawing/drawing_launch.h"
 #include "menu/animated_menu_screen.h"
 #include "play/engine_pictures.h"
 #include "play/menu_bar.h"
@@ -236,6 +237,7 @@ void PlayWindow::runCommand(int index)
         close();
         break;
     case Cmd::Exit: requestExit(); break;
+    case Cmd::Drawing: openDrawingEditor(this); break;
     case Cmd::Bigger: ApplyZoom(true); break;
     case Cmd::Smaller: ApplyZoom(false); break;
     case Cmd::Comment: cmdComment(); break;

@@ -5,6 +5,7 @@
 //                            marked and highlighted); number n at glyph column n / 10, row n % 10
 //   tiles.png                235 x 294: 12 tile rows of 19 pixels, five groups per row
 //   colortiles.png           304 x 54: one column per palette index 1 ... 15, four sizes
+//   toolbuttons.png          200 x 75: the drawing editor's eight tool buttons in three looks
 // and a contact sheet with all of them enlarged. The output depends only on the code and the
 // fonts, so every build draws the same pixels.
 #include "artkit.h"
@@ -355,6 +356,89 @@ QImage colourTileStrip()
     return img;
 }
 
+// The drawing editor's tool buttons: eight 25 x 25 pictures side by side (pen, edit, box,
+// filled box, line, ellipse, fill, eyedropper) in three rows: normal, chosen, unavailable.
+QImage toolButtonStrip()
+{
+    QImage img(200, 75, QImage::Format_RGB32);
+    img.fill(QColor(236, 236, 240));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int look = 0; look < 3; ++look) {
+        const QColor face = look == 1 ? QColor(200, 214, 240) : QColor(240, 240, 244);
+        const QColor ink = look == 2 ? QColor(170, 170, 176) : QColor(30, 30, 40);
+        const QColor accent = look == 2 ? QColor(190, 190, 196) : QColor(40, 110, 220);
+        for (int t = 0; t < 8; ++t) {
+            const QRectF cell(25 * t, 25 * look, 25, 25);
+            p.setPen(Qt::NoPen);
+            QLinearGradient g(cell.topLeft(), cell.bottomLeft());
+            g.setColorAt(0, face.lighter(look == 1 ? 100 : 106));
+            g.setColorAt(1, face.darker(look == 1 ? 112 : 104));
+            p.setBrush(g);
+            p.drawRect(cell);
+            // Bevel: raised for normal and unavailable, sunken for the chosen tool.
+            const QColor light(255, 255, 255), dark(120, 120, 130);
+            p.setPen(look == 1 ? dark : light);
+            p.drawLine(cell.topLeft() + QPointF(0.5, 0.5), cell.topRight() + QPointF(-0.5, 0.5));
+            p.drawLine(cell.topLeft() + QPointF(0.5, 0.5), cell.bottomLeft() + QPointF(0.5, -0.5));
+            p.setPen(look == 1 ? light : dark);
+            p.drawLine(cell.bottomLeft() + QPointF(0.5, -0.5), cell.bottomRight() + QPointF(-0.5, -0.5));
+            p.drawLine(cell.topRight() + QPointF(-0.5, 0.5), cell.bottomRight() + QPointF(-0.5, -0.5));
+            const QRectF in = cell.adjusted(6, 6, -6, -6);
+            QPen pen(ink, 1.6);
+            pen.setCapStyle(Qt::RoundCap);
+            p.setPen(pen);
+            p.setBrush(Qt::NoBrush);
+            switch (t) {
+            case 0: { // pen: a pencil
+                QPainterPath body;
+                body.moveTo(in.left() + 1, in.bottom() - 1);
+                body.lineTo(in.left() + 3, in.bottom() - 5);
+                body.lineTo(in.right() - 2, in.top());
+                body.lineTo(in.right(), in.top() + 2);
+                body.lineTo(in.left() + 5, in.bottom() - 3);
+                body.closeSubpath();
+                p.setBrush(accent);
+                p.drawPath(body);
+                break;
+            }
+            case 1: { // edit: dashed selection with scissors-like cross
+                QPen dash(ink, 1.2, Qt::DashLine);
+                p.setPen(dash);
+                p.drawRect(in.adjusted(0, 0, -1, -1));
+                p.setPen(pen);
+                p.drawLine(in.center() + QPointF(-3, -3), in.center() + QPointF(3, 3));
+                p.drawLine(in.center() + QPointF(3, -3), in.center() + QPointF(-3, 3));
+                break;
+            }
+            case 2: p.drawRect(in.adjusted(0, 1, -1, -1)); break;
+            case 3:
+                p.setBrush(accent);
+                p.drawRect(in.adjusted(0, 1, -1, -1));
+                break;
+            case 4: p.drawLine(in.bottomLeft(), in.topRight()); break;
+            case 5: p.drawEllipse(in.adjusted(-1, 1, 1, -1)); break;
+            case 6: { // fill: a tipped bucket with a drop
+                QPolygonF bucket({in.topLeft() + QPointF(1, 4), in.topLeft() + QPointF(8, 0),
+                                  in.topLeft() + QPointF(12, 7), in.topLeft() + QPointF(5, 11)});
+                p.drawPolygon(bucket);
+                p.setBrush(accent);
+                p.setPen(Qt::NoPen);
+                p.drawEllipse(QPointF(in.right() - 1, in.bottom() - 2), 2.2, 2.6);
+                break;
+            }
+            case 7: { // eyedropper
+                p.drawLine(in.bottomLeft() + QPointF(1, -1), in.center() + QPointF(2, -2));
+                p.setBrush(accent);
+                p.drawEllipse(QPointF(in.right() - 3, in.top() + 3), 3, 3);
+                break;
+            }
+            }
+        }
+    }
+    return img;
+}
+
 // The strip below the 19-pixel glyphs shows sample tiles; the engine never reads it.
 void drawSampleStrip(QImage& glyphs, const QImage& tiles)
 {
@@ -439,6 +523,7 @@ int main(int argc, char** argv)
         {QStringLiteral("glyph190"), g190},
         {QStringLiteral("tiles"), tiles},
         {QStringLiteral("colortiles"), colourTileStrip()},
+        {QStringLiteral("toolbuttons"), toolButtonStrip()},
     };
     bool ok = true;
     for (const auto& [name, img] : pictures)
