@@ -1,5 +1,5 @@
-// What the play window hands on to parts of the program that join it later: the start sound, the mascot,
-// the companion windows (mini view, toolbox, clue windows) and the completion effects. The window calls these at the moments its own sequences name; each later
+// What the play window hands on to parts of the program that join it later: the start sound, the mascot
+// and the companion windows (mini view, toolbox, clue windows). The window calls these at the moments its own sequences name; each later
 // part installs its implementation with PlayWindow::setServices. Until then nothing happens
 // at these moments: there is no sound, no mascot and no companion window to serve.
 #pragma once
@@ -45,9 +45,6 @@ public:
     // Completion: the clue windows close, the toolbox's save button shows its disabled look.
     virtual void closeClueWindows() {}
     virtual void toolboxSaveLook(bool /*enabled*/) {}
-
-    // The completion effects, run synchronously after the solved picture has blinked.
-    virtual void completionEffects() {}
 };
 
 } // namespace zem

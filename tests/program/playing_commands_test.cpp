@@ -306,6 +306,26 @@ TEST_F(PlayingCompletion, CompletionWritesThePuzzleBackUnplayedWithTheRecord)
     EXPECT_EQ(cell(0, 1), Cell::White);
 }
 
+TEST_F(PlayingCompletion, AnEffectPlaysOverThePictureAndLeavesItOnScreen)
+{
+    open(5, 5, kCorner);
+    solve(kCorner, 5, 5);
+    const double before = frameClock.now;
+    tick(30000);
+    ASSERT_TRUE(puzzle().finishedView);
+    // A 5 x 5 puzzle gets the diagonal sweeps (1.8 s of waits) or the flow with both slides
+    // (0.26 + 0.5 + 0.5 s).
+    const double waited = frameClock.now - before;
+    EXPECT_TRUE(waited == 1800 || waited == 1260) << waited;
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 5; ++c)
+            EXPECT_EQ(cell(c, r), kCorner(r, c) ? Cell::Black : Cell::White);
+    const QImage shown = area()->image().copy();
+    window->Repaint();
+    EXPECT_TRUE(area()->image() == shown) << "the effect did not end on the picture";
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 TEST_F(PlayingCompletion, RankCountsOnlyStrictlyShorterTimesAndShiftsRecords)
 {
     open(5, 5, kCorner);
