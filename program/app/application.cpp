@@ -1,12 +1,14 @@
 #include "app/application.h"
 
 #include "chrome/messages.h"
+#include "app/program_services.h"
 #include "app/single_instance.h"
 #include "chrome/message_box.h"
 #include "chrome/skin.h"
 #include "editors/dialog_providers.h"
 #include "play/engine_pictures.h"
 #include "play/menu_table.h"
+#include "play/completion_effects.h"
 #include "play/play_area.h"
 #include "play/play_window.h"
 #include "sets/puzzle_sets.h"
@@ -16,6 +18,7 @@
 #include "records/player_list.h"
 #include "screens/exit_screen.h"
 #include "screens/splash_window.h"
+#include "sound/sound_start.h"
 
 #include "zemcore.h"
 
@@ -23,12 +26,13 @@
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
-#include <memory>
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+
+#include <memory>
 
 namespace zem {
 
@@ -175,6 +179,7 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
     engineHooks.setCrossBeam = [](bool on) { Set_gMove(on ? -1 : 0); };
     engineHooks.loadPlayers = [] { LoadPlayers(); };
     LoadSettings(store, engineHooks);
+    StartSound(state.dataFolder);
     menuTable().build(APPLICATION_TITLE, RandomBelow(2) ? 6 : 5);
 
     // 9. The pictures the engine copies from: cell tiles in the chosen style, clue glyphs.
@@ -187,10 +192,19 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
     auto* window = new PlayWindow;
     QPointer<PlayWindow> guard(window);
     window->setCrossBeam(state.flags.crossBeam);
+    // The subsystems that serve the play window's moments (sound, mascot, companion windows,
+    // completion effects) register here, one per group.
+    static ProgramServices services;
+    static CompletionEffectsService effects(*window);
+    services.setEffects(&effects);
+    window->setServices(&services);
     ShutdownSteps steps;
     steps.releaseEngine = releaseEngine;
     steps.writeCurrentFolder = [] { settings().writeText(Setting::MenuPath, QDir::currentPath()); };
-    steps.stopAllSound = [] { StopAllSound(); };
+    steps.stopAllSound = [] {
+        StopAllSound();
+        EndSound();
+    };
     steps.hidePlayWindow = [window] { window->hide(); };
     steps.showExitScreen = [] { screens::ShowExitScreen(); };
     steps.endProgram = [] {
@@ -244,6 +258,7 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
     const int rc = app.exec();
     SetOpenRequestHandler({});
     delete guard.data();
+    EndSound();
     releaseEngine();
     return rc;
 }

@@ -4,6 +4,7 @@
 #include "play/play_area.h"
 #include "play/play_window.h"
 #include "puzzle/puzzle_model.h"
+#include "puzzle/startup.h"
 #include "zemcore.h"
 
 #include <QApplication>
@@ -121,5 +122,7 @@ void RunCompletionEffects(PlayWindow& window, const std::function<float()>& rand
     }
     QApplication::restoreOverrideCursor();
 }
+
+void CompletionEffectsService::completionEffects() { RunCompletionEffects(window_, RandomSingle); }
 
 } // namespace zem

@@ -2,6 +2,8 @@
 // on the play area with every frame put on screen while the window waits.
 #pragma once
 
+#include "play/play_services.h"
+
 #include <functional>
 #include <vector>
 
@@ -28,5 +30,16 @@ void PlayCompletionEffect(CompletionEffect effect);
 // the hourglass, the chosen effects with their frames shown on the drawing area, the clue
 // windows closed, a colour puzzle's colour picture back on screen, the normal pointer.
 void RunCompletionEffects(PlayWindow& window, const std::function<float()>& random);
+
+// The effects group of the play window's services: the completion's animation with the
+// program's random numbers.
+class CompletionEffectsService final : public PlayServices {
+public:
+    explicit CompletionEffectsService(PlayWindow& window) : window_(window) {}
+    void completionEffects() override;
+
+private:
+    PlayWindow& window_;
+};
 
 } // namespace zem

@@ -3,7 +3,6 @@
 #include "chrome/messages.h"
 #include "chrome/scroller.h"
 #include "play/clue_check.h"
-#include "play/completion_effects.h"
 #include "play/menu_table.h"
 #include "play/play_area.h"
 #include "play/play_services.h"
@@ -372,7 +371,7 @@ void PlayController::complete(int elapsedMs)
     // 5.-6. Companions, effects, mascot.
     services.closeClueWindows();
     services.toolboxSaveLook(false);
-    RunCompletionEffects(window_, RandomSingle);
+    services.completionEffects();
     services.mascotCompleted();
 
     // 7. The time taken.

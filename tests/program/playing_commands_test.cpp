@@ -1,4 +1,5 @@
 // Undo, redo, restart, completion, the hint and the temporary save, through the play window.
+#include "play/completion_effects.h"
 #include "playing_support.h"
 
 #include "records/record_rules.h"
@@ -309,6 +310,8 @@ TEST_F(PlayingCompletion, CompletionWritesThePuzzleBackUnplayedWithTheRecord)
 TEST_F(PlayingCompletion, AnEffectPlaysOverThePictureAndLeavesItOnScreen)
 {
     open(5, 5, kCorner);
+    CompletionEffectsService effects(*window);
+    window->setServices(&effects);
     solve(kCorner, 5, 5);
     const double before = frameClock.now;
     tick(30000);
@@ -324,6 +327,7 @@ TEST_F(PlayingCompletion, AnEffectPlaysOverThePictureAndLeavesItOnScreen)
     window->Repaint();
     EXPECT_TRUE(area()->image() == shown) << "the effect did not end on the picture";
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    window->setServices(nullptr);
 }
 
 TEST_F(PlayingCompletion, RankCountsOnlyStrictlyShorterTimesAndShiftsRecords)
