@@ -223,29 +223,28 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
             RequestOpen(path);
         });
 
-    // 12. The splash stays up for at least 1500 ms.
-    if (splashWindow) {
-        const qint64 left = 1500 - splashShown.elapsed();
-        if (left > 0) {
-            QEventLoop hold;
-            QTimer::singleShot(int(left), &hold, &QEventLoop::quit);
-            hold.exec(QEventLoop::ExcludeUserInputEvents);
-        }
-        splashWindow->close();
-        splashWindow.reset();
-    }
-
-    // 13. Colour depth.
-    if (screen && screen->depth() <= 8)
-        ShowSystemWarning(QStringLiteral("256色以下の環境では色化けするなど正しく動作しません。"));
-
     FirstPaintWatcher watcher;
     if (options.quitAfterFirstPaint)
         window->drawingArea()->installEventFilter(&watcher);
 
-    // 14. Show.
-    window->show();
-    window->activateWindow();
+    // 12.-14. The splash stays up for at least 1500 ms; then the colour-depth check and the
+    // play window. The wait runs in the program's own event loop, so a path handed over by a
+    // second start meanwhile is taken as usual.
+    const auto finishStart = [&splashWindow, screen, window] {
+        if (splashWindow) {
+            splashWindow->close();
+            splashWindow.reset();
+        }
+        if (screen && screen->depth() <= 8)
+            ShowSystemWarning(QStringLiteral("256色以下の環境では色化けするなど正しく動作しません。"));
+        window->show();
+        window->activateWindow();
+    };
+    const qint64 splashLeft = splashWindow ? 1500 - splashShown.elapsed() : 0;
+    if (splashLeft > 0)
+        QTimer::singleShot(int(splashLeft), window, finishStart);
+    else
+        finishStart();
 
     // Automated runs (the start-up smoke test) end the program by themselves.
     const int autoQuitMs = qEnvironmentVariableIntValue("ZEMLITTA_AUTOQUIT_MS");
