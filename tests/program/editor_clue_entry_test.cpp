@@ -211,6 +211,22 @@ TEST(ClueEntrySize, CarriesCluesAndTheColourPictureOver)
 
     const std::vector<int16_t> picture = {1, 2, 3, 4, 5, 6}; // 3 x 2
     EXPECT_EQ(ResizePicture(picture, 3, 2, 2, 3), (std::vector<int16_t>{1, 2, 4, 5, 0, 0}));
+
+    // A colour puzzle made larger still saves a whole colour picture (the old one left at its
+    // size would be read past its end).
+    PuzzleModel read = emptyModel(10, 10, 3, 3);
+    read.solution(9, 9) = 5;
+    PuzzleModel edited;
+    ClueEditorSession session(edited);
+    session.adoptRead(std::move(read), QStringLiteral("/tmp/x.pz3"));
+    ASSERT_TRUE(edited.colourPuzzle);
+    session.resize({20, 15, 3, 3});
+    EXPECT_TRUE(session.cluesChanged());
+    const PuzzleWriteArgs args = session.saveArgs();
+    ASSERT_EQ(session.keptSolution().size(), edited.gridSize());
+    ASSERT_NE(args.solution.data, nullptr);
+    EXPECT_EQ(args.solution.data[9 * 20 + 9], 5);
+    EXPECT_EQ(args.solution.data[14 * 20 + 19], 0);
 }
 
 TEST(ClueEntrySave, TotalsQuestionAndFileLimits)
