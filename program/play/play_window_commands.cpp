@@ -260,7 +260,10 @@ void PlayWindow::runCommand(int index)
         ShowHallOfFame(startTick_, this);
         SetMenuEnabled(); // clearing the records changes what the menus offer
         break;
-    default: notAvailableYet(index); break;
+    default:
+        if (!services_->companionCommand(index))
+            notAvailableYet(index);
+        break;
     }
 }
 
