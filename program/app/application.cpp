@@ -2,6 +2,7 @@
 
 #include "chrome/messages.h"
 #include "companions/companions.h"
+#include "mascot/mascot.h"
 #include "app/program_services.h"
 #include "app/single_instance.h"
 #include "chrome/message_box.h"
@@ -29,6 +30,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
@@ -116,6 +118,8 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
     QApplication::setApplicationName(APPLICATION_TITLE);
     QApplication::setOrganizationName(APPLICATION_TITLE);
     QApplication::setApplicationVersion(QStringLiteral(ZEM_VERSION));
+    // The launcher's name, so that desktops match the windows to it (icon, task bar).
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.zemlitta.Zemlitta"));
 
     // 1. Single instance: a later start hands its path to the running one and ends.
     const CommandLine commandLine = ParseCommandLine(app.arguments().mid(1), QDir::currentPath());
@@ -130,8 +134,9 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
     ProgramState& state = program();
     state.dataFolder = DataFolder();
     state.helpFile = state.dataFolder + QStringLiteral("help/index.html");
-    // The bundled sets go to the user's puzzle folder, where their progress can be written.
-    CopyBundledSets(state.dataFolder + QStringLiteral("パズル"), PuzzleFolder());
+    // The bundled sets go to the user's puzzle folder, where their progress can be written;
+    // what is missing there is copied on every start (reported once the window is up).
+    const BundledCopyResult bundledCopy = CopyBundledSets(state.dataFolder + QStringLiteral("パズル"), PuzzleFolder());
 
     // 3. Command line.
     if (commandLine.kind == CommandLine::Kind::Invalid) {
@@ -201,6 +206,8 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
     services.setCompanions(&companions);
     static CompletionEffectsService effects(*window);
     services.setEffects(&effects);
+    static Mascot mascot(*window);
+    services.setMascot(&mascot);
     window->setServices(&services);
     ShutdownSteps steps;
     steps.releaseEngine = releaseEngine;
@@ -245,8 +252,10 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
 
     // 12.-14. The splash stays up for at least 1500 ms; then the colour-depth check and the
     // play window. The wait runs in the program's own event loop, so a path handed over by a
-    // second start meanwhile is taken as usual.
-    const auto finishStart = [&splashWindow, screen, window] {
+    // second start meanwhile is taken as usual. The window icon is read once the window is up,
+    // off the start-up's way.
+    const QString copyReport = BundledCopyReport(bundledCopy, PuzzleFolder());
+    const auto finishStart = [&splashWindow, screen, window, copyReport, &options, &app, &state] {
         if (splashWindow) {
             splashWindow->close();
             splashWindow.reset();
@@ -255,6 +264,11 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
             ShowSystemWarning(QStringLiteral("256色以下の環境では色化けするなど正しく動作しません。"));
         window->show();
         window->activateWindow();
+        if (!copyReport.isEmpty() && !options.quitAfterFirstPaint)
+            QTimer::singleShot(0, window, [copyReport] { ShowWarning(copyReport); });
+        QTimer::singleShot(0, &app, [folder = state.dataFolder] {
+            QApplication::setWindowIcon(QIcon(folder + QStringLiteral("resource/zemlitta.png")));
+        });
     };
     const qint64 splashLeft = splashWindow ? 1500 - splashShown.elapsed() : 0;
     if (splashLeft > 0)
