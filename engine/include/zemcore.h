@@ -146,6 +146,34 @@ ZEMAPI void PutCheck(int32_t x, int32_t y);
  * Completion effects
  * ------------------------------------------------------------------------- */
 
+/* Animations over the finished picture in DrawTarget (play layout, every cell -1 or 1). Each
+ * blocks until it ends, presents every frame through the present callback, leaves CellGrid
+ * holding what it held before and ends with the picture on screen. */
+
+/* The picture flows one place along the cells in reading order per pass (N + 1 passes, 10 ms). */
+ZEMAPI void cMove(void);
+/* Every row rotates one cell right per pass, width passes of 100 ms. */
+ZEMAPI void cSlide(void);
+/* Every column rotates one cell down per pass, height passes of 100 ms. */
+ZEMAPI void cSlideT(void);
+/* Five random dissolves (to white, black, crosses, white, the picture), 1 ms per cell, drawn by
+ * the library's own generator. */
+ZEMAPI void cRand(void);
+/* Two bouncing diagonal paths from the top corners blank their cells, two more redraw them. */
+ZEMAPI void CrossLine(void);
+/* Rings close in to white (100 ms each), then the rows fall into place from the top. */
+ZEMAPI void DownDown(void);
+/* Even rows rotate right, odd rows left, width passes of 80 ms. */
+ZEMAPI void cDoubleSlide(void);
+/* The halves slide apart (200 ms steps), then the picture closes in from the middle (400 ms). */
+ZEMAPI void OpenSide(void);
+/* Diagonal sweeps: to white, black cells back, then crosses (100 ms per diagonal). */
+ZEMAPI void cNaname(void);
+/* Cells shrink to white in frames and grow back as tiles, inverted then true. */
+ZEMAPI void RectMini(void);
+/* The picture inverted and restored, 100 ms each, `cycles` times; CellGrid is not changed. */
+ZEMAPI void cRevRev(int32_t cycles);
+
 
 /* ---------------------------------------------------------------------------
  * Editor drawing support

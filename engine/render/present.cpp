@@ -10,6 +10,24 @@ ZemPresentCallback g_callback = nullptr;
 void* g_user = nullptr;
 bool g_sleepEnabled = true;
 
+class SteadyClock final : public zem::FrameClock {
+public:
+    double nowMs() override
+    {
+        using namespace std::chrono;
+        return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+    }
+    void sleepUntilMs(double moment) override
+    {
+        const double left = moment - nowMs();
+        if (left > 0)
+            std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(left));
+    }
+};
+
+SteadyClock g_steadyClock;
+zem::FrameClock* g_clock = &g_steadyClock;
+
 } // namespace
 
 extern "C" ZEMAPI void ZemSetPresentCallback(ZemPresentCallback callback, void* user)
@@ -48,5 +66,15 @@ void waitUntil(std::chrono::steady_clock::time_point moment)
 }
 
 void setSleepEnabled(bool enabled) { g_sleepEnabled = enabled; }
+
+void setFrameClock(FrameClock* clock) { g_clock = clock ? clock : &g_steadyClock; }
+
+double frameNowMs() { return g_clock->nowMs(); }
+
+void frameSleepUntilMs(double moment)
+{
+    if (g_sleepEnabled)
+        g_clock->sleepUntilMs(moment);
+}
 
 } // namespace zem

@@ -20,4 +20,21 @@ void waitUntil(std::chrono::steady_clock::time_point moment);
 // are still presented.
 void setSleepEnabled(bool enabled);
 
+// The clock behind the frame waits, in milliseconds. The real one reads the steady clock and
+// sleeps; tests install a virtual clock that jumps to each moment, benchmarks one that measures.
+class FrameClock {
+public:
+    virtual ~FrameClock() = default;
+    virtual double nowMs() = 0;
+    // Returns at (or after) the moment; returns at once when it has passed.
+    virtual void sleepUntilMs(double moment) = 0;
+};
+// nullptr puts the real clock back.
+void setFrameClock(FrameClock* clock);
+// Now, on the current frame clock.
+double frameNowMs();
+// Sleeps until the moment on the current frame clock, without presenting (the caller has).
+// With sleeping switched off it returns at once.
+void frameSleepUntilMs(double moment);
+
 } // namespace zem

@@ -1,6 +1,7 @@
 #include "render/tiles.h"
 
 #include "raster/raster.h"
+#include "render/digit_font.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -101,39 +102,8 @@ void putClueGlyph(int32_t px, int32_t py, int32_t value, bool marked, bool highl
 
 namespace {
 
-// Bitmap digits for numbers that have no glyph, '#' = ink. Three sizes so that three digits
-// with one-pixel gaps fill the glyph square: 3 x 7 (9 and 11 pixels), 4 x 7 (15), 5 x 8 (19).
-struct BlockFont {
-    int width, height;
-    const char* const (*digits)[8];
-};
-constexpr const char* kFont3x7[10][8] = {
-    {"###", "#.#", "#.#", "#.#", "#.#", "#.#", "###"}, {".#.", "##.", ".#.", ".#.", ".#.", ".#.", "###"},
-    {"###", "..#", "..#", "###", "#..", "#..", "###"}, {"###", "..#", "..#", "###", "..#", "..#", "###"},
-    {"#.#", "#.#", "#.#", "###", "..#", "..#", "..#"}, {"###", "#..", "#..", "###", "..#", "..#", "###"},
-    {"###", "#..", "#..", "###", "#.#", "#.#", "###"}, {"###", "..#", "..#", ".#.", ".#.", ".#.", ".#."},
-    {"###", "#.#", "#.#", "###", "#.#", "#.#", "###"}, {"###", "#.#", "#.#", "###", "..#", "..#", "###"},
-};
-constexpr const char* kFont4x7[10][8] = {
-    {".##.", "#..#", "#..#", "#..#", "#..#", "#..#", ".##."}, {"..#.", ".##.", "..#.", "..#.", "..#.", "..#.", ".###"},
-    {".##.", "#..#", "...#", "..#.", ".#..", "#...", "####"}, {"###.", "...#", "...#", ".##.", "...#", "...#", "###."},
-    {"...#", "..##", ".#.#", "#..#", "####", "...#", "...#"}, {"####", "#...", "###.", "...#", "...#", "#..#", ".##."},
-    {".##.", "#...", "#...", "###.", "#..#", "#..#", ".##."}, {"####", "...#", "..#.", "..#.", ".#..", ".#..", ".#.."},
-    {".##.", "#..#", "#..#", ".##.", "#..#", "#..#", ".##."}, {".##.", "#..#", "#..#", ".###", "...#", "...#", ".##."},
-};
-constexpr const char* kFont5x8[10][8] = {
-    {".###.", "#...#", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."},
-    {"..#..", ".##..", "#.#..", "..#..", "..#..", "..#..", "..#..", "#####"},
-    {".###.", "#...#", "....#", "...#.", "..#..", ".#...", "#....", "#####"},
-    {".###.", "#...#", "....#", "..##.", "....#", "....#", "#...#", ".###."},
-    {"...#.", "..##.", ".#.#.", "#..#.", "#####", "...#.", "...#.", "...#."},
-    {"#####", "#....", "####.", "....#", "....#", "....#", "#...#", ".###."},
-    {".###.", "#....", "#....", "####.", "#...#", "#...#", "#...#", ".###."},
-    {"#####", "....#", "...#.", "...#.", "..#..", "..#..", "..#..", "..#.."},
-    {".###.", "#...#", "#...#", ".###.", "#...#", "#...#", "#...#", ".###."},
-    {".###.", "#...#", "#...#", "#...#", ".####", "....#", "....#", ".###."},
-};
-
+// Numbers that have no glyph are drawn with the bitmap digits of digit_font.h: three sizes so
+// that three digits with one-pixel gaps fill the glyph square.
 constexpr int kMinus = 10;
 
 } // namespace
@@ -158,11 +128,11 @@ void drawBlockNumber(ZemDC* target, int32_t px, int32_t py, int32_t side, int32_
 
     // The largest font whose row of digits fits with one-pixel gaps; in the smallest squares a
     // "1" shrinks to its stem and, if still needed, the gaps go.
-    const BlockFont fonts[3] = {{5, 8, kFont5x8}, {4, 7, kFont4x7}, {3, 7, kFont3x7}};
-    const BlockFont* font = &fonts[2];
-    for (const BlockFont& f : fonts)
-        if (n * f.width + (n - 1) <= side && f.height <= side) {
-            font = &f;
+    const DigitFont* fonts[3] = {&kFont5x8, &kFont4x7, &kFont3x7};
+    const DigitFont* font = fonts[2];
+    for (const DigitFont* f : fonts)
+        if (n * f->width + (n - 1) <= side && f->height <= side) {
+            font = f;
             break;
         }
     auto charWidth = [&](int ch, bool narrowOne) { return ch == 1 && narrowOne ? 1 : font->width; };

@@ -14,6 +14,23 @@ PlayMenuBar::PlayMenuBar(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void PlayMenuBar::setTitles(int firstGroup, int firstSkinTitle, int count, int hoverEnd)
+{
+    firstGroup_ = firstGroup;
+    firstSkinTitle_ = firstSkinTitle;
+    count_ = count;
+    hoverEnd_ = hoverEnd;
+    update();
+}
+
+int PlayMenuBar::groupAt(int x, int y) const
+{
+    if (x >= hoverEnd_)
+        return -1;
+    const int title = menuTitleAt(x, y);
+    return title >= 0 && title < count_ ? firstGroup_ + title : -1;
+}
+
 void PlayMenuBar::setOpenGroup(int group)
 {
     if (group == open_)
@@ -37,18 +54,19 @@ void PlayMenuBar::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.fillRect(rect(), skin.background());
     chrome::tileHorizontally(p, rect(), skin.topBottom(), chrome::pic::kMenuBarRow, chrome::pic::kMenuBarHeight);
-    for (int g = 0; g < kTitles; ++g) {
+    for (int i = 0; i < count_; ++i) {
+        const int g = firstGroup_ + i;
         const int look = g == open_ ? 2 : (g == hovered_ && open_ < 0 ? 1 : 0);
-        const QImage title = skin.menuTitle(g, look);
+        const QImage title = skin.menuTitle(firstSkinTitle_ + i, look);
         if (!title.isNull())
-            p.drawImage(kMenuTitlePitch * g, 0, title);
+            p.drawImage(kMenuTitlePitch * i, 0, title);
     }
 }
 
 void PlayMenuBar::mouseMoveEvent(QMouseEvent* e)
 {
     const QPoint pos = e->position().toPoint();
-    const int g = menuTitleAt(pos.x(), pos.y());
+    const int g = groupAt(pos.x(), pos.y());
     if (g != hovered_) {
         hovered_ = g;
         update();
@@ -61,7 +79,7 @@ void PlayMenuBar::mousePressEvent(QMouseEvent* e)
     if (!leftPressed_)
         return;
     const QPoint pos = e->position().toPoint();
-    const int g = menuTitleAt(pos.x(), pos.y());
+    const int g = groupAt(pos.x(), pos.y());
     if (g >= 0)
         emit openRequested(g);
 }
@@ -72,7 +90,7 @@ void PlayMenuBar::mouseDoubleClickEvent(QMouseEvent* e)
     if (e->button() != Qt::LeftButton || !leftPressed_)
         return;
     const QPoint pos = e->position().toPoint();
-    const int g = menuTitleAt(pos.x(), pos.y());
+    const int g = groupAt(pos.x(), pos.y());
     if (g >= 0)
         emit openRequested(g);
 }

@@ -1,5 +1,6 @@
-// The play window's menu bar: the skin's bar picture with four title pictures of 71 x 23 at
-// x = 75 g, each in its normal, hovered or open look.
+// A main window's menu bar: the skin's bar picture with title pictures of 71 x 23 every 75
+// pixels, each in its normal, hovered or open look. The play window shows groups 0 ... 3; the
+// drawing editor groups 5 ... 7 with the skin's editor titles.
 #pragma once
 
 #include <QWidget>
@@ -12,6 +13,11 @@ public:
     static constexpr int kTitles = 4;
 
     explicit PlayMenuBar(QWidget* parent);
+    // Which titles the bar shows: `count` groups from `firstGroup`, drawn with the skin's titles
+    // from `firstSkinTitle`; the pointer hovers titles over x 0 ... hoverEnd - 1.
+    void setTitles(int firstGroup, int firstSkinTitle, int count, int hoverEnd);
+    // The group under a bar point, or -1.
+    int groupAt(int x, int y) const;
 
     int hovered() const { return hovered_; }
     int openGroup() const { return open_; }
@@ -31,6 +37,10 @@ protected:
     void leaveEvent(QEvent*) override;
 
 private:
+    int firstGroup_ = 0;
+    int firstSkinTitle_ = 0;
+    int count_ = kTitles;
+    int hoverEnd_ = 300;
     int hovered_ = -1;
     int open_ = -1;
     bool leftPressed_ = false;

@@ -314,7 +314,7 @@ void PlayController::clockTick(int elapsedMs)
 {
     PlayServices& services = window_.services();
     services.mascotIdleCheck();
-    window_.setPanel0Text(PlayWindow::timeText(elapsedMs));
+    window_.setPanel0Text(ElapsedTimeText(elapsedMs));
     if (elapsedMs >= 1000 && (elapsedMs / 1000) % 60 == 0) {
         services.mascotMinute();
         if (program().flags.sound)
@@ -348,7 +348,7 @@ void PlayController::complete(int elapsedMs)
     // 1. The clock stops at the final time.
     window_.stopPlayClock();
     m.answerComment = CompletionAnswer(m.answerComment);
-    const QString time = PlayWindow::timeText(elapsedMs);
+    const QString time = ElapsedTimeText(elapsedMs);
     window_.setPanel0Text(time);
     PhaseSound(3);
 

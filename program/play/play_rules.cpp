@@ -71,6 +71,12 @@ bool TempSaveSlot::restore(PuzzleModel& m) const
     return true;
 }
 
+QString ElapsedTimeText(int elapsedMs)
+{
+    const int seconds = std::max(0, elapsedMs) / 1000;
+    return QString::number(seconds / 60) + QLatin1Char('\'') + QStringLiteral("%1").arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
 QString CompletionText(const QString& timeText)
 {
     return QStringLiteral("おつかれさまです。") + QLatin1Char('\r') + QStringLiteral("所要時間は [ ") + timeText +

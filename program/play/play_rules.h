@@ -61,6 +61,8 @@ private:
 
 // ---- Completion --------------------------------------------------------------------------------
 
+// Elapsed play time as minutes'seconds ("12'05"); negative times read as 0.
+QString ElapsedTimeText(int elapsedMs);
 // "おつかれさまです。" CR "所要時間は [ " time " ] です。"
 QString CompletionText(const QString& timeText);
 inline const QString kHintReminder = QStringLiteral("次は「手がかり」を使わずに解きましょう。");

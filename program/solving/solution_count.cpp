@@ -20,8 +20,8 @@ constexpr size_t kMaxDepth = 4096;
 
 class Counter {
 public:
-    Counter(const DerivedClues& clues, int limit, int64_t nodeBudget)
-        : clues_(clues), limit_(limit), nodeBudget_(nodeBudget)
+    Counter(const DerivedClues& clues, int limit, int64_t nodeBudget, SolutionCountWatch* watch)
+        : clues_(clues), limit_(limit), nodeBudget_(nodeBudget), watch_(watch)
     {
         const size_t n = size_t(clues.width) * size_t(clues.height);
         cells_.assign(n, 0);
@@ -78,8 +78,11 @@ private:
         const auto open = std::find(cells_.begin(), cells_.end(), int16_t(0));
         if (open == cells_.end()) {
             // A complete grid counts only when it really matches the clues.
-            if (gridMatchesClues(cells_, clues_))
+            if (gridMatchesClues(cells_, clues_)) {
                 ++result_.solutions;
+                if (watch_)
+                    watch_->solutions.push_back(cells_);
+            }
             return;
         }
         if (depth >= kMaxDepth || result_.nodes >= nodeBudget_) {
@@ -87,6 +90,11 @@ private:
             return;
         }
         ++result_.nodes;
+        if (watch_ && watch_->keepGoing && (result_.nodes & 63) == 0 && !watch_->keepGoing(result_.nodes)) {
+            watch_->stopped = true;
+            result_.finished = false;
+            return;
+        }
         if (saved_.size() <= depth)
             saved_.resize(depth + 1);
         Saved& s = saved_[depth];
@@ -113,6 +121,7 @@ private:
     DerivedClues clues_;
     int limit_;
     int64_t nodeBudget_;
+    SolutionCountWatch* watch_;
     std::vector<int16_t> cells_, shadow_, rows_, columns_, rowFlags_, columnFlags_;
     int32_t quiet_ = -1, changed_ = 0, contradiction_ = 0;
     std::deque<Saved> saved_; // a deque: growing it keeps references to the outer levels valid
@@ -122,11 +131,11 @@ private:
 } // namespace
 
 SolutionCount countSolutions(const DerivedClues& clues, int limit, int64_t nodeBudget,
-                             const std::vector<int16_t>& start)
+                             const std::vector<int16_t>& start, SolutionCountWatch* watch)
 {
     if (clues.width < 1 || clues.height < 1 || limit < 1)
         return {};
-    Counter counter(clues, limit, nodeBudget);
+    Counter counter(clues, limit, nodeBudget, watch);
     return counter.run(start);
 }
 

@@ -7,6 +7,7 @@
 #include "solving/clue_derivation.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace zem {
@@ -17,10 +18,19 @@ struct SolutionCount {
     int64_t nodes = 0;   // cells branched on
 };
 
+// What a caller with a window may watch over a count: a stop asked every few nodes (return
+// false to stop; the count then ends unfinished) and the solutions found (height x width,
+// -1 black, 1 white).
+struct SolutionCountWatch {
+    std::function<bool(int64_t nodes)> keepGoing;
+    std::vector<std::vector<int16_t>> solutions;
+    bool stopped = false;
+};
+
 // Counts up to `limit` solutions, starting from `start` (cells known to be forced, -1 black,
 // 1 white, 0 unknown; empty = nothing known), branching on at most `nodeBudget` cells, so
 // that the answer does not depend on the machine's speed. Binds the engine to its own arrays.
 SolutionCount countSolutions(const DerivedClues& clues, int limit, int64_t nodeBudget,
-                             const std::vector<int16_t>& start = {});
+                             const std::vector<int16_t>& start = {}, SolutionCountWatch* watch = nullptr);
 
 } // namespace zem

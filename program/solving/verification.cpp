@@ -134,6 +134,11 @@ VerificationReport Verification::run()
     for (;;) {
         driver.techniquePass();
         ++report.passes;
+        if (passHook_) {
+            const int64_t hookStart = nowNanoseconds();
+            passHook_();
+            hookNanoseconds += nowNanoseconds() - hookStart;
+        }
         // Drawn pictures always have a solution; clues from a file need not.
         if (contradictionFlag_ != 0) {
             report.verdict = VerificationVerdict::Contradictory;

@@ -70,6 +70,8 @@ public:
     // After the engine has been bound to the new arrays and before ZeroInit: the window
     // clears its drawing area and shows the empty grid there (NormalReDraw).
     void setBoundHook(std::function<void()> hook) { boundHook_ = std::move(hook); }
+    // After every technique pass outside trials: the window shows what the pass drew.
+    void setPassHook(std::function<void()> hook) { passHook_ = std::move(hook); }
 
     // Runs the verification to its end. Binds the engine to this object's arrays, which
     // stay allocated (and bound) until the next run or destruction.
@@ -91,6 +93,7 @@ private:
     std::function<void()> eventPump_;
     std::function<void()> failureHandler_;
     std::function<void()> boundHook_;
+    std::function<void()> passHook_;
     bool running_ = false;
     bool stopBeforeDriver_ = false;
 

@@ -230,10 +230,10 @@ TEST(PlayingRules, HintWaitsFiveMinutes)
 
 TEST(PlayingRules, TimeText)
 {
-    EXPECT_EQ(PlayWindow::timeText(0), QStringLiteral("0'00"));
-    EXPECT_EQ(PlayWindow::timeText(75000), QStringLiteral("1'15"));
-    EXPECT_EQ(PlayWindow::timeText(12 * 60000 + 5999), QStringLiteral("12'05"));
-    EXPECT_EQ(PlayWindow::timeText(10000 * 60000 + 1000), QStringLiteral("10000'01"));
+    EXPECT_EQ(ElapsedTimeText(0), QStringLiteral("0'00"));
+    EXPECT_EQ(ElapsedTimeText(75000), QStringLiteral("1'15"));
+    EXPECT_EQ(ElapsedTimeText(12 * 60000 + 5999), QStringLiteral("12'05"));
+    EXPECT_EQ(ElapsedTimeText(10000 * 60000 + 1000), QStringLiteral("10000'01"));
     EXPECT_EQ(CompletionText(QStringLiteral("3'07")), QStringLiteral("おつかれさまです。\r所要時間は [ 3'07 ] です。"));
 }
 

@@ -5,9 +5,10 @@
 //                            marked and highlighted); number n at glyph column n / 10, row n % 10
 //   tiles.png                235 x 294: 12 tile rows of 19 pixels, five groups per row
 //   colortiles.png           304 x 54: one column per palette index 1 ... 15, four sizes
+//   toolbuttons.png          200 x 75: the drawing editor's eight tool buttons in three looks
 // and a contact sheet with all of them enlarged. The output depends only on the code and the
 // fonts, so every build draws the same pixels.
-#include "pixelfont.h"
+#include "artkit.h"
 
 #include <QColor>
 #include <QDir>
@@ -39,14 +40,6 @@ QString g_fontFamily;
 // ---------------------------------------------------------------------------------------------
 // Glyphs
 
-void drawPixelDigit(QImage& img, int x, int y, const artgen::PixelFont& f, int digit, QRgb ink)
-{
-    for (int r = 0; r < f.height; ++r)
-        for (int c = 0; c < f.width; ++c)
-            if (f.digits[digit][r][c] == '#')
-                img.setPixel(x + c, y + r, ink);
-}
-
 // Outline digits for 15 and 19 pixels: every digit is mapped from the font's "0" box onto a
 // fixed pixel box, so one- and two-digit numbers get even heights and crisp baselines.
 void drawOutlineDigit(QPainter& p, const QRectF& box, int digit, const QColor& ink)
@@ -75,19 +68,19 @@ void drawNumber(QImage& img, int gx, int gy, int g, int n, const QColor& ink, co
     const QRgb inkRgb = ink.rgb();
     if (g == 9) {
         if (n < 10) {
-            drawPixelDigit(img, gx + 2, gy + 1, artgen::font4x7(), ones, inkRgb);
+            artkit::drawPixelDigit(img, gx + 2, gy + 1, artkit::font4x7(), ones, inkRgb);
         } else {
-            drawPixelDigit(img, gx + 1, gy + 1, artgen::font3x7(), tens, inkRgb);
-            drawPixelDigit(img, gx + 5, gy + 1, artgen::font3x7(), ones, inkRgb);
+            artkit::drawPixelDigit(img, gx + 1, gy + 1, artkit::font3x7(), tens, inkRgb);
+            artkit::drawPixelDigit(img, gx + 5, gy + 1, artkit::font3x7(), ones, inkRgb);
         }
         return;
     }
     if (g == 11) {
         if (n < 10) {
-            drawPixelDigit(img, gx + 3, gy + 1, artgen::font5x8(), ones, inkRgb);
+            artkit::drawPixelDigit(img, gx + 3, gy + 1, artkit::font5x8(), ones, inkRgb);
         } else {
-            drawPixelDigit(img, gx + 1, gy + 2, artgen::font4x7(), tens, inkRgb);
-            drawPixelDigit(img, gx + 6, gy + 2, artgen::font4x7(), ones, inkRgb);
+            artkit::drawPixelDigit(img, gx + 1, gy + 2, artkit::font4x7(), tens, inkRgb);
+            artkit::drawPixelDigit(img, gx + 6, gy + 2, artkit::font4x7(), ones, inkRgb);
         }
         return;
     }
@@ -363,6 +356,89 @@ QImage colourTileStrip()
     return img;
 }
 
+// The drawing editor's tool buttons: eight 25 x 25 pictures side by side (pen, edit, box,
+// filled box, line, ellipse, fill, eyedropper) in three rows: normal, chosen, unavailable.
+QImage toolButtonStrip()
+{
+    QImage img(200, 75, QImage::Format_RGB32);
+    img.fill(QColor(236, 236, 240));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int look = 0; look < 3; ++look) {
+        const QColor face = look == 1 ? QColor(200, 214, 240) : QColor(240, 240, 244);
+        const QColor ink = look == 2 ? QColor(170, 170, 176) : QColor(30, 30, 40);
+        const QColor accent = look == 2 ? QColor(190, 190, 196) : QColor(40, 110, 220);
+        for (int t = 0; t < 8; ++t) {
+            const QRectF cell(25 * t, 25 * look, 25, 25);
+            p.setPen(Qt::NoPen);
+            QLinearGradient g(cell.topLeft(), cell.bottomLeft());
+            g.setColorAt(0, face.lighter(look == 1 ? 100 : 106));
+            g.setColorAt(1, face.darker(look == 1 ? 112 : 104));
+            p.setBrush(g);
+            p.drawRect(cell);
+            // Bevel: raised for normal and unavailable, sunken for the chosen tool.
+            const QColor light(255, 255, 255), dark(120, 120, 130);
+            p.setPen(look == 1 ? dark : light);
+            p.drawLine(cell.topLeft() + QPointF(0.5, 0.5), cell.topRight() + QPointF(-0.5, 0.5));
+            p.drawLine(cell.topLeft() + QPointF(0.5, 0.5), cell.bottomLeft() + QPointF(0.5, -0.5));
+            p.setPen(look == 1 ? light : dark);
+            p.drawLine(cell.bottomLeft() + QPointF(0.5, -0.5), cell.bottomRight() + QPointF(-0.5, -0.5));
+            p.drawLine(cell.topRight() + QPointF(-0.5, 0.5), cell.bottomRight() + QPointF(-0.5, -0.5));
+            const QRectF in = cell.adjusted(6, 6, -6, -6);
+            QPen pen(ink, 1.6);
+            pen.setCapStyle(Qt::RoundCap);
+            p.setPen(pen);
+            p.setBrush(Qt::NoBrush);
+            switch (t) {
+            case 0: { // pen: a pencil
+                QPainterPath body;
+                body.moveTo(in.left() + 1, in.bottom() - 1);
+                body.lineTo(in.left() + 3, in.bottom() - 5);
+                body.lineTo(in.right() - 2, in.top());
+                body.lineTo(in.right(), in.top() + 2);
+                body.lineTo(in.left() + 5, in.bottom() - 3);
+                body.closeSubpath();
+                p.setBrush(accent);
+                p.drawPath(body);
+                break;
+            }
+            case 1: { // edit: dashed selection with scissors-like cross
+                QPen dash(ink, 1.2, Qt::DashLine);
+                p.setPen(dash);
+                p.drawRect(in.adjusted(0, 0, -1, -1));
+                p.setPen(pen);
+                p.drawLine(in.center() + QPointF(-3, -3), in.center() + QPointF(3, 3));
+                p.drawLine(in.center() + QPointF(3, -3), in.center() + QPointF(-3, 3));
+                break;
+            }
+            case 2: p.drawRect(in.adjusted(0, 1, -1, -1)); break;
+            case 3:
+                p.setBrush(accent);
+                p.drawRect(in.adjusted(0, 1, -1, -1));
+                break;
+            case 4: p.drawLine(in.bottomLeft(), in.topRight()); break;
+            case 5: p.drawEllipse(in.adjusted(-1, 1, 1, -1)); break;
+            case 6: { // fill: a tipped bucket with a drop
+                QPolygonF bucket({in.topLeft() + QPointF(1, 4), in.topLeft() + QPointF(8, 0),
+                                  in.topLeft() + QPointF(12, 7), in.topLeft() + QPointF(5, 11)});
+                p.drawPolygon(bucket);
+                p.setBrush(accent);
+                p.setPen(Qt::NoPen);
+                p.drawEllipse(QPointF(in.right() - 1, in.bottom() - 2), 2.2, 2.6);
+                break;
+            }
+            case 7: { // eyedropper
+                p.drawLine(in.bottomLeft() + QPointF(1, -1), in.center() + QPointF(2, -2));
+                p.setBrush(accent);
+                p.drawEllipse(QPointF(in.right() - 3, in.top() + 3), 3, 3);
+                break;
+            }
+            }
+        }
+    }
+    return img;
+}
+
 // The strip below the 19-pixel glyphs shows sample tiles; the engine never reads it.
 void drawSampleStrip(QImage& glyphs, const QImage& tiles)
 {
@@ -411,16 +487,6 @@ QImage contactSheet(const QList<QPair<QString, QImage>>& pictures)
     return sheet;
 }
 
-bool save(const QImage& img, const QString& path)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    if (!img.save(path, "PNG")) {
-        std::fprintf(stderr, "zemartgen: cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -457,10 +523,11 @@ int main(int argc, char** argv)
         {QStringLiteral("glyph190"), g190},
         {QStringLiteral("tiles"), tiles},
         {QStringLiteral("colortiles"), colourTileStrip()},
+        {QStringLiteral("toolbuttons"), toolButtonStrip()},
     };
     bool ok = true;
     for (const auto& [name, img] : pictures)
-        ok = save(img, outDir + QLatin1Char('/') + name + QStringLiteral(".png")) && ok;
-    ok = save(contactSheet(pictures), contact) && ok;
+        ok = artkit::savePicture(img, outDir + QLatin1Char('/') + name + QStringLiteral(".png"), "zemartgen") && ok;
+    ok = artkit::savePicture(contactSheet(pictures), contact, "zemartgen") && ok;
     return ok ? 0 : 1;
 }

@@ -9,6 +9,8 @@
 //
 // Every shape is drawn at four times the size with antialiasing, reduced by averaging, and the
 // mask keeps the pixels that are mostly covered. Usage: zemicongen <resource folder> [contact.png]
+#include "artkit.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
@@ -24,100 +26,11 @@
 #include <functional>
 #include <vector>
 
+using namespace artkit;
+
 namespace {
 
 constexpr int kSuper = 4;
-
-QColor rgb(unsigned v) { return QColor((v >> 16) & 255, (v >> 8) & 255, v & 255); }
-
-void shape(QPainter& p, const QPainterPath& path, const QBrush& fill, QColor line, qreal width = 0.8)
-{
-    p.setPen(line.isValid() ? QPen(line, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin) : QPen(Qt::NoPen));
-    p.setBrush(fill);
-    p.drawPath(path);
-}
-
-void stroke(QPainter& p, const QPainterPath& path, QColor colour, qreal width)
-{
-    p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(path);
-}
-
-QPainterPath circle(qreal cx, qreal cy, qreal r)
-{
-    QPainterPath path;
-    path.addEllipse(QPointF(cx, cy), r, r);
-    return path;
-}
-
-QPainterPath ellipse(qreal x, qreal y, qreal w, qreal h)
-{
-    QPainterPath path;
-    path.addEllipse(QRectF(x, y, w, h));
-    return path;
-}
-
-QPainterPath rect(qreal x, qreal y, qreal w, qreal h, qreal radius = 0)
-{
-    QPainterPath path;
-    if (radius > 0)
-        path.addRoundedRect(QRectF(x, y, w, h), radius, radius);
-    else
-        path.addRect(QRectF(x, y, w, h));
-    return path;
-}
-
-QPainterPath polygon(std::initializer_list<QPointF> points)
-{
-    QPainterPath path;
-    path.addPolygon(QPolygonF(QList<QPointF>(points)));
-    path.closeSubpath();
-    return path;
-}
-
-QPainterPath star(QPointF c, qreal outer, qreal inner, int points = 5, qreal rotationDeg = -90)
-{
-    QPolygonF poly;
-    for (int i = 0; i < points * 2; ++i) {
-        const qreal a = qDegreesToRadians(rotationDeg + i * 180.0 / points);
-        const qreal r = (i % 2) ? inner : outer;
-        poly << QPointF(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
-    }
-    QPainterPath path;
-    path.addPolygon(poly);
-    path.closeSubpath();
-    return path;
-}
-
-QPainterPath heart(const QRectF& r)
-{
-    const qreal x = r.x(), y = r.y(), w = r.width(), h = r.height();
-    QPainterPath path;
-    path.moveTo(x + w / 2, y + h);
-    path.cubicTo(x + w * 0.1, y + h * 0.68, x - w * 0.05, y + h * 0.3, x + w * 0.22, y + h * 0.08);
-    path.cubicTo(x + w * 0.36, y - h * 0.04, x + w * 0.48, y + h * 0.08, x + w / 2, y + h * 0.22);
-    path.cubicTo(x + w * 0.52, y + h * 0.08, x + w * 0.64, y - h * 0.04, x + w * 0.78, y + h * 0.08);
-    path.cubicTo(x + w * 1.05, y + h * 0.3, x + w * 0.9, y + h * 0.68, x + w / 2, y + h);
-    path.closeSubpath();
-    return path;
-}
-
-QLinearGradient vertical(qreal top, qreal bottom, QColor a, QColor b)
-{
-    QLinearGradient g(0, top, 0, bottom);
-    g.setColorAt(0, a);
-    g.setColorAt(1, b);
-    return g;
-}
-
-QRadialGradient shine(QPointF centre, qreal radius, QColor light, QColor dark)
-{
-    QRadialGradient g(centre, radius);
-    g.setColorAt(0, light);
-    g.setColorAt(1, dark);
-    return g;
-}
 
 // Digits 0 ... 4 as strokes in a box (for the number badges and the coins).
 QPainterPath digit(int d, const QRectF& b)
@@ -162,7 +75,7 @@ QPainterPath digit(int d, const QRectF& b)
 
 void badge(QPainter& p, int n, unsigned light, unsigned dark)
 {
-    shape(p, rect(1.5, 1.5, 13, 13, 3.5), vertical(1.5, 14.5, rgb(light), rgb(dark)), rgb(dark).darker(150), 0.9);
+    fillAndStroke(p, rect(1.5, 1.5, 13, 13, 3.5), vertical(1.5, 14.5, rgb(light), rgb(dark)), rgb(dark).darker(150), 0.9);
     stroke(p, rect(3, 2.6, 10, 4.5, 2.2), QColor(255, 255, 255, 70), 0.01);
     p.fillPath(rect(3, 2.6, 10, 4.5, 2.2), QColor(255, 255, 255, 60));
     stroke(p, digit(n, QRectF(5.2, 4.2, 5.6, 7.6)), Qt::white, 1.8);
@@ -174,7 +87,7 @@ void meltingTriangle(QPainter& p)
     path = path.united(rect(3.2, 9, 1.8, 3.2)).united(circle(4.1, 12.3, 0.9));
     path = path.united(rect(7.9, 9, 2.0, 4.6)).united(circle(8.9, 13.8, 1.0));
     path = path.united(rect(11.9, 9, 1.4, 2.2)).united(circle(12.6, 11.3, 0.7));
-    shape(p, path, vertical(1, 15, rgb(0xffe35c), rgb(0xff9b1f)), rgb(0xb85c00));
+    fillAndStroke(p, path, vertical(1, 15, rgb(0xffe35c), rgb(0xff9b1f)), rgb(0xb85c00));
     p.fillPath(polygon({{8, 3.2}, {9.2, 4.9}, {7.4, 6.2}}), QColor(255, 255, 255, 150));
 }
 
@@ -187,7 +100,7 @@ void fluffyCross(QPainter& p)
         path = path.united(circle(3.3 + 9.4 * t, 3.3 + 9.4 * t, r));
         path = path.united(circle(12.7 - 9.4 * t, 3.3 + 9.4 * t, r));
     }
-    shape(p, path, shine({6, 6}, 9, rgb(0xffd6ea), rgb(0xff8cc0)), rgb(0xc74384));
+    fillAndStroke(p, path, shine({6, 6}, 9, rgb(0xffd6ea), rgb(0xff8cc0)), rgb(0xc74384));
 }
 
 void crayon(QPainter& p)
@@ -196,21 +109,21 @@ void crayon(QPainter& p)
     p.translate(8, 8);
     p.rotate(-45);
     QPainterPath body = rect(-6.8, -2.3, 10.3, 4.6, 1.2);
-    shape(p, body, vertical(-2.3, 2.3, rgb(0xff6b6b), rgb(0xc21f1f)), rgb(0x7a1010));
-    shape(p, rect(-4.2, -2.3, 5.2, 4.6), vertical(-2.3, 2.3, rgb(0xffffff), rgb(0xf0d6b0)), rgb(0x7a1010));
+    fillAndStroke(p, body, vertical(-2.3, 2.3, rgb(0xff6b6b), rgb(0xc21f1f)), rgb(0x7a1010));
+    fillAndStroke(p, rect(-4.2, -2.3, 5.2, 4.6), vertical(-2.3, 2.3, rgb(0xffffff), rgb(0xf0d6b0)), rgb(0x7a1010));
     stroke(p, [] { QPainterPath l; l.moveTo(-3.2, -2.3); l.lineTo(-3.2, 2.3); l.moveTo(0, -2.3); l.lineTo(0, 2.3); return l; }(),
            rgb(0xc21f1f), 0.6);
-    shape(p, polygon({{3.5, -2.3}, {7.2, 0}, {3.5, 2.3}}), rgb(0xd62828), rgb(0x7a1010));
+    fillAndStroke(p, polygon({{3.5, -2.3}, {7.2, 0}, {3.5, 2.3}}), rgb(0xd62828), rgb(0x7a1010));
     p.restore();
 }
 
 void cactus(QPainter& p)
 {
-    shape(p, polygon({{3.8, 11.6}, {12.2, 11.6}, {11, 15.6}, {5, 15.6}}), vertical(11, 16, rgb(0xe08a4f), rgb(0xa5521f)), rgb(0x6b3311));
+    fillAndStroke(p, polygon({{3.8, 11.6}, {12.2, 11.6}, {11, 15.6}, {5, 15.6}}), vertical(11, 16, rgb(0xe08a4f), rgb(0xa5521f)), rgb(0x6b3311));
     QPainterPath c = rect(6, 2.2, 4, 10, 2);
     c = c.united(rect(2.3, 4.8, 2.6, 4.8, 1.3)).united(rect(3.2, 7.6, 4, 2.2, 1));
     c = c.united(rect(11.1, 3.4, 2.6, 4.4, 1.3)).united(rect(9, 6.2, 3.6, 2.2, 1));
-    shape(p, c, vertical(2, 12, rgb(0x6fd06f), rgb(0x2e8b3a)), rgb(0x1b5a25));
+    fillAndStroke(p, c, vertical(2, 12, rgb(0x6fd06f), rgb(0x2e8b3a)), rgb(0x1b5a25));
     stroke(p, [] { QPainterPath l; l.moveTo(8, 3.6); l.lineTo(8, 11); return l; }(), rgb(0x1f6e2c), 0.5);
     p.setBrush(rgb(0xff6fa8));
     p.setPen(Qt::NoPen);
@@ -219,8 +132,8 @@ void cactus(QPainter& p)
 
 void scissors(QPainter& p)
 {
-    shape(p, polygon({{7.2, 9.5}, {4.2, 1.2}, {5.4, 1.3}, {9.4, 9}}), vertical(1, 10, rgb(0xf2f4f8), rgb(0x9aa3b5)), rgb(0x3c4250));
-    shape(p, polygon({{8.8, 9.5}, {11.8, 1.2}, {10.6, 1.3}, {6.6, 9}}), vertical(1, 10, rgb(0xf2f4f8), rgb(0x9aa3b5)), rgb(0x3c4250));
+    fillAndStroke(p, polygon({{7.2, 9.5}, {4.2, 1.2}, {5.4, 1.3}, {9.4, 9}}), vertical(1, 10, rgb(0xf2f4f8), rgb(0x9aa3b5)), rgb(0x3c4250));
+    fillAndStroke(p, polygon({{8.8, 9.5}, {11.8, 1.2}, {10.6, 1.3}, {6.6, 9}}), vertical(1, 10, rgb(0xf2f4f8), rgb(0x9aa3b5)), rgb(0x3c4250));
     stroke(p, circle(5.0, 12.4, 2.2), rgb(0xd93030), 1.5);
     stroke(p, circle(11.0, 12.4, 2.2), rgb(0xd93030), 1.5);
     p.setBrush(rgb(0x3c4250));
@@ -230,9 +143,9 @@ void scissors(QPainter& p)
 
 void silkHat(QPainter& p)
 {
-    shape(p, ellipse(1.2, 11.2, 13.6, 3.6), rgb(0x2a2a33), rgb(0x000000));
-    shape(p, polygon({{3.8, 2.2}, {12.2, 2.2}, {11.6, 12.6}, {4.4, 12.6}}), vertical(2, 13, rgb(0x4a4a58), rgb(0x1a1a20)), rgb(0x000000));
-    shape(p, ellipse(3.8, 1.3, 8.4, 2), rgb(0x55556a), rgb(0x000000), 0.6);
+    fillAndStroke(p, ellipse(1.2, 11.2, 13.6, 3.6), rgb(0x2a2a33), rgb(0x000000));
+    fillAndStroke(p, polygon({{3.8, 2.2}, {12.2, 2.2}, {11.6, 12.6}, {4.4, 12.6}}), vertical(2, 13, rgb(0x4a4a58), rgb(0x1a1a20)), rgb(0x000000));
+    fillAndStroke(p, ellipse(3.8, 1.3, 8.4, 2), rgb(0x55556a), rgb(0x000000), 0.6);
     p.fillRect(QRectF(4.2, 9.2, 7.6, 1.8), rgb(0xd8353b));
     p.fillRect(QRectF(5.2, 3.6, 0.8, 5), QColor(255, 255, 255, 70));
 }
@@ -243,7 +156,7 @@ void sideHeart(QPainter& p)
     g.setColorAt(0, rgb(0xff8a9a));
     g.setColorAt(0.5, rgb(0xe8283f));
     g.setColorAt(1, rgb(0x9a0f22));
-    shape(p, heart(QRectF(4.8, 1.5, 6.4, 13.2)), g, rgb(0x6e0a18));
+    fillAndStroke(p, heart(QRectF(4.8, 1.5, 6.4, 13.2)), g, rgb(0x6e0a18));
 }
 
 void trebleClef(QPainter& p)
@@ -266,14 +179,14 @@ void trebleClef(QPainter& p)
 void flower(QPainter& p)
 {
     stroke(p, [] { QPainterPath l; l.moveTo(8, 9); l.cubicTo(8, 12, 7.5, 13.5, 8, 15.6); return l; }(), rgb(0x2f8a32), 1.2);
-    shape(p, [] { QPainterPath l; l.moveTo(8, 13); l.cubicTo(10, 10.5, 12.5, 11, 13, 11.5); l.cubicTo(12, 13.5, 9.5, 13.5, 8, 13); return l; }(),
+    fillAndStroke(p, [] { QPainterPath l; l.moveTo(8, 13); l.cubicTo(10, 10.5, 12.5, 11, 13, 11.5); l.cubicTo(12, 13.5, 9.5, 13.5, 8, 13); return l; }(),
           rgb(0x4cb84c), rgb(0x1f6a2a), 0.6);
     for (int i = 0; i < 5; ++i) {
         const qreal a = qDegreesToRadians(-90 + i * 72.0);
-        shape(p, circle(8 + 3.1 * std::cos(a), 6.6 + 3.1 * std::sin(a), 2.5), shine({8, 6.6}, 6, rgb(0xffd0e4), rgb(0xff5fa0)),
+        fillAndStroke(p, circle(8 + 3.1 * std::cos(a), 6.6 + 3.1 * std::sin(a), 2.5), shine({8, 6.6}, 6, rgb(0xffd0e4), rgb(0xff5fa0)),
               rgb(0xb8306e), 0.6);
     }
-    shape(p, circle(8, 6.6, 1.9), shine({7.4, 6}, 2.2, rgb(0xfff4a0), rgb(0xf0b400)), rgb(0xa07000), 0.5);
+    fillAndStroke(p, circle(8, 6.6, 1.9), shine({7.4, 6}, 2.2, rgb(0xfff4a0), rgb(0xf0b400)), rgb(0xa07000), 0.5);
 }
 
 void teachersCircle(QPainter& p)
@@ -295,15 +208,15 @@ void teachersCircle(QPainter& p)
 void extinguisher(QPainter& p)
 {
     stroke(p, [] { QPainterPath l; l.moveTo(9.8, 3.6); l.cubicTo(13.5, 4.2, 13.2, 8, 12.8, 11.5); return l; }(), rgb(0x222222), 1.0);
-    shape(p, rect(12.1, 11.2, 1.5, 2.6, 0.5), rgb(0x333333), rgb(0x000000), 0.4);
+    fillAndStroke(p, rect(12.1, 11.2, 1.5, 2.6, 0.5), rgb(0x333333), rgb(0x000000), 0.4);
     QLinearGradient g(5, 0, 11, 0);
     g.setColorAt(0, rgb(0xff7a6a));
     g.setColorAt(0.4, rgb(0xe3261b));
     g.setColorAt(1, rgb(0x9c130b));
-    shape(p, rect(4.8, 4.2, 6.4, 11.4, 2.6), g, rgb(0x650b05));
-    shape(p, rect(6.6, 2.0, 2.8, 2.6, 0.6), rgb(0x3a3a3a), rgb(0x000000), 0.5);
+    fillAndStroke(p, rect(4.8, 4.2, 6.4, 11.4, 2.6), g, rgb(0x650b05));
+    fillAndStroke(p, rect(6.6, 2.0, 2.8, 2.6, 0.6), rgb(0x3a3a3a), rgb(0x000000), 0.5);
     stroke(p, [] { QPainterPath l; l.moveTo(8, 2.1); l.lineTo(12.4, 1.2); return l; }(), rgb(0x222222), 0.9);
-    shape(p, rect(5.9, 8.0, 4.2, 3.4, 0.4), rgb(0xffffff), rgb(0x650b05), 0.4);
+    fillAndStroke(p, rect(5.9, 8.0, 4.2, 3.4, 0.4), rgb(0xffffff), rgb(0x650b05), 0.4);
     p.fillRect(QRectF(6.6, 9.0, 2.8, 0.6), rgb(0xe3261b));
     p.fillRect(QRectF(6.6, 10.1, 2.0, 0.5), rgb(0x444444));
 }
@@ -329,12 +242,12 @@ void crab(QPainter& p)
     for (int side = -1; side <= 1; side += 2) {
         const qreal cx = 8 + side * 5.3;
         QPainterPath claw = circle(cx, 4.6, 2.3).subtracted(polygon({{cx, 4.6}, {cx - 1.2, 1.6}, {cx + 1.2, 1.6}}));
-        shape(p, claw, fill, line, 0.7);
+        fillAndStroke(p, claw, fill, line, 0.7);
     }
-    shape(p, ellipse(3, 7.6, 10, 6.4), shine({7, 9}, 6, rgb(0xff8a70), fill), line);
+    fillAndStroke(p, ellipse(3, 7.6, 10, 6.4), shine({7, 9}, 6, rgb(0xff8a70), fill), line);
     for (int side = -1; side <= 1; side += 2) {
         stroke(p, [&] { QPainterPath l; l.moveTo(8 + side * 1.6, 8.2); l.lineTo(8 + side * 1.8, 6.4); return l; }(), line, 0.6);
-        shape(p, circle(8 + side * 1.8, 6.0, 1.0), Qt::white, line, 0.4);
+        fillAndStroke(p, circle(8 + side * 1.8, 6.0, 1.0), Qt::white, line, 0.4);
         p.setBrush(Qt::black);
         p.setPen(Qt::NoPen);
         p.drawEllipse(QPointF(8 + side * 1.8, 6.0), 0.45, 0.45);
@@ -349,7 +262,7 @@ void lips(QPainter& p)
     outer.cubicTo(4, 4.2, 6.6, 4.3, 8, 5.9);
     outer.cubicTo(9.4, 4.3, 12, 4.2, 14.7, 8);
     outer.cubicTo(12, 12.8, 4, 12.8, 1.3, 8);
-    shape(p, outer, vertical(4, 12, rgb(0xff5c86), rgb(0xc0123e)), rgb(0x7a0622));
+    fillAndStroke(p, outer, vertical(4, 12, rgb(0xff5c86), rgb(0xc0123e)), rgb(0x7a0622));
     stroke(p, [] { QPainterPath l; l.moveTo(1.6, 8); l.cubicTo(5, 9, 11, 9, 14.4, 8); return l; }(), rgb(0x7a0622), 0.7);
     p.setBrush(QColor(255, 255, 255, 170));
     p.setPen(Qt::NoPen);
@@ -358,7 +271,7 @@ void lips(QPainter& p)
 
 void coin(QPainter& p, unsigned light, unsigned mid, unsigned dark, std::initializer_list<int> digits, qreal width)
 {
-    shape(p, circle(8, 8, 6.7), shine({6, 5.5}, 9, rgb(light), rgb(mid)), rgb(dark), 0.8);
+    fillAndStroke(p, circle(8, 8, 6.7), shine({6, 5.5}, 9, rgb(light), rgb(mid)), rgb(dark), 0.8);
     stroke(p, circle(8, 8, 5.4), rgb(dark), 0.5);
     const int n = int(digits.size());
     const qreal w = width / n;
@@ -382,27 +295,27 @@ void flag(QPainter& p)
     g.setColorAt(0, rgb(0xff5a4a));
     g.setColorAt(0.5, rgb(0xe32c22));
     g.setColorAt(1, rgb(0xff6a5a));
-    shape(p, f, g, rgb(0x8a130b), 0.7);
-    shape(p, circle(3.4, 1.7, 1.0), rgb(0xffd040), rgb(0x8a6000), 0.4);
+    fillAndStroke(p, f, g, rgb(0x8a130b), 0.7);
+    fillAndStroke(p, circle(3.4, 1.7, 1.0), rgb(0xffd040), rgb(0x8a6000), 0.4);
 }
 
 void embossedStar(QPainter& p)
 {
-    shape(p, circle(8, 8, 7), shine({6, 5}, 10, rgb(0x6e9bff), rgb(0x1d3f9e)), rgb(0x0f2260));
+    fillAndStroke(p, circle(8, 8, 7), shine({6, 5}, 10, rgb(0x6e9bff), rgb(0x1d3f9e)), rgb(0x0f2260));
     p.fillPath(star({8.5, 8.9}, 5.6, 2.4), QColor(0, 0, 40, 140));
     QLinearGradient g(4, 3, 12, 13);
     g.setColorAt(0, rgb(0xfffbd0));
     g.setColorAt(0.5, rgb(0xffd83a));
     g.setColorAt(1, rgb(0xc98a00));
-    shape(p, star({8, 8.3}, 5.6, 2.4), g, rgb(0x7a5200), 0.5);
+    fillAndStroke(p, star({8, 8.3}, 5.6, 2.4), g, rgb(0x7a5200), 0.5);
 }
 
 void paintBrush(QPainter& p)
 {
-    shape(p, rect(6.5, 0.8, 3, 6.6, 1.4), vertical(1, 7, rgb(0xd29a5c), rgb(0x9a6230)), rgb(0x5a3410), 0.6);
-    shape(p, rect(4.3, 7, 7.4, 2.4, 0.4), vertical(7, 9.4, rgb(0xf0f0f4), rgb(0x8d93a3)), rgb(0x3c4250), 0.6);
+    fillAndStroke(p, rect(6.5, 0.8, 3, 6.6, 1.4), vertical(1, 7, rgb(0xd29a5c), rgb(0x9a6230)), rgb(0x5a3410), 0.6);
+    fillAndStroke(p, rect(4.3, 7, 7.4, 2.4, 0.4), vertical(7, 9.4, rgb(0xf0f0f4), rgb(0x8d93a3)), rgb(0x3c4250), 0.6);
     QPainterPath bristles = polygon({{4.4, 9.4}, {11.6, 9.4}, {12.4, 15.4}, {3.6, 15.4}});
-    shape(p, bristles, vertical(9, 15.5, rgb(0xf6e2b0), rgb(0xc8a060)), rgb(0x6e5020), 0.6);
+    fillAndStroke(p, bristles, vertical(9, 15.5, rgb(0xf6e2b0), rgb(0xc8a060)), rgb(0x6e5020), 0.6);
     p.fillRect(QRectF(3.8, 13.6, 8.4, 1.8), rgb(0x3a8de0));
     QPainterPath lines;
     for (qreal x = 5.6; x < 11; x += 1.5) {
@@ -436,7 +349,7 @@ void strangeMark(QPainter& p)
 
 void clock(QPainter& p)
 {
-    shape(p, circle(8, 8, 7.0), shine({6, 6}, 9, rgb(0xffffff), rgb(0xdfe6f0)), rgb(0x2a2f3a), 1.2);
+    fillAndStroke(p, circle(8, 8, 7.0), shine({6, 6}, 9, rgb(0xffffff), rgb(0xdfe6f0)), rgb(0x2a2f3a), 1.2);
     QPainterPath ticks;
     for (int i = 0; i < 12; i += 3) {
         const qreal a = qDegreesToRadians(i * 30.0);
@@ -456,12 +369,12 @@ void questionMark(QPainter& p)
     q.cubicTo(11.3, 7.4, 8.0, 7.6, 8.0, 10.4);
     stroke(p, q, rgb(0x1b4fa8), 3.0);
     stroke(p, q, rgb(0x4a8cff), 1.8);
-    shape(p, circle(8, 13.7, 1.45), rgb(0x4a8cff), rgb(0x1b4fa8), 0.6);
+    fillAndStroke(p, circle(8, 13.7, 1.45), rgb(0x4a8cff), rgb(0x1b4fa8), 0.6);
 }
 
 void squareButton(QPainter& p)
 {
-    shape(p, rect(1.3, 1.3, 13.4, 13.4, 1.2), rgb(0xb9bcc4), rgb(0x3a3d45), 0.7);
+    fillAndStroke(p, rect(1.3, 1.3, 13.4, 13.4, 1.2), rgb(0xb9bcc4), rgb(0x3a3d45), 0.7);
     p.fillPath(polygon({{1.8, 1.8}, {14.2, 1.8}, {12.2, 3.8}, {3.8, 3.8}, {3.8, 12.2}, {1.8, 14.2}}), rgb(0xf4f5f8));
     p.fillPath(polygon({{14.2, 1.8}, {14.2, 14.2}, {1.8, 14.2}, {3.8, 12.2}, {12.2, 12.2}, {12.2, 3.8}}), rgb(0x70747e));
     p.fillPath(rect(3.8, 3.8, 8.4, 8.4), vertical(3.8, 12.2, rgb(0xe2e5ec), rgb(0xaeb3be)));
@@ -469,8 +382,8 @@ void squareButton(QPainter& p)
 
 void raisedCircle(QPainter& p)
 {
-    shape(p, circle(8, 8, 7), shine({8.8, 9.2}, 8, rgb(0x1f7a2e), rgb(0x0b3a14)), rgb(0x082a0e), 0.6);
-    shape(p, circle(7.6, 7.6, 5.6), shine({5.8, 5.6}, 7, rgb(0xc8ffb8), rgb(0x38b04a)), QColor(), 0);
+    fillAndStroke(p, circle(8, 8, 7), shine({8.8, 9.2}, 8, rgb(0x1f7a2e), rgb(0x0b3a14)), rgb(0x082a0e), 0.6);
+    fillAndStroke(p, circle(7.6, 7.6, 5.6), shine({5.8, 5.6}, 7, rgb(0xc8ffb8), rgb(0x38b04a)), QColor(), 0);
     p.setBrush(QColor(255, 255, 255, 190));
     p.setPen(Qt::NoPen);
     p.drawEllipse(QPointF(5.8, 5.2), 1.6, 1.0);
@@ -479,15 +392,15 @@ void raisedCircle(QPainter& p)
 void bomb(QPainter& p)
 {
     stroke(p, [] { QPainterPath l; l.moveTo(10.5, 5.2); l.cubicTo(11.2, 3.4, 12.4, 3.6, 12.6, 2.6); return l; }(), rgb(0x8a6a3a), 0.9);
-    shape(p, star({13.2, 2.2}, 2.6, 1.0, 6, 0), rgb(0xffb020), rgb(0xe04000), 0.4);
+    fillAndStroke(p, star({13.2, 2.2}, 2.6, 1.0, 6, 0), rgb(0xffb020), rgb(0xe04000), 0.4);
     p.setBrush(rgb(0xfff6a0));
     p.setPen(Qt::NoPen);
     p.drawEllipse(QPointF(13.2, 2.2), 0.7, 0.7);
-    shape(p, circle(7, 10, 5.4), shine({5.2, 8}, 7, rgb(0x6a6a78), rgb(0x101014)), rgb(0x000000), 0.6);
+    fillAndStroke(p, circle(7, 10, 5.4), shine({5.2, 8}, 7, rgb(0x6a6a78), rgb(0x101014)), rgb(0x000000), 0.6);
     p.save();
     p.translate(9.8, 5.8);
     p.rotate(40);
-    shape(p, rect(-1.4, -1.1, 2.8, 2.2, 0.3), rgb(0x55555f), rgb(0x000000), 0.4);
+    fillAndStroke(p, rect(-1.4, -1.1, 2.8, 2.2, 0.3), rgb(0x55555f), rgb(0x000000), 0.4);
     p.restore();
     p.setBrush(QColor(255, 255, 255, 150));
     p.setPen(Qt::NoPen);
@@ -502,7 +415,7 @@ void diamondSuit(QPainter& p)
     d.quadTo(10.2, 10.6, 8, 15);
     d.quadTo(5.8, 10.6, 2.2, 8);
     d.quadTo(5.8, 5.4, 8, 1);
-    shape(p, d, vertical(1, 15, rgb(0xff5a5a), rgb(0xc8101a)), rgb(0x7a0008), 0.7);
+    fillAndStroke(p, d, vertical(1, 15, rgb(0xff5a5a), rgb(0xc8101a)), rgb(0x7a0008), 0.7);
 }
 
 QPainterPath spadePath()
@@ -519,7 +432,7 @@ QPainterPath spadePath()
     return s;
 }
 
-void spade(QPainter& p) { shape(p, spadePath(), vertical(1, 15, rgb(0x50505c), rgb(0x0a0a10)), rgb(0x000000), 0.6); }
+void spade(QPainter& p) { fillAndStroke(p, spadePath(), vertical(1, 15, rgb(0x50505c), rgb(0x0a0a10)), rgb(0x000000), 0.6); }
 
 void bumpyCircle(QPainter& p)
 {
@@ -534,7 +447,7 @@ void bumpyCircle(QPainter& p)
             path.lineTo(pt);
     }
     path.closeSubpath();
-    shape(p, path, shine({6, 6}, 9, rgb(0xffd9a0), rgb(0xf08a1a)), rgb(0x8a4a00), 0.7);
+    fillAndStroke(p, path, shine({6, 6}, 9, rgb(0xffd9a0), rgb(0xf08a1a)), rgb(0x8a4a00), 0.7);
     p.setBrush(QColor(255, 255, 255, 120));
     p.setPen(Qt::NoPen);
     p.drawEllipse(QPointF(8, 8), 2.2, 2.2);
@@ -542,7 +455,7 @@ void bumpyCircle(QPainter& p)
 
 void sprout(QPainter& p)
 {
-    shape(p, ellipse(1.6, 12, 12.8, 4.4), vertical(12, 16, rgb(0xa8743f), rgb(0x6b4419)), rgb(0x4a2a08), 0.6);
+    fillAndStroke(p, ellipse(1.6, 12, 12.8, 4.4), vertical(12, 16, rgb(0xa8743f), rgb(0x6b4419)), rgb(0x4a2a08), 0.6);
     stroke(p, [] { QPainterPath l; l.moveTo(8, 13); l.cubicTo(8, 10.5, 7.6, 9, 8, 7.4); return l; }(), rgb(0x2f8a32), 1.1);
     QPainterPath left;
     left.moveTo(7.9, 8);
@@ -552,8 +465,8 @@ void sprout(QPainter& p)
     right.moveTo(8.1, 7.5);
     right.cubicTo(9.4, 3.6, 12.6, 2.4, 14.6, 3.2);
     right.cubicTo(13.8, 6.8, 10.6, 8.2, 8.1, 7.5);
-    shape(p, left, vertical(3, 9, rgb(0x9be36a), rgb(0x3f9f3a)), rgb(0x1f6a2a), 0.6);
-    shape(p, right, vertical(3, 9, rgb(0x9be36a), rgb(0x3f9f3a)), rgb(0x1f6a2a), 0.6);
+    fillAndStroke(p, left, vertical(3, 9, rgb(0x9be36a), rgb(0x3f9f3a)), rgb(0x1f6a2a), 0.6);
+    fillAndStroke(p, right, vertical(3, 9, rgb(0x9be36a), rgb(0x3f9f3a)), rgb(0x1f6a2a), 0.6);
 }
 
 void strangeArrow(QPainter& p)
@@ -565,7 +478,7 @@ void strangeArrow(QPainter& p)
     path.cubicTo(9.6, 9.6, 9.0, 4.0, 11.6, 4.2);
     stroke(p, path, rgb(0x0a7c86), 2.4);
     stroke(p, path, rgb(0x26c6d4), 1.2);
-    shape(p, polygon({{15.2, 1.2}, {14.2, 7.0}, {9.6, 3.6}}), rgb(0x26c6d4), rgb(0x0a7c86), 0.7);
+    fillAndStroke(p, polygon({{15.2, 1.2}, {14.2, 7.0}, {9.6, 3.6}}), rgb(0x26c6d4), rgb(0x0a7c86), 0.7);
 }
 
 void exclamation(QPainter& p)
@@ -576,8 +489,8 @@ void exclamation(QPainter& p)
     bar.lineTo(8.9, 10.6);
     bar.lineTo(7.1, 10.6);
     bar.closeSubpath();
-    shape(p, bar, vertical(1, 11, rgb(0xff6a5a), rgb(0xd0201a)), rgb(0x7a0a05), 0.7);
-    shape(p, circle(8, 13.6, 1.6), rgb(0xe8342a), rgb(0x7a0a05), 0.7);
+    fillAndStroke(p, bar, vertical(1, 11, rgb(0xff6a5a), rgb(0xd0201a)), rgb(0x7a0a05), 0.7);
+    fillAndStroke(p, circle(8, 13.6, 1.6), rgb(0xe8342a), rgb(0x7a0a05), 0.7);
 }
 
 void singingWoman(QPainter& p)
@@ -587,9 +500,9 @@ void singingWoman(QPainter& p)
     hair.cubicTo(0.6, 9, 1.6, 2.0, 7, 1.8);
     hair.cubicTo(12.4, 2.0, 13.2, 9, 12.2, 15.6);
     hair.closeSubpath();
-    shape(p, hair, vertical(2, 16, rgb(0x7a4a2a), rgb(0x3a1e0c)), rgb(0x2a1406), 0.6);
-    shape(p, polygon({{3.2, 15.8}, {4.4, 12.8}, {9.6, 12.8}, {10.8, 15.8}}), rgb(0xff7ab0), rgb(0xa02a60), 0.5);
-    shape(p, ellipse(3.6, 4.2, 6.8, 8.2), rgb(0xffdcbc), rgb(0x9a6a48), 0.5);
+    fillAndStroke(p, hair, vertical(2, 16, rgb(0x7a4a2a), rgb(0x3a1e0c)), rgb(0x2a1406), 0.6);
+    fillAndStroke(p, polygon({{3.2, 15.8}, {4.4, 12.8}, {9.6, 12.8}, {10.8, 15.8}}), rgb(0xff7ab0), rgb(0xa02a60), 0.5);
+    fillAndStroke(p, ellipse(3.6, 4.2, 6.8, 8.2), rgb(0xffdcbc), rgb(0x9a6a48), 0.5);
     QPainterPath bangs;
     bangs.moveTo(3.4, 7);
     bangs.cubicTo(4.2, 3.2, 9.8, 3.2, 10.6, 7);
@@ -601,7 +514,7 @@ void singingWoman(QPainter& p)
     eyes.moveTo(7.8, 8.0);
     eyes.quadTo(8.5, 7.3, 9.2, 8.0);
     stroke(p, eyes, rgb(0x2a1406), 0.5);
-    shape(p, ellipse(6.2, 9.4, 1.6, 1.9), rgb(0xd0203a), rgb(0x7a0a18), 0.3);
+    fillAndStroke(p, ellipse(6.2, 9.4, 1.6, 1.9), rgb(0xd0203a), rgb(0x7a0a18), 0.3);
     stroke(p, [] { QPainterPath l; l.moveTo(14.6, 1.0); l.lineTo(14.6, 5.6); l.lineTo(15.6, 6.4); return l; }(), rgb(0x1d3f9e), 0.7);
     p.setBrush(rgb(0x1d3f9e));
     p.setPen(Qt::NoPen);
@@ -616,7 +529,7 @@ void ironRing(QPainter& p)
     g.setColorAt(0.45, rgb(0x9aa0ac));
     g.setColorAt(0.55, rgb(0xc4c8d2));
     g.setColorAt(1, rgb(0x4a4e58));
-    shape(p, ring, g, rgb(0x22252c), 0.7);
+    fillAndStroke(p, ring, g, rgb(0x22252c), 0.7);
     QPainterPath rivets;
     for (int i = 0; i < 4; ++i) {
         const qreal a = qDegreesToRadians(45 + i * 90.0);
@@ -638,9 +551,9 @@ void standingMan(QPainter& p)
     arms.lineTo(10.1, 9.6);
     stroke(p, arms, rgb(0x8a5a30), 1.9);
     stroke(p, arms, skin, 1.1);
-    shape(p, polygon({{5.8, 5.2}, {10.2, 5.2}, {9.8, 10.6}, {6.2, 10.6}}), vertical(5, 11, rgb(0x4a9af0), rgb(0x1d5ab0)), rgb(0x0f2f6a), 0.6);
+    fillAndStroke(p, polygon({{5.8, 5.2}, {10.2, 5.2}, {9.8, 10.6}, {6.2, 10.6}}), vertical(5, 11, rgb(0x4a9af0), rgb(0x1d5ab0)), rgb(0x0f2f6a), 0.6);
     p.fillRect(QRectF(6.1, 9.4, 3.8, 0.9), rgb(0x5a3a1a));
-    shape(p, circle(8, 3.0, 2.2), skin, rgb(0x8a5a30), 0.6);
+    fillAndStroke(p, circle(8, 3.0, 2.2), skin, rgb(0x8a5a30), 0.6);
     p.fillPath([] { QPainterPath h; h.moveTo(5.8, 2.8); h.cubicTo(6, 0.4, 10, 0.4, 10.2, 2.8); h.cubicTo(9, 1.8, 7, 1.8, 5.8, 2.8); return h; }(), rgb(0x222222));
     stroke(p, [] { QPainterPath l; l.moveTo(3.4, 15.3); l.lineTo(2.2, 15.3); l.moveTo(12.6, 15.3); l.lineTo(13.8, 15.3); return l; }(), rgb(0x222222), 1.0);
 }
@@ -667,7 +580,7 @@ void whale(QPainter& p)
     body.cubicTo(12.2, 13.8, 8.0, 14.8, 4.8, 14.4);
     body.cubicTo(2.4, 14.2, 1.2, 12.8, 1.2, 10.6);
     body.closeSubpath();
-    shape(p, body, vertical(6, 15, rgb(0x5aa8f0), rgb(0x1a5aa8)), rgb(0x0a2a5a), 0.7);
+    fillAndStroke(p, body, vertical(6, 15, rgb(0x5aa8f0), rgb(0x1a5aa8)), rgb(0x0a2a5a), 0.7);
     QPainterPath belly;
     belly.moveTo(1.6, 11.6);
     belly.cubicTo(4, 13.6, 8.4, 13.6, 11.6, 11.2);
@@ -679,7 +592,7 @@ void whale(QPainter& p)
 
 void heartSuit(QPainter& p)
 {
-    shape(p, heart(QRectF(1.5, 2.2, 13, 12.2)), shine({5.5, 5.5}, 10, rgb(0xff8a9a), rgb(0xd8102a)), rgb(0x7a0612), 0.7);
+    fillAndStroke(p, heart(QRectF(1.5, 2.2, 13, 12.2)), shine({5.5, 5.5}, 10, rgb(0xff8a9a), rgb(0xd8102a)), rgb(0x7a0612), 0.7);
     p.setBrush(QColor(255, 255, 255, 170));
     p.setPen(Qt::NoPen);
     p.drawEllipse(QPointF(4.8, 5.4), 1.3, 0.9);
@@ -689,22 +602,22 @@ void club(QPainter& p)
 {
     QPainterPath c = circle(8, 4.4, 3.1).united(circle(4.3, 9.0, 3.1)).united(circle(11.7, 9.0, 3.1));
     c = c.united(polygon({{7.2, 8}, {8.8, 8}, {10.2, 15.2}, {5.8, 15.2}}));
-    shape(p, c, vertical(1, 15, rgb(0x50505c), rgb(0x0a0a10)), rgb(0x000000), 0.6);
+    fillAndStroke(p, c, vertical(1, 15, rgb(0x50505c), rgb(0x0a0a10)), rgb(0x000000), 0.6);
 }
 
 void rose(QPainter& p)
 {
     stroke(p, [] { QPainterPath l; l.moveTo(8, 9.5); l.cubicTo(8.4, 12, 7.6, 13.6, 8, 15.6); return l; }(), rgb(0x2f7a2a), 1.1);
-    shape(p, [] { QPainterPath l; l.moveTo(8, 12.6); l.cubicTo(5.8, 10, 3.2, 10.8, 2.6, 11.4); l.cubicTo(3.8, 13.6, 6.4, 13.6, 8, 12.6); return l; }(),
+    fillAndStroke(p, [] { QPainterPath l; l.moveTo(8, 12.6); l.cubicTo(5.8, 10, 3.2, 10.8, 2.6, 11.4); l.cubicTo(3.8, 13.6, 6.4, 13.6, 8, 12.6); return l; }(),
           rgb(0x4caa3c), rgb(0x1f5a1a), 0.5);
-    shape(p, [] { QPainterPath l; l.moveTo(8.1, 11.4); l.cubicTo(10.2, 9.2, 12.8, 9.8, 13.4, 10.4); l.cubicTo(12.2, 12.4, 9.6, 12.4, 8.1, 11.4); return l; }(),
+    fillAndStroke(p, [] { QPainterPath l; l.moveTo(8.1, 11.4); l.cubicTo(10.2, 9.2, 12.8, 9.8, 13.4, 10.4); l.cubicTo(12.2, 12.4, 9.6, 12.4, 8.1, 11.4); return l; }(),
           rgb(0x4caa3c), rgb(0x1f5a1a), 0.5);
     QPainterPath bloom;
     bloom.moveTo(3.4, 4.6);
     bloom.cubicTo(3.0, 9.6, 6.2, 10.6, 8, 10.6);
     bloom.cubicTo(9.8, 10.6, 13.0, 9.6, 12.6, 4.6);
     bloom.cubicTo(11.2, 1.2, 4.8, 1.2, 3.4, 4.6);
-    shape(p, bloom, shine({7, 5}, 7, rgb(0xff6a7a), rgb(0xb80a24)), rgb(0x5a0010), 0.6);
+    fillAndStroke(p, bloom, shine({7, 5}, 7, rgb(0xff6a7a), rgb(0xb80a24)), rgb(0x5a0010), 0.6);
     QPainterPath swirl;
     swirl.moveTo(8, 5.6);
     swirl.cubicTo(9.4, 5.2, 9.6, 7.4, 8.0, 7.6);
@@ -717,7 +630,7 @@ void rose(QPainter& p)
 
 void magicCircle(QPainter& p)
 {
-    shape(p, circle(8, 8, 7.2), QColor(230, 215, 255), rgb(0x5a1fa8), 0.8);
+    fillAndStroke(p, circle(8, 8, 7.2), QColor(230, 215, 255), rgb(0x5a1fa8), 0.8);
     stroke(p, circle(8, 8, 6.0), rgb(0x7a3be0), 0.5);
     QPainterPath star;
     for (int i = 0; i <= 5; ++i) {
@@ -737,7 +650,7 @@ void magicCircle(QPainter& p)
 void moon(QPainter& p)
 {
     QPainterPath m = circle(8, 8, 6.6).subtracted(circle(11.2, 5.8, 5.6));
-    shape(p, m, shine({4, 9}, 8, rgb(0xfff6b0), rgb(0xf2c21a)), rgb(0x9a7400), 0.7);
+    fillAndStroke(p, m, shine({4, 9}, 8, rgb(0xfff6b0), rgb(0xf2c21a)), rgb(0x9a7400), 0.7);
     stroke(p, [] { QPainterPath l; l.moveTo(3.4, 8.4); l.quadTo(4.2, 9.2, 5.0, 8.6); return l; }(), rgb(0x7a5a00), 0.5);
     stroke(p, [] { QPainterPath l; l.moveTo(4.4, 11.6); l.quadTo(5.8, 12.4, 6.8, 11.4); return l; }(), rgb(0x7a5a00), 0.5);
     p.setBrush(rgb(0xfff6b0));
@@ -756,8 +669,8 @@ void sun(QPainter& p)
                                    QPointF(8 + 4.6 * std::cos(c), 8 + 4.6 * std::sin(c))}));
         rays.closeSubpath();
     }
-    shape(p, rays, rgb(0xff9a1a), rgb(0xb85a00), 0.5);
-    shape(p, circle(8, 8, 4.9), shine({6.6, 6.6}, 6, rgb(0xfff2a0), rgb(0xffb81a)), rgb(0xb85a00), 0.6);
+    fillAndStroke(p, rays, rgb(0xff9a1a), rgb(0xb85a00), 0.5);
+    fillAndStroke(p, circle(8, 8, 4.9), shine({6.6, 6.6}, 6, rgb(0xfff2a0), rgb(0xffb81a)), rgb(0xb85a00), 0.6);
     p.setBrush(rgb(0x5a3000));
     p.setPen(Qt::NoPen);
     p.drawEllipse(QPointF(6.4, 7.2), 0.6, 0.7);
@@ -772,9 +685,9 @@ void sun(QPainter& p)
 void tanuki(QPainter& p)
 {
     const QColor line = rgb(0x3a2410);
-    shape(p, circle(3.6, 3.8, 2.0), rgb(0x6a4422), line, 0.6);
-    shape(p, circle(12.4, 3.8, 2.0), rgb(0x6a4422), line, 0.6);
-    shape(p, ellipse(1.6, 3.4, 12.8, 11.6), shine({7, 6}, 9, rgb(0xd8a66a), rgb(0xa26a32)), line, 0.7);
+    fillAndStroke(p, circle(3.6, 3.8, 2.0), rgb(0x6a4422), line, 0.6);
+    fillAndStroke(p, circle(12.4, 3.8, 2.0), rgb(0x6a4422), line, 0.6);
+    fillAndStroke(p, ellipse(1.6, 3.4, 12.8, 11.6), shine({7, 6}, 9, rgb(0xd8a66a), rgb(0xa26a32)), line, 0.7);
     p.setPen(Qt::NoPen);
     p.setBrush(rgb(0x4a2e14));
     p.save();
@@ -801,7 +714,7 @@ void tanuki(QPainter& p)
 
 void postBox(QPainter& p)
 {
-    shape(p, rect(3.4, 14.0, 9.2, 1.8, 0.4), rgb(0x444a52), rgb(0x1a1c20), 0.5);
+    fillAndStroke(p, rect(3.4, 14.0, 9.2, 1.8, 0.4), rgb(0x444a52), rgb(0x1a1c20), 0.5);
     QPainterPath body;
     body.moveTo(4, 14.2);
     body.lineTo(4, 5.2);
@@ -812,9 +725,9 @@ void postBox(QPainter& p)
     g.setColorAt(0, rgb(0xff6a5a));
     g.setColorAt(0.45, rgb(0xe3261b));
     g.setColorAt(1, rgb(0x9c130b));
-    shape(p, body, g, rgb(0x5a0a05), 0.7);
+    fillAndStroke(p, body, g, rgb(0x5a0a05), 0.7);
     p.fillRect(QRectF(5.2, 5.0, 5.6, 1.0), rgb(0x2a0a05));
-    shape(p, rect(5.8, 7.8, 4.4, 3.2, 0.3), rgb(0xffffff), rgb(0x5a0a05), 0.4);
+    fillAndStroke(p, rect(5.8, 7.8, 4.4, 3.2, 0.3), rgb(0xffffff), rgb(0x5a0a05), 0.4);
     stroke(p, [] { QPainterPath l; l.moveTo(6.8, 8.6); l.lineTo(9.2, 8.6); l.moveTo(6.8, 9.4); l.lineTo(9.2, 9.4); l.moveTo(8, 9.4); l.lineTo(8, 10.6); return l; }(), rgb(0xe3261b), 0.45);
 }
 
@@ -829,7 +742,7 @@ void fish(QPainter& p)
     body.lineTo(12.0, 8.8);
     body.cubicTo(9.4, 13.0, 3.4, 12.8, 1.2, 8);
     body.closeSubpath();
-    shape(p, body, vertical(3.5, 12.5, rgb(0x7ac4ff), rgb(0x1a6ac8)), rgb(0x0a2a5a), 0.7);
+    fillAndStroke(p, body, vertical(3.5, 12.5, rgb(0x7ac4ff), rgb(0x1a6ac8)), rgb(0x0a2a5a), 0.7);
     stroke(p, [] { QPainterPath l; l.moveTo(5.6, 5.2); l.quadTo(4.4, 8, 5.6, 10.8); return l; }(), rgb(0x0a3a7a), 0.5);
     p.setBrush(Qt::white);
     p.setPen(Qt::NoPen);
@@ -855,13 +768,13 @@ void bowTie(QPainter& p)
     QTransform mirror(-1, 0, 0, 1, 16, 0);
     const QPainterPath right = mirror.map(left);
     const QBrush fill = vertical(3, 13, rgb(0xff5a6a), rgb(0xb8102a));
-    shape(p, left, fill, rgb(0x5a0010), 0.7);
-    shape(p, right, fill, rgb(0x5a0010), 0.7);
+    fillAndStroke(p, left, fill, rgb(0x5a0010), 0.7);
+    fillAndStroke(p, right, fill, rgb(0x5a0010), 0.7);
     p.setBrush(QColor(255, 255, 255, 210));
     p.setPen(Qt::NoPen);
     for (QPointF d : {QPointF(3.0, 6.2), QPointF(4.4, 9.4), QPointF(2.4, 9.8), QPointF(13.0, 6.2), QPointF(11.6, 9.4), QPointF(13.6, 9.8)})
         p.drawEllipse(d, 0.55, 0.55);
-    shape(p, rect(6.4, 6.0, 3.2, 4.0, 1.0), vertical(6, 10, rgb(0xe83a4a), rgb(0x8a0a1a)), rgb(0x5a0010), 0.6);
+    fillAndStroke(p, rect(6.4, 6.0, 3.2, 4.0, 1.0), vertical(6, 10, rgb(0xe83a4a), rgb(0x8a0a1a)), rgb(0x5a0010), 0.6);
 }
 
 void rainBoot(QPainter& p)
@@ -875,7 +788,7 @@ void rainBoot(QPainter& p)
     boot.lineTo(3.8, 14.8);
     boot.lineTo(4.0, 9.0);
     boot.closeSubpath();
-    shape(p, boot, vertical(1, 15, rgb(0xffe56a), rgb(0xf0a80a)), rgb(0x7a5000), 0.7);
+    fillAndStroke(p, boot, vertical(1, 15, rgb(0xffe56a), rgb(0xf0a80a)), rgb(0x7a5000), 0.7);
     p.fillRect(QRectF(4.0, 13.4, 10.8, 1.4), rgb(0x6a4a1a));
     p.fillRect(QRectF(4.3, 1.5, 6.0, 1.4), rgb(0xf0a80a));
     p.fillRect(QRectF(5.4, 3.6, 0.9, 6.4), QColor(255, 255, 255, 150));
@@ -884,7 +797,7 @@ void rainBoot(QPainter& p)
 void bubbles(QPainter& p)
 {
     auto bubble = [&](qreal x, qreal y, qreal r) {
-        shape(p, circle(x, y, r), shine({x + r * 0.3, y + r * 0.3}, r * 1.2, QColor(235, 248, 255), QColor(160, 215, 250)), rgb(0x2a86c8), 0.6);
+        fillAndStroke(p, circle(x, y, r), shine({x + r * 0.3, y + r * 0.3}, r * 1.2, QColor(235, 248, 255), QColor(160, 215, 250)), rgb(0x2a86c8), 0.6);
         QPainterPath glint;
         glint.arcMoveTo(QRectF(x - r * 0.65, y - r * 0.65, r * 1.3, r * 1.3), 100);
         glint.arcTo(QRectF(x - r * 0.65, y - r * 0.65, r * 1.3, r * 1.3), 100, 70);
@@ -961,11 +874,11 @@ void figure(QPainter& p, int kind, int frame)
     // Hands: resting at the sides, or raised in a cheer.
     const QPointF lh = hop ? QPointF(3.6, 9.0) : QPointF(4.4, 25.0);
     const QPointF rh = hop ? QPointF(28.4, 9.0) : QPointF(27.6, 25.0);
-    shape(p, circle(lh.x(), lh.y(), 2.8), skin, line, 1.0);
-    shape(p, circle(rh.x(), rh.y(), 2.8), skin, line, 1.0);
+    fillAndStroke(p, circle(lh.x(), lh.y(), 2.8), skin, line, 1.0);
+    fillAndStroke(p, circle(rh.x(), rh.y(), 2.8), skin, line, 1.0);
 
     const QPointF c(16, 20 + dy);
-    shape(p, circle(c.x(), c.y(), 10), shine({c.x() - 3, c.y() - 3}, 13, rgb(0xfff0e0), skin), line, 1.1);
+    fillAndStroke(p, circle(c.x(), c.y(), 10), shine({c.x() - 3, c.y() - 3}, 13, rgb(0xfff0e0), skin), line, 1.1);
     // Face: open eyes and a smile, or happy closed eyes and an open mouth.
     if (!hop) {
         p.setBrush(rgb(0x2a1a10));
@@ -984,7 +897,7 @@ void figure(QPainter& p, int kind, int frame)
         mouth.moveTo(c.x() - 3, c.y() + 3.6);
         mouth.quadTo(c.x(), c.y() + 9.2, c.x() + 3, c.y() + 3.6);
         mouth.closeSubpath();
-        shape(p, mouth, rgb(0xd8403a), rgb(0x8a2a1a), 0.7);
+        fillAndStroke(p, mouth, rgb(0xd8403a), rgb(0x8a2a1a), 0.7);
     }
     p.setBrush(QColor(255, 120, 120, 120));
     p.setPen(Qt::NoPen);
@@ -1003,13 +916,13 @@ void figure(QPainter& p, int kind, int frame)
         crown.lineTo(24.4, top - 5.6);
         crown.lineTo(23.6, top + 4.2);
         crown.closeSubpath();
-        shape(p, crown, vertical(top - 8, top + 4, rgb(0xfff2a0), rgb(0xe0a000)), rgb(0x7a5000), 1.0);
+        fillAndStroke(p, crown, vertical(top - 8, top + 4, rgb(0xfff2a0), rgb(0xe0a000)), rgb(0x7a5000), 1.0);
         p.fillRect(QRectF(8.6, top + 1.4, 14.8, 1.2), rgb(0xc88a00));
-        shape(p, circle(16, top + 0.2, 1.5), rgb(0xe0203a), rgb(0x6a0010), 0.6);
-        shape(p, circle(11.6, top + 0.8, 1.0), rgb(0x2a6ae0), rgb(0x0a2a6a), 0.5);
-        shape(p, circle(20.4, top + 0.8, 1.0), rgb(0x2ab04a), rgb(0x0a4a1a), 0.5);
+        fillAndStroke(p, circle(16, top + 0.2, 1.5), rgb(0xe0203a), rgb(0x6a0010), 0.6);
+        fillAndStroke(p, circle(11.6, top + 0.8, 1.0), rgb(0x2a6ae0), rgb(0x0a2a6a), 0.5);
+        fillAndStroke(p, circle(20.4, top + 0.8, 1.0), rgb(0x2ab04a), rgb(0x0a4a1a), 0.5);
         for (QPointF t : {QPointF(7.6, top - 5.6), QPointF(16.0, top - 7.2), QPointF(24.4, top - 5.6)})
-            shape(p, circle(t.x(), t.y(), 1.1), rgb(0xfff6c0), rgb(0x7a5000), 0.5);
+            fillAndStroke(p, circle(t.x(), t.y(), 1.1), rgb(0xfff6c0), rgb(0x7a5000), 0.5);
         break;
     }
     case 1: { // helmet
@@ -1021,9 +934,9 @@ void figure(QPainter& p, int kind, int frame)
         g.setColorAt(0, rgb(0xe8f0ff));
         g.setColorAt(0.4, rgb(0x8aa8d8));
         g.setColorAt(1, rgb(0x3a5a98));
-        shape(p, dome, g, rgb(0x1a2a5a), 1.0);
-        shape(p, rect(3.4, top + 4.4, 25.2, 3.0, 1.4), vertical(top + 4, top + 8, rgb(0xb8c8e8), rgb(0x4a6aa8)), rgb(0x1a2a5a), 0.8);
-        shape(p, rect(14.6, top - 3.6, 2.8, 8.0, 1.2), vertical(top - 4, top + 4, rgb(0xff6a5a), rgb(0xb81a10)), rgb(0x5a0a05), 0.6);
+        fillAndStroke(p, dome, g, rgb(0x1a2a5a), 1.0);
+        fillAndStroke(p, rect(3.4, top + 4.4, 25.2, 3.0, 1.4), vertical(top + 4, top + 8, rgb(0xb8c8e8), rgb(0x4a6aa8)), rgb(0x1a2a5a), 0.8);
+        fillAndStroke(p, rect(14.6, top - 3.6, 2.8, 8.0, 1.2), vertical(top - 4, top + 4, rgb(0xff6a5a), rgb(0xb81a10)), rgb(0x5a0a05), 0.6);
         p.setBrush(QColor(255, 255, 255, 170));
         p.setPen(Qt::NoPen);
         p.drawEllipse(QPointF(10.0, top - 0.6), 2.0, 1.2);
@@ -1034,7 +947,7 @@ void figure(QPainter& p, int kind, int frame)
         wrap.moveTo(5.4, top + 5.2);
         wrap.cubicTo(3.4, top - 6.8, 28.6, top - 6.8, 26.6, top + 5.2);
         wrap.cubicTo(20, top + 7.2, 12, top + 7.2, 5.4, top + 5.2);
-        shape(p, wrap, shine({12, top - 2}, 14, rgb(0xffffff), rgb(0xb8a8e0)), rgb(0x4a3a7a), 1.0);
+        fillAndStroke(p, wrap, shine({12, top - 2}, 14, rgb(0xffffff), rgb(0xb8a8e0)), rgb(0x4a3a7a), 1.0);
         QPainterPath folds;
         folds.moveTo(6.6, top + 1.8);
         folds.cubicTo(12, top - 2.4, 20, top + 2.4, 25.4, top - 0.6);
@@ -1042,7 +955,7 @@ void figure(QPainter& p, int kind, int frame)
         folds.cubicTo(13, top - 4.6, 19, top - 0.6, 23.4, top - 3.4);
         stroke(p, folds, rgb(0x7a6aaa), 0.7);
         stroke(p, [&] { QPainterPath l; l.moveTo(16, top - 2); l.cubicTo(17, top - 7, 20, top - 9, 22.6, top - 9.4); return l; }(), rgb(0x1a8a5a), 1.6);
-        shape(p, polygon({{16, top - 3.0}, {18.2, top - 0.4}, {16, top + 2.2}, {13.8, top - 0.4}}), vertical(top - 3, top + 2, rgb(0xff7a8a), rgb(0xb8102a)),
+        fillAndStroke(p, polygon({{16, top - 3.0}, {18.2, top - 0.4}, {16, top + 2.2}, {13.8, top - 0.4}}), vertical(top - 3, top + 2, rgb(0xff7a8a), rgb(0xb8102a)),
               rgb(0x5a0010), 0.6);
         break;
     }
@@ -1130,16 +1043,6 @@ const char* const kIconNames[50] = {
     "バラ", "魔法陣", "お月さま", "太陽さん", "たぬき", "ポスト", "さかな", "蝶ネクタイ", "長靴", "泡",
 };
 
-bool save(const QImage& image, const QString& path)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    if (!image.save(path)) {
-        std::fprintf(stderr, "zemicongen: cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -1162,7 +1065,7 @@ int main(int argc, char** argv)
         for (int a = 0; a < 2; ++a)
             place(figures, render(32, [f, a](QPainter& p) { figure(p, f, a); }), QPoint(32 * (2 * f + a), 0), QPoint(0, 32));
 
-    if (!save(icons, folder + QStringLiteral("/PlayerIcon.bmp")) || !save(figures, folder + QStringLiteral("/StarFigure.bmp")))
+    if (!savePicture(icons, folder + QStringLiteral("/PlayerIcon.bmp"), "zemicongen") || !savePicture(figures, folder + QStringLiteral("/StarFigure.bmp"), "zemicongen"))
         return 1;
 
     if (argc >= 3) {
@@ -1189,7 +1092,7 @@ int main(int argc, char** argv)
             p.drawImage(QRect(QPoint(50 + 170 * i, 5 * cellH + 10), QSize(128, 128)), one);
         }
         p.end();
-        if (!save(sheet, QString::fromLocal8Bit(argv[2])))
+        if (!savePicture(sheet, QString::fromLocal8Bit(argv[2]), "zemicongen"))
             return 1;
     }
     return 0;

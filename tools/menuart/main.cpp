@@ -5,6 +5,8 @@
 // Deterministic: the same sources give the same pictures.
 #include "menu/menu_art.h"
 
+#include "artkit.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,19 +26,12 @@
 #include <vector>
 
 using namespace zem::menuart;
+using artkit::outlinedText;
+using artkit::softShadow;
 
 namespace {
 
-const QString kGothic = QStringLiteral("IPAPGothic");
-
-QFont font(double px, bool bold = true)
-{
-    QFont f(kGothic);
-    f.setPixelSize(int(px));
-    f.setBold(bold);
-    f.setStyleStrategy(QFont::PreferAntialias);
-    return f;
-}
+QFont font(double px, bool bold = true) { return artkit::gothicFont(px, bold); }
 
 // ---- Puzzle pictures ----------------------------------------------------------------------
 
@@ -127,17 +122,6 @@ std::vector<int> runs(const Picture& p, bool row, int index)
 
 // ---- Shared drawing helpers ----------------------------------------------------------------
 
-void softShadow(QPainter& p, const QPainterPath& path, int blur, QColor colour)
-{
-    for (int i = blur; i > 0; --i) {
-        QColor c = colour;
-        c.setAlphaF(colour.alphaF() * 0.18 * (1.0 - double(i) / (blur + 1)));
-        p.setPen(QPen(c, i * 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(path);
-    }
-}
-
 void glossyCell(QPainter& p, const QRectF& r, QColor base)
 {
     QLinearGradient g(r.topLeft(), r.bottomLeft());
@@ -154,20 +138,6 @@ void glossyCell(QPainter& p, const QRectF& r, QColor base)
         p.drawRoundedRect(QRectF(r.x() + r.width() * 0.15, r.y() + r.height() * 0.1, r.width() * 0.7, r.height() * 0.3),
                           radius * 0.6, radius * 0.6);
     }
-}
-
-void outlinedText(QPainter& p, const QRectF& r, int flags, const QString& text, QColor fill, QColor outline, double width)
-{
-    QPainterPath path;
-    const QFontMetricsF fm(p.font());
-    const QRectF b = fm.boundingRect(r, flags, text);
-    path.addText(b.left(), b.top() + fm.ascent(), p.font(), text);
-    p.setPen(QPen(outline, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(path);
-    p.setPen(Qt::NoPen);
-    p.setBrush(fill);
-    p.drawPath(path);
 }
 
 // ---- Title picture --------------------------------------------------------------------------
@@ -231,9 +201,7 @@ QImage drawTitle()
     mask.fill(0);
     {
         QPainter m(&mask);
-        QFont f(kGothic);
-        f.setPixelSize(17);
-        f.setBold(true);
+        QFont f = artkit::gothicFont(17);
         f.setStyleStrategy(QFont::NoAntialias);
         m.setFont(f);
         m.setPen(Qt::white);

@@ -16,13 +16,6 @@ using namespace zem::chrome;
 
 QColor rgb(Rgb c) { return QColor(c.r, c.g, c.b); }
 
-QColor mix(const QColor& a, const QColor& b, double t)
-{
-    t = std::clamp(t, 0.0, 1.0);
-    return QColor(qRound(a.red() * (1 - t) + b.red() * t), qRound(a.green() * (1 - t) + b.green() * t),
-                  qRound(a.blue() * (1 - t) + b.blue() * t));
-}
-
 Palette paletteOf(int skin)
 {
     const SkinColourSet& s = kSkinColours[static_cast<size_t>(skin)];

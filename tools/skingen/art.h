@@ -1,6 +1,7 @@
 // Drawing helpers and the pictures of one skin.
 #pragma once
 
+#include "artkit.h"
 #include "chrome/skin_tables.h"
 
 #include <QColor>
@@ -10,7 +11,7 @@
 namespace skingen {
 
 QColor rgb(zem::chrome::Rgb c);
-QColor mix(const QColor& a, const QColor& b, double t);
+using artkit::mix;
 
 struct Palette {
     QColor bg, fg, dark;

@@ -24,7 +24,7 @@ const QColor orange(240, 150, 60);
 const QColor brown(190, 140, 80);
 const QColor grey(150, 155, 165);
 
-QPen pen(const QColor& c, double w = 1.0) { return QPen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+QPen pen(const QColor& c, double w = 1.0) { return artkit::roundPen(c, w); }
 
 void sheet(QPainter& g, const QRectF& r)
 {

@@ -1,33 +1,30 @@
-// Hand-drawn digit bitmaps for the small glyph sizes, where outline fonts turn to mush.
+// Hand-drawn digit bitmaps, '#' = ink, for squares too small for outline digits. The engine
+// draws numbers without a glyph with them, and the glyph-sheet generator draws its smallest
+// sheets with the same bitmaps, so both always agree.
 #pragma once
 
-namespace artgen {
+namespace zem::render {
 
-// Each digit is `rows` strings of `width` characters, '#' = ink.
-struct PixelFont {
+struct DigitFont {
     int width, height;
-    const char* const* digits[10];
+    const char* const (*digits)[8]; // digits[d][row][column], rows past `height` are null
 };
 
-namespace detail {
-// 3 x 7: two-digit numbers at 9 pixels.
-inline const char* const n3x7[10][7] = {
+inline constexpr const char* kDigits3x7[10][8] = {
     {"###", "#.#", "#.#", "#.#", "#.#", "#.#", "###"}, {".#.", "##.", ".#.", ".#.", ".#.", ".#.", "###"},
     {"###", "..#", "..#", "###", "#..", "#..", "###"}, {"###", "..#", "..#", "###", "..#", "..#", "###"},
     {"#.#", "#.#", "#.#", "###", "..#", "..#", "..#"}, {"###", "#..", "#..", "###", "..#", "..#", "###"},
     {"###", "#..", "#..", "###", "#.#", "#.#", "###"}, {"###", "..#", "..#", ".#.", ".#.", ".#.", ".#."},
     {"###", "#.#", "#.#", "###", "#.#", "#.#", "###"}, {"###", "#.#", "#.#", "###", "..#", "..#", "###"},
 };
-// 4 x 7: single digits at 9 pixels, two-digit numbers at 11.
-inline const char* const n4x7[10][7] = {
+inline constexpr const char* kDigits4x7[10][8] = {
     {".##.", "#..#", "#..#", "#..#", "#..#", "#..#", ".##."}, {"..#.", ".##.", "..#.", "..#.", "..#.", "..#.", ".###"},
     {".##.", "#..#", "...#", "..#.", ".#..", "#...", "####"}, {"###.", "...#", "...#", ".##.", "...#", "...#", "###."},
     {"...#", "..##", ".#.#", "#..#", "####", "...#", "...#"}, {"####", "#...", "###.", "...#", "...#", "#..#", ".##."},
     {".##.", "#...", "#...", "###.", "#..#", "#..#", ".##."}, {"####", "...#", "..#.", "..#.", ".#..", ".#..", ".#.."},
     {".##.", "#..#", "#..#", ".##.", "#..#", "#..#", ".##."}, {".##.", "#..#", "#..#", ".###", "...#", "...#", ".##."},
 };
-// 5 x 8: single digits at 11 pixels.
-inline const char* const n5x8[10][8] = {
+inline constexpr const char* kDigits5x8[10][8] = {
     {".###.", "#...#", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."},
     {"..#..", ".##..", "#.#..", "..#..", "..#..", "..#..", "..#..", "#####"},
     {".###.", "#...#", "....#", "...#.", "..#..", ".#...", "#....", "#####"},
@@ -39,25 +36,9 @@ inline const char* const n5x8[10][8] = {
     {".###.", "#...#", "#...#", ".###.", "#...#", "#...#", "#...#", ".###."},
     {".###.", "#...#", "#...#", "#...#", ".####", "....#", "....#", ".###."},
 };
-} // namespace detail
 
-inline PixelFont font3x7()
-{
-    PixelFont f{3, 7, {}};
-    for (int d = 0; d < 10; ++d) f.digits[d] = detail::n3x7[d];
-    return f;
-}
-inline PixelFont font4x7()
-{
-    PixelFont f{4, 7, {}};
-    for (int d = 0; d < 10; ++d) f.digits[d] = detail::n4x7[d];
-    return f;
-}
-inline PixelFont font5x8()
-{
-    PixelFont f{5, 8, {}};
-    for (int d = 0; d < 10; ++d) f.digits[d] = detail::n5x8[d];
-    return f;
-}
+inline constexpr DigitFont kFont3x7{3, 7, kDigits3x7};
+inline constexpr DigitFont kFont4x7{4, 7, kDigits4x7};
+inline constexpr DigitFont kFont5x8{5, 8, kDigits5x8};
 
-} // namespace artgen
+} // namespace zem::render

@@ -1,0 +1,354 @@
+// The drawing editor's commands: menus 5 ... 7, saving, and leaving the window.
+#include "editors/drawing/drawing_window.h"
+
+#include "chrome/messages.h"
+#include "chrome/placement.h"
+#include "editors/drawing/size_and_comment.h"
+#include "editors/drawing/tool_windows.h"
+#include "puzzle/puzzle_file.h"
+#include "puzzle/puzzle_model.h"
+#include "puzzle/settings.h"
+#include "puzzle/startup.h"
+#include "solving/clue_derivation.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QMimeData>
+#include <QRegularExpression>
+
+namespace zem {
+
+DrawingMenuState DrawingWindow::menuState() const
+{
+    DrawingMenuState s;
+    s.editState = editState_;
+    s.verifying = verifying_;
+    s.colourMode = colourMode_;
+    s.gridTooLarge = gridTooLarge_;
+    s.rolledUp = pblnMacMode();
+    s.drawingChanged = changed_;
+    const QMimeData* mime = QGuiApplication::clipboard() ? QGuiApplication::clipboard()->mimeData() : nullptr;
+    s.clipboardHasBitmap = mime && mime->hasImage();
+    s.toolUndoAvailable = toolUndo_.available();
+    s.cellSize = cellSize_;
+    s.width = picture_.width();
+    s.height = picture_.height();
+    s.workArea = chrome::workArea();
+    s.useContradiction = useContradiction_;
+    s.miniShown = settings().readTruth(Setting::MenuMini, SettingDefault::Mini);
+    s.toolBoxShown = toolBoxShown_ && toolBox_ && toolBox_->isVisible();
+    return s;
+}
+
+void DrawingWindow::SetMenuEnabled()
+{
+    MenuTable& t = menuTable();
+    applyDrawingMenuRules(t, menuState());
+    t[DrawCmd::ToolUndo].caption = toolUndo_.caption();
+}
+
+void DrawingWindow::runCommand(int index)
+{
+    SetMenuEnabled();
+    if (index < DrawCmd::Cut && !menuTable().isEnabled(index))
+        return;
+    switch (index) {
+    case DrawCmd::New: colourMode_ ? cmdClearColours() : cmdNew(); break;
+    case DrawCmd::Save: save(puzzle().puzzlePath.isEmpty()); break;
+    case DrawCmd::SaveAs: save(true); break;
+    case DrawCmd::ReturnToMenu:
+        if (!leaveCheck())
+            return;
+        if (Ask(QStringLiteral("メインメニューへ戻ります。"), MsgStyle::OkCancel | MsgStyle::IconExclamation) != MsgResult::Ok)
+            return;
+        puzzle().appMode = AppModes::PlayWindow;
+        leaving_ = true;
+        hideSatellites();
+        // The play window is back before this one closes, so the program always has a window.
+        if (returnToMainMenu)
+            returnToMainMenu();
+        close();
+        break;
+    case DrawCmd::Exit:
+        if (!leaveCheck())
+            return;
+        if (confirmExit && !confirmExit())
+            return;
+        leaving_ = true;
+        close();
+        break;
+    case DrawCmd::Size: cmdSize(); break;
+    case DrawCmd::MonoMode: leaveColourMode(); break;
+    case DrawCmd::ColourMode: enterColourMode(); break;
+    case DrawCmd::Overlay: cmdOverlay(false); break;
+    case DrawCmd::Invert: cmdInvert(); break;
+    case DrawCmd::ZoomIn: cmdZoom(true); break;
+    case DrawCmd::ZoomOut: cmdZoom(false); break;
+    case DrawCmd::Comment: cmdComment(); break;
+    case DrawCmd::Information: cmdInformation(); break;
+    case DrawCmd::VerifyStart: startVerification(); break;
+    case DrawCmd::VerifyStop:
+        stopRequested_ = true;
+        break;
+    case DrawCmd::UseContradiction:
+        useContradiction_ = !useContradiction_;
+        settings().writeTruth(Setting::MouseHairi, useContradiction_);
+        break;
+    case DrawCmd::MiniView: {
+        const bool shown = !settings().readTruth(Setting::MenuMini, SettingDefault::Mini);
+        settings().writeTruth(Setting::MenuMini, shown);
+        break;
+    }
+    case DrawCmd::ToolBox: toggleToolBox(); break;
+    case DrawCmd::ToolUndo: cmdToolUndo(); break;
+    default: notAvailableYet(index); break;
+    }
+    SetMenuEnabled();
+}
+
+void DrawingWindow::notAvailableYet(int index)
+{
+    QString name = menuTable()[index].caption;
+    name.remove(QRegularExpression(QStringLiteral("\\(&.\\)|\\.\\.\\.")));
+    ShowInfo(QStringLiteral("「") + name + QStringLiteral("」は、この版ではまだ使えません。") + QLatin1Char('\r') +
+             QStringLiteral("今後の版で使えるようになります。"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Leaving
+
+bool DrawingWindow::leaveCheck()
+{
+    if (verifying_) {
+        ShowWarning(QStringLiteral("パズル検証中は終了できません。\r「パズル検証の停止」をしてから終了してください。"));
+        return false;
+    }
+    if (!changed_)
+        return true;
+    const int answer = Ask(QStringLiteral("パズルは変更されています。\r\r変更を保存しますか？"),
+                           MsgStyle::YesNoCancel | MsgStyle::IconExclamation);
+    if (answer == MsgResult::Cancel)
+        return false;
+    if (answer == MsgResult::Yes) {
+        save(puzzle().puzzlePath.isEmpty());
+        return !changed_;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Saving
+
+bool DrawingWindow::save(bool askName)
+{
+    PuzzleModel& m = puzzle();
+    QString path = m.puzzlePath;
+    if (askName || path.isEmpty()) {
+        if (!savePathForTest_.isEmpty()) {
+            path = savePathForTest_;
+        } else {
+            chrome::ModalDialogScope modal;
+            const QString start = path.isEmpty() ? PuzzleFolder() : path;
+            path = QFileDialog::getSaveFileName(this, QStringLiteral("名前を付けてパズルの保存"), start,
+                                                QStringLiteral("パズルファイル (*.pz3)"));
+        }
+        if (path.isEmpty())
+            return false;
+        if (!path.endsWith(QStringLiteral(".pz3"), Qt::CaseInsensitive))
+            path += QStringLiteral(".pz3");
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The clues of the picture, then a new puzzle file beside the drawing.
+    const DerivedClues clues = deriveClues(picture_.monoData(), picture_.width(), picture_.height());
+    m.width = clues.width;
+    m.height = clues.height;
+    m.rowClueDepth = clues.rowClueDepth;
+    m.columnClueDepth = clues.columnClueDepth;
+    m.rowClues = clues.rowClues;
+    m.columnClues = clues.columnClues;
+    m.cellGrid.assign(m.gridSize(), 0);
+    m.solutionGrid.assign(m.gridSize(), 0);
+    m.rowClueMarks.assign(size_t(m.height) * m.rowClueDepth, 0);
+    m.columnClueMarks.assign(size_t(m.columnClueDepth) * m.width, 0);
+    m.ClearHallOfFame();
+    m.elapsedTime = 0;
+    m.finishedView = false;
+    PuzzleWriteArgs args;
+    args.isNew = true;
+    args.cells = GridRef(picture_.monoData(), DrawingPicture::kStride);
+    args.solution = GridRef(picture_.colorData(), DrawingPicture::kStride);
+    args.level = m.level;
+    args.authorIsMaker = m.authorIsMaker;
+    args.startTick = TickCount();
+    args.playerNumber = -1;
+    const QString puzzlePath = path.left(path.size() - 3) + QStringLiteral("pz3");
+    const bool ok = WritePuzzle(puzzlePath, args);
+    QApplication::restoreOverrideCursor();
+    if (!ok)
+        return false;
+    m.puzzlePath = path;
+    settings().writeText(Setting::FileMouseSave, path);
+    changed_ = false;
+    if (editState_ == 0)
+        resetTitle();
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Picture commands
+
+void DrawingWindow::cmdNew()
+{
+    if (changed_ && Ask(QStringLiteral("新しいパズルを作成します。"), MsgStyle::OkCancel | MsgStyle::IconExclamation) !=
+                        MsgResult::Ok)
+        return;
+    toolUndo_.makeUnavailable();
+    picture_.clear();
+    changed_ = false;
+    differing_.clear();
+    PuzzleModel& m = puzzle();
+    m.hintComment.clear();
+    m.answerComment.clear();
+    m.authorName.clear();
+    m.contestPass.clear();
+    m.puzzlePath.clear();
+    m.level = 0;
+    m.contestExpiry = 0;
+    m.authorIsMaker = -1;
+    setTitleText(kDefaultEditorTitle);
+    Repaint();
+}
+
+void DrawingWindow::cmdSize()
+{
+    const DrawingSizeChoice choice = askDrawingSize(this, true);
+    if (!choice.confirmed || (choice.width == picture_.width() && choice.height == picture_.height()))
+        return;
+    differing_.clear();
+    if (applyScreenFit(choice.width, choice.height, 20)) {
+        changed_ = true;
+        showSatellites();
+    }
+}
+
+void DrawingWindow::cmdInvert()
+{
+    bindEngine();
+    cRev();
+    differing_.clear();
+    changed_ = true;
+    Repaint();
+}
+
+void DrawingWindow::cmdZoom(bool in)
+{
+    const int next = in ? drawingZoomIn(cellSize_) : drawingZoomOut(cellSize_);
+    const int before = cellSize_;
+    cellSize_ = next;
+    if (!applyScreenFit(picture_.width(), picture_.height(), next))
+        cellSize_ = before;
+    if (toolBox_ && toolBox_->isVisible())
+        toolBox_->placeBeside(geometry());
+}
+
+void DrawingWindow::cmdComment()
+{
+    PuzzleModel& m = puzzle();
+    const QString hint = m.hintComment, answer = m.answerComment, author = m.authorName;
+    const int level = m.level;
+    editDrawingComment(this);
+    if (m.hintComment != hint || m.answerComment != answer || m.authorName != author || m.level != level) {
+        changed_ = true;
+        setTitleText(editorTitle(m.hintComment, false));
+    }
+}
+
+void DrawingWindow::cmdInformation()
+{
+    ShowTitled(drawingInformationText(picture_), QStringLiteral("パズルの情報"), MsgStyle::IconInformation);
+}
+
+void DrawingWindow::cmdToolUndo()
+{
+    if (pblnMacMode() || !toolUndo_.undo(picture_))
+        return;
+    differing_.clear();
+    Repaint();
+}
+
+void DrawingWindow::toggleToolBox()
+{
+    toolBoxShown_ = !(toolBox_ && toolBox_->isVisible());
+    settings().writeTruth(Setting::MenuTool, toolBoxShown_);
+    if (toolBoxShown_) {
+        showSatellites();
+    } else if (toolBox_) {
+        toolBox_->hide();
+        chooseTool(DrawingTool::Pen);
+        setTitleText(kDefaultEditorTitle);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Colour mode
+
+void DrawingWindow::enterColourMode()
+{
+    colourMode_ = true;
+    differing_.clear();
+    if (!palette_) {
+        palette_ = new DrawingPalette(this, buttonColors_);
+        palette_->setFocusOwner(this);
+        palette_->readColours();
+        palette_->placeBeside(geometry());
+    }
+    picture_.seedColorsFromMono();
+    if (isRangeTool(tool_))
+        tool_ = DrawingTool::Pen;
+    resetTitle();
+    if (toolBox_)
+        toolBox_->update();
+    showSatellites();
+    Repaint();
+    activateWindow();
+}
+
+void DrawingWindow::leaveColourMode()
+{
+    if (palette_) {
+        palette_->writeColours();
+        palette_->close();
+        palette_->deleteLater();
+        palette_ = nullptr;
+    }
+    if (tool_ == DrawingTool::Eyedropper)
+        tool_ = DrawingTool::Pen;
+    colourMode_ = false;
+    resetTitle();
+    if (toolBox_)
+        toolBox_->update();
+    Repaint();
+}
+
+void DrawingWindow::cmdOverlay(bool fromClear)
+{
+    if (pblnMacMode())
+        return;
+    if (!fromClear && Ask(QStringLiteral("通常モードの黒マスの位置を現在の左ボタンの色にします。"),
+                          MsgStyle::OkCancel | MsgStyle::IconExclamation) != MsgResult::Ok)
+        return;
+    if (picture_.overlay(int16_t(buttonColors_.slot[0]), fromClear))
+        changed_ = true;
+    Repaint();
+}
+
+void DrawingWindow::cmdClearColours()
+{
+    if (Ask(QStringLiteral("カラーモードを初期の状態にします。\r\n通常モードの図形が左ボタンの色になります。"),
+            MsgStyle::OkCancel | MsgStyle::IconExclamation) != MsgResult::Ok)
+        return;
+    cmdOverlay(true);
+}
+
+} // namespace zem

@@ -1,0 +1,517 @@
+// Commands of the play window: opening, menus, keys and the menu commands.
+#include "play/play_window.h"
+
+#include "chrome/messages.h"
+#include "chrome/placement.h"
+#include "chrome/skin.h"
+#include "editors/drawing/drawing_launch.h"
+#include "menu/animated_menu_screen.h"
+#include "play/engine_pictures.h"
+#include "play/menu_bar.h"
+#include "play/menu_table.h"
+#include "play/play_area.h"
+#include "play/play_controller.h"
+#include "play/popup_menu.h"
+#include "sets/puzzle_list_window.h"
+#include "sets/puzzle_sets.h"
+#include "play/status_bar.h"
+#include "play/url_opener.h"
+#include "puzzle/puzzle_file.h"
+#include "puzzle/puzzle_model.h"
+#include "puzzle/settings.h"
+#include "puzzle/startup.h"
+#include "records/hall_of_fame.h"
+#include "zemcore.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QUrl>
+
+#include <new>
+
+namespace zem {
+
+namespace {
+
+QString commandName(int index)
+{
+    QString name = menuTable()[index].caption;
+    const int amp = name.indexOf(QStringLiteral("(&"));
+    if (amp >= 0)
+        name = name.left(amp);
+    return name.remove(QStringLiteral("...")).trimmed();
+}
+
+} // namespace
+
+void PlayWindow::setPendingOpenPath(const QString& path)
+{
+    pendingOpenPath_ = path;
+    openTimer_.start();
+}
+
+void PlayWindow::onPendingOpen()
+{
+    const QString before = puzzle().puzzlePath;
+    if (!pendingOpenPath_.isEmpty()) {
+        puzzle().puzzlePath = pendingOpenPath_;
+        pendingOpenPath_.clear();
+    }
+    // A refused file must not become the path the puzzle still on screen is saved to.
+    if (!openPuzzlePath(puzzle().puzzlePath) && loaded_)
+        puzzle().puzzlePath = before;
+}
+
+bool PlayWindow::dropFile(const QString& path)
+{
+    if (!acceptDrops() || !AcceptsDroppedFiles({path}))
+        return false;
+    if (!saveQuestion(true))
+        return false;
+    setAcceptDrops(false);
+    setPendingOpenPath(path);
+    return true;
+}
+
+namespace {
+QStringList localPaths(const QMimeData* data)
+{
+    QStringList paths;
+    if (!data || !data->hasUrls())
+        return paths;
+    for (const QUrl& url : data->urls())
+        paths << (url.isLocalFile() ? url.toLocalFile() : QString());
+    return paths;
+}
+} // namespace
+
+void PlayWindow::dragEnterEvent(QDragEnterEvent* e)
+{
+    if (AcceptsDroppedFiles(localPaths(e->mimeData()))) {
+        e->setDropAction(Qt::CopyAction);
+        e->accept();
+    } else {
+        e->ignore();
+    }
+}
+
+void PlayWindow::dragMoveEvent(QDragMoveEvent* e)
+{
+    if (AcceptsDroppedFiles(localPaths(e->mimeData()))) {
+        e->setDropAction(Qt::CopyAction);
+        e->accept();
+    } else {
+        e->ignore();
+    }
+}
+
+void PlayWindow::dropEvent(QDropEvent* e)
+{
+    const QStringList paths = localPaths(e->mimeData());
+    if (!AcceptsDroppedFiles(paths)) {
+        e->ignore();
+        return;
+    }
+    e->setDropAction(Qt::CopyAction);
+    e->accept();
+    // Nothing is opened inside the drop: the open timer does the work 200 ms later.
+    const QString path = paths.first();
+    QTimer::singleShot(0, this, [this, path] { dropFile(path); });
+}
+
+bool PlayWindow::openPuzzlePath(const QString& path)
+{
+    if (ReadPuzzle(path)) {
+        setAcceptDrops(true);
+        return false;
+    }
+    PuzzleModel& m = puzzle();
+    playing_ = false;
+    playClock_.stop();
+    m.puzzleChanged = false;
+    picStatus_->setPanel0(QStringLiteral("0'00"));
+    loaded_ = true;
+    services_->closeCompanions();
+    setAcceptDrops(true);
+    StartPlay();
+    return true;
+}
+
+// ----------------------------------------------------------------------------------------
+// Menus and commands
+
+PlayMenuState PlayWindow::menuState() const
+{
+    const PuzzleModel& m = puzzle();
+    PlayMenuState s;
+    s.playing = playing_;
+    s.finishedView = m.finishedView;
+    s.puzzlePathSet = !m.puzzlePath.isEmpty();
+    s.rolledUp = pblnMacMode();
+    s.soundOn = chrome::Skin::instance().soundEnabled();
+    s.cellSize = cellSize_;
+    s.width = m.width;
+    s.rowClueDepth = m.rowClueDepth;
+    s.inSet = m.setPosition.inSet;
+    s.setNumber = m.setPosition.currentNumber;
+    s.setCount = m.setPosition.count;
+    s.hintCommentEmpty = m.hintComment.isEmpty();
+    s.hallOfFameHasEntries = m.HallOfFameHasEntries();
+    s.miniViewOpen = services_->miniViewOpen();
+    s.toolboxOpen = services_->toolboxOpen();
+    s.mascotOpen = services_->mascotOpen();
+    return s;
+}
+
+void PlayWindow::SetMenuEnabled()
+{
+    applyPlayMenuRules(menuTable(), currentGroup_, menuState());
+}
+
+void PlayWindow::ClearMenuOn()
+{
+    picMenu_->clearHover();
+}
+
+void PlayWindow::ShowMenu(int group)
+{
+    if (popup_)
+        popup_->close();
+    currentGroup_ = group;
+    SetMenuEnabled();
+    auto* p = new PopupMenu(menuTable(), group, this);
+    p->panelText = [this] { return panel1Text(); };
+    p->setPanelText = [this](const QString& text) { setPanel1Text(text); };
+    p->titleAtGlobal = [this](const QPoint& global) {
+        const QPoint local = picMenu_->mapFromGlobal(global);
+        if (!picMenu_->isVisible() || !picMenu_->rect().contains(local))
+            return -1;
+        return menuTitleAt(local.x(), local.y());
+    };
+    connect(p, &PopupMenu::entryChosen, this, &PlayWindow::runCommand, Qt::QueuedConnection);
+    connect(p, &PopupMenu::switchGroup, this, &PlayWindow::ShowMenu, Qt::QueuedConnection);
+    connect(p, &PopupMenu::closed, this, &PlayWindow::popupClosed);
+    popup_ = p;
+    if (group <= 3) {
+        picMenu_->setOpenGroup(group);
+        p->popupAt(mapToGlobal(QPoint(kMenuTitlePitch * group + kEdge, kDrawTop)));
+    } else {
+        // A context menu: just right of and below the pointer.
+        p->popupAt(QCursor::pos() + QPoint(1, 1));
+    }
+}
+
+void PlayWindow::popupClosed(bool swallowAlt)
+{
+    picMenu_->setOpenGroup(-1);
+    swallowAltRelease_ = swallowAlt;
+    if (isVisible())
+        activateWindow();
+}
+
+void PlayWindow::runCommand(int index)
+{
+    currentGroup_ = MenuTable::groupOf(index);
+    SetMenuEnabled();
+    if (index < 0 || index >= MenuTable::kEntries || !menuTable().isEnabled(index))
+        return;
+    switch (index) {
+    case Cmd::QuickStart: cmdQuickStart(); break;
+    case Cmd::PuzzleList: cmdPuzzleList(); break;
+    case Cmd::NextPuzzle: cmdStepInSet(1); break;
+    case Cmd::PreviousPuzzle: cmdStepInSet(-1); break;
+    case Cmd::Open: cmdOpen(); break;
+    case Cmd::Save: cmdSave(); break;
+    case Cmd::ReturnToMenu:
+        skipReturnQuestion_ = false;
+        close();
+        break;
+    case Cmd::Exit: requestExit(); break;
+    case Cmd::Drawing: openDrawingEditor(this); break;
+    case Cmd::Bigger: ApplyZoom(true); break;
+    case Cmd::Smaller: ApplyZoom(false); break;
+    case Cmd::Comment: cmdComment(); break;
+    case Cmd::HelpContents: openHelp(0); break;
+    case Cmd::ProductPage: cmdProductPage(); break;
+    case Cmd::SupportMail: cmdSupportMail(); break;
+    case Cmd::Version: cmdVersion(); break;
+    case Cmd::Undo: controller_->undo(); break;
+    case Cmd::Redo: controller_->redo(); break;
+    case Cmd::Restart: controller_->restart(); break;
+    case Cmd::Hint: controller_->hint(); break;
+    case Cmd::TempSave: controller_->tempSave(); break;
+    case Cmd::TempRestore: controller_->tempRestore(); break;
+    case Cmd::HallOfFame:
+        ShowHallOfFame(startTick_, this);
+        SetMenuEnabled(); // clearing the records changes what the menus offer
+        break;
+    default: notAvailableYet(index); break;
+    }
+}
+
+void PlayWindow::notAvailableYet(int index)
+{
+    ShowInfo(QStringLiteral("「") + commandName(index) + QStringLiteral("」は、この版ではまだ使えません。") +
+             QLatin1Char('\r') + QStringLiteral("今後の版で使えるようになります。"));
+}
+
+bool PlayWindow::saveQuestion(bool changedText)
+{
+    const PuzzleModel& m = puzzle();
+    if (!m.puzzleChanged || m.finishedView || (changedText && !loaded_))
+        return true;
+    const QString text = changedText ? QStringLiteral("パズルは変更されています。\r\r変更を保存しますか？")
+                                     : QStringLiteral("現在のパズルを保存します。");
+    const int answer = Ask(text, MsgStyle::YesNoCancel | MsgStyle::IconExclamation);
+    if (answer == MsgResult::Cancel)
+        return false;
+    if (answer == MsgResult::Yes)
+        runCommand(Cmd::Save);
+    return true;
+}
+
+void PlayWindow::cmdOpen()
+{
+    if (!saveQuestion(true))
+        return;
+    setAcceptDrops(false);
+    QString chosen;
+    {
+        chrome::ModalDialogScope modal;
+        QDir().mkpath(PuzzleFolder());
+        chosen = QFileDialog::getOpenFileName(this, QStringLiteral("パズルを開く"), PuzzleFolder(),
+                                              APPLICATION_TITLE + QStringLiteral("(*.pz3; *.ps3) (*.pz3 *.ps3);;") +
+                                                  QStringLiteral("他の形式のパズル (*.non *.xml)"));
+    }
+    setAcceptDrops(true);
+    if (chosen.isEmpty())
+        return;
+    settings().writeText(Setting::FileMain, chosen);
+    puzzle().puzzlePath = chosen;
+    openPuzzlePath(chosen);
+}
+
+void PlayWindow::cmdQuickStart()
+{
+    if (pblnMacMode())
+        return;
+    if (!saveQuestion(false))
+        return;
+    const QString folder = PuzzleFolder();
+    if (!QDir(folder).exists()) {
+        ShowError(PUZZLE_FOLDER_MISSING);
+        return;
+    }
+    PuzzleListWindow list(this);
+    list.showSets(folder);
+    if (!list.exec())
+        return;
+    setAcceptDrops(false);
+    setPendingOpenPath(list.set().setFilePath);
+}
+
+void PlayWindow::cmdPuzzleList()
+{
+    if (!saveQuestion(false))
+        return;
+    const SetPosition before = puzzle().setPosition;
+    PuzzleListWindow list(this);
+    list.showPuzzles(before);
+    if (!list.exec() || list.set().currentNumber == before.currentNumber)
+        return;
+    puzzle().setPosition.currentNumber = list.set().currentNumber;
+    setAcceptDrops(false);
+    setPendingOpenPath(before.setFilePath);
+}
+
+void PlayWindow::cmdStepInSet(int delta)
+{
+    if (!saveQuestion(false))
+        return;
+    const QString path = StepInSet(delta);
+    if (path.isEmpty())
+        return;
+    openPuzzlePath(path);
+    for (int g = 0; g <= 3; ++g) {
+        currentGroup_ = g;
+        SetMenuEnabled();
+    }
+    currentGroup_ = MenuTable::groupOf(delta > 0 ? Cmd::NextPuzzle : Cmd::PreviousPuzzle);
+}
+
+bool PlayWindow::savePuzzle()
+{
+    return cmdSave();
+}
+
+bool PlayWindow::cmdSave()
+{
+    PuzzleModel& m = puzzle();
+    PuzzleWriteArgs args;
+    args.isNew = false;
+    args.cells = GridRef(m.cellGrid);
+    args.solution = GridRef(m.solutionGrid);
+    args.rowMarks = m.rowClueMarks.data();
+    args.columnMarks = m.columnClueMarks.data();
+    args.level = m.level;
+    args.authorIsMaker = m.authorIsMaker;
+    args.startTick = startTick_;
+    args.playerNumber = m.finishedView ? playerNumber_ : -1;
+    if (!WritePuzzle(m.puzzlePath, args))
+        return false;
+    m.puzzleChanged = false;
+    return true;
+}
+
+void PlayWindow::cmdComment()
+{
+    const PuzzleModel& m = puzzle();
+    const QString crlf2 = QStringLiteral("\r\n\r\n");
+    const QString levelLine = QStringLiteral("レベル：") + LevelStars(m.level) + QStringLiteral("   ") + LevelName(m.level);
+    if (m.hintComment.isEmpty()) {
+        ShowWarning(levelLine + crlf2 + QStringLiteral("コメントは登録されていません。"));
+        return;
+    }
+    QString text = levelLine + crlf2 + (m.finishedView ? QString() : QStringLiteral("ヒント：")) + m.hintComment;
+    if (!m.authorName.isEmpty())
+        text += crlf2 + AuthorLabel(m.authorIsMaker) + m.authorName;
+    QString title = QStringLiteral("作成者のコメント");
+    if (m.finishedView)
+        title = m.answerComment.isEmpty() ? QStringLiteral("正解は登録されていません")
+                                          : QStringLiteral("解答：") + m.answerComment;
+    ShowTitled(text, title, MsgStyle::IconInformation);
+}
+
+void PlayWindow::cmdProductPage()
+{
+    const QString text = QStringLiteral("インターネットに接続して「") + APPLICATION_TITLE + QStringLiteral("」の\r\n") +
+                         QStringLiteral("製品情報の WEBサイトを開きます。");
+    if (Ask(text, MsgStyle::OkCancel | MsgStyle::IconExclamation) != MsgResult::Ok)
+        return;
+    openExternalUrl(QUrl(QStringLiteral("https://zemlitta.example/")));
+}
+
+void PlayWindow::cmdSupportMail()
+{
+    openExternalUrl(QUrl(QStringLiteral("mailto:support@zemlitta.example")));
+}
+
+void PlayWindow::cmdVersion()
+{
+    const QStringList parts = QStringLiteral(ZEM_VERSION).split(QLatin1Char('.'));
+    const QString major = parts.value(0, QStringLiteral("0"));
+    const int minor = parts.value(1, QStringLiteral("0")).toInt();
+    ShowTitled(APPLICATION_TITLE + QLatin1Char('\r') + QStringLiteral("Ver. ") + major + QLatin1Char('.') +
+                   QStringLiteral("%1").arg(minor, 2, 10, QLatin1Char('0')),
+               QStringLiteral("バージョン情報"), MsgStyle::IconInformation);
+}
+
+void PlayWindow::openHelp(int topic)
+{
+    const QString file = program().helpFile.isEmpty() ? DataFolder() + QStringLiteral("help/index.html")
+                                                       : program().helpFile;
+    if (!QFileInfo::exists(file)) {
+        ShowWarning(QStringLiteral("ヘルプファイルが見つかりません。"));
+        return;
+    }
+    QUrl url = QUrl::fromLocalFile(file);
+    url.setFragment(topic > 0 ? QStringLiteral("topic%1").arg(topic) : QStringLiteral("contents"));
+    openExternalUrl(url);
+}
+
+// ----------------------------------------------------------------------------------------
+// Keys
+
+bool PlayWindow::ctrlCommand(int key)
+{
+    int command = -1;
+    switch (key) {
+    case Qt::Key_A: command = Cmd::Hint; break;
+    case Qt::Key_B: command = Cmd::Bigger; break;
+    case Qt::Key_C: command = Cmd::TempSave; break;
+    case Qt::Key_G: command = Cmd::QuickStart; break;
+    case Qt::Key_L: command = Cmd::Smaller; break;
+    case Qt::Key_M: command = Cmd::PuzzleList; break;
+    case Qt::Key_N: command = Cmd::Open; break;
+    case Qt::Key_P: command = Cmd::Print; break;
+    case Qt::Key_S: command = Cmd::Save; break;
+    case Qt::Key_V: command = Cmd::TempRestore; break;
+    case Qt::Key_W: command = Cmd::Redo; break;
+    default: return false;
+    }
+    runCommand(command);
+    return true;
+}
+
+void PlayWindow::keyPressEvent(QKeyEvent* e)
+{
+    services_->mascotActivity();
+    const int key = e->key();
+    const Qt::KeyboardModifiers mods = e->modifiers();
+    if (key == Qt::Key_Alt) {
+        altAlone_ = !e->isAutoRepeat() || altAlone_;
+        return;
+    }
+    altAlone_ = false;
+    if (mods & Qt::AltModifier) {
+        switch (key) {
+        case Qt::Key_F: ShowMenu(0); return;
+        case Qt::Key_E: ShowMenu(1); return;
+        case Qt::Key_P: ShowMenu(2); return;
+        case Qt::Key_H: ShowMenu(3); return;
+        case Qt::Key_F4: requestExit(); return;
+        default: break;
+        }
+    }
+    if ((mods & Qt::ControlModifier) && ctrlCommand(key))
+        return;
+    if (controller_->keyPressed(e))
+        return;
+    switch (key) {
+    case Qt::Key_Menu:
+        if (playing_ && puzzle().finishedView && puzzle().width <= 100 && puzzle().height <= 100)
+            ShowMenu(12);
+        return;
+    case Qt::Key_Backspace: runCommand(Cmd::Undo); return;
+    case Qt::Key_Home: runCommand(Cmd::Restart); return;
+    case Qt::Key_F6: runCommand(Cmd::PreviousPuzzle); return;
+    case Qt::Key_F7: runCommand(Cmd::NextPuzzle); return;
+    case Qt::Key_F1: openHelp(helpTopic_); return;
+    case Qt::Key_F10: ShowMenu(0); return;
+    default: break;
+    }
+    chrome::SkinnedWindow::keyPressEvent(e);
+}
+
+void PlayWindow::keyReleaseEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Alt && !e->isAutoRepeat()) {
+        const bool alone = altAlone_;
+        altAlone_ = false;
+        if (swallowAltRelease_) {
+            swallowAltRelease_ = false;
+            return;
+        }
+        if (alone)
+            ShowMenu(0);
+        return;
+    }
+    if (controller_->keyReleased(e))
+        return;
+    chrome::SkinnedWindow::keyReleaseEvent(e);
+}
+
+// ----------------------------------------------------------------------------------------
+// Closing
+
+} // namespace zem

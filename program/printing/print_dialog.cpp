@@ -1,0 +1,394 @@
+#include "printing/print_dialog.h"
+
+#include "chrome/fonts.h"
+#include "chrome/messages.h"
+#include "chrome/placement.h"
+#include "chrome/skin.h"
+#include "chrome/vel_button.h"
+#include "puzzle/puzzle_model.h"
+#include "puzzle/settings.h"
+#include "records/modal_run.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrinter>
+#include <QStandardPaths>
+
+#include <cmath>
+
+namespace zem {
+
+namespace {
+// Layout of the dialog (pixels).
+constexpr int kLeft = 18;
+constexpr int kPreviewTop = 56;
+constexpr int kPreviewWidth = 226; // an upright A4 sheet
+constexpr int kPreviewHeight = 320;
+constexpr int kRight = kLeft + kPreviewWidth + 18;
+constexpr int kRightWidth = 260;
+constexpr int kWidth = kRight + kRightWidth + 18;
+constexpr int kButtonTop = kPreviewTop + kPreviewHeight - 25;
+constexpr int kHeight = kPreviewTop + kPreviewHeight + 38;
+
+const QString kPortraitTitle = QStringLiteral(" 印刷 - 用紙縦置き");
+const QString kLandscapeTitle = QStringLiteral(" 印刷 - 用紙横置き");
+} // namespace
+
+QString PrintDialogTitle(bool landscape, const PrintOutput& output)
+{
+    const QString where = output.pdf ? QStringLiteral("PDFファイル") : QStringLiteral("プリンタ: ") + output.printerName;
+    return APPLICATION_TITLE + (landscape ? kLandscapeTitle : kPortraitTitle) + QStringLiteral(" (") + where +
+           QLatin1Char(')');
+}
+
+// ---------------------------------------------------------------- preview box
+
+PrintPreviewBox::PrintPreviewBox(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("picPreview"));
+    setToolTip(QStringLiteral("ドラッグで移動"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PrintPreviewBox::setPicture(const PreviewPicture& picture)
+{
+    picture_ = picture;
+    update();
+}
+
+QPoint PrintPreviewBox::toBoxTwips(QPointF pixel) const
+{
+    if (width() <= 0 || height() <= 0)
+        return {};
+    return QPoint(int(std::lround(pixel.x() * picture_.box.width() / width())),
+                  int(std::lround(pixel.y() * picture_.box.height() / height())));
+}
+
+void PrintPreviewBox::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    if (picture_.box.isEmpty())
+        return;
+    p.save();
+    p.scale(double(width()) / picture_.box.width(), double(height()) / picture_.box.height());
+    QPen area(QColor(128, 128, 128), 0, Qt::DashLine);
+    area.setCosmetic(true);
+    p.setPen(area);
+    p.drawRect(picture_.printable);
+    // The puzzle turns red while it does not fit the printable area.
+    QPen lines(picture_.doesNotFit ? QColor(208, 0, 0) : QColor(0, 0, 0), 1);
+    lines.setCosmetic(true);
+    p.setPen(lines);
+    for (const QLine& l : picture_.lines)
+        p.drawLine(l);
+    p.restore();
+    p.setPen(QColor(128, 128, 128));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void PrintPreviewBox::mousePressEvent(QMouseEvent*)
+{
+    drag_.press();
+    setCursor(Qt::SizeAllCursor);
+}
+
+void PrintPreviewBox::mouseMoveEvent(QMouseEvent* e)
+{
+    const QPoint delta = drag_.moveTo(toBoxTwips(e->position()));
+    if (!delta.isNull())
+        emit moved(delta);
+}
+
+void PrintPreviewBox::mouseReleaseEvent(QMouseEvent*)
+{
+    drag_.release();
+    unsetCursor();
+}
+
+void PrintPreviewBox::mouseDoubleClickEvent(QMouseEvent*)
+{
+    emit resetRequested();
+}
+
+// ---------------------------------------------------------------- dialog
+
+PrintDialog::PrintDialog(PrintPuzzle puzzle, std::vector<PrintOutput> outputs, QWidget* parent)
+    : SkinnedWindow(Kind::Dialog, parent)
+    , placement_(std::move(puzzle))
+    , outputs_(std::move(outputs))
+    , font_(PrinterFont())
+{
+    if (outputs_.empty() || !outputs_.back().pdf) {
+        PrintOutput pdf;
+        pdf.pdf = true;
+        pdf.label = kPdfOutputLabel;
+        outputs_.push_back(pdf);
+    }
+    setObjectName(QStringLiteral("frmPrint"));
+    setWallpaperShown(true);
+    setFont(chrome::uiFont());
+    const int line = QFontMetrics(font()).height() + 4;
+
+    auto* lblHow = new QLabel(QStringLiteral("ドラッグで表示位置を変更できます。"), this);
+    lblHow->setGeometry(kLeft, kPreviewTop - line - 2, kPreviewWidth + 40, line);
+    picPreview_ = new PrintPreviewBox(this);
+    picPreview_->setGeometry(kLeft, kPreviewTop, kPreviewWidth, kPreviewHeight);
+    auto* lblPreview = new QLabel(QStringLiteral("プレビュー"), this);
+    lblPreview->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblPreview->setGeometry(kLeft, kPreviewTop + kPreviewHeight + 4, kPreviewWidth, line);
+    for (QLabel* l : {lblHow, lblPreview})
+        l->setAttribute(Qt::WA_TranslucentBackground);
+
+    auto* frame = new QGroupBox(QStringLiteral("設定(&S)"), this);
+    frame->setObjectName(QStringLiteral("fraSettings"));
+    frame->setGeometry(kRight, kPreviewTop, kRightWidth, 24 + 2 * (line + 6));
+    chkMasu_ = new QCheckBox(QStringLiteral("黒マス、白マスの状態も印刷する(&M)"), frame);
+    chkMasu_->setObjectName(QStringLiteral("chkMasu"));
+    chkMasu_->setGeometry(12, 22, kRightWidth - 20, line);
+    chkComment_ = new QCheckBox(QStringLiteral("コメントを印刷する(&C)"), frame);
+    chkComment_->setObjectName(QStringLiteral("chkComment"));
+    chkComment_->setGeometry(12, 22 + line + 6, kRightWidth - 20, line);
+
+    const int outputTop = frame->geometry().bottom() + 14;
+    auto* lblOutput = new QLabel(QStringLiteral("出力先(&O)"), this);
+    lblOutput->setAttribute(Qt::WA_TranslucentBackground);
+    lblOutput->setGeometry(kRight, outputTop, kRightWidth, line);
+    cboPrinter_ = new QComboBox(this);
+    cboPrinter_->setObjectName(QStringLiteral("cboPrinter"));
+    cboPrinter_->setGeometry(kRight, outputTop + line, kRightWidth, line + 6);
+    for (const PrintOutput& o : outputs_)
+        cboPrinter_->addItem(o.label);
+    lblOutput->setBuddy(cboPrinter_);
+    lblNoPrinter_ = new QLabel(kNoPrinterNote, this);
+    lblNoPrinter_->setObjectName(QStringLiteral("lblNoPrinter"));
+    lblNoPrinter_->setWordWrap(true);
+    lblNoPrinter_->setAttribute(Qt::WA_TranslucentBackground);
+    lblNoPrinter_->setGeometry(kRight, outputTop + 2 * line + 10, kRightWidth, 2 * line);
+    lblNoPrinter_->setVisible(outputs_.size() == 1);
+    cmdPageSetup_ = new chrome::VelButton(QStringLiteral("用紙の設定(&U)..."), this);
+    cmdPageSetup_->setObjectName(QStringLiteral("cmdPageSetup"));
+    cmdPageSetup_->setGeometry(kRight, outputTop + 4 * line + 16, 130, 25);
+
+    cmdPrint_ = new chrome::VelButton(QStringLiteral("印刷開始(&P)"), this);
+    cmdPrint_->setObjectName(QStringLiteral("cmdPrint"));
+    cmdPrint_->setGeometry(kRight + kRightWidth - 2 * 100 - 8, kButtonTop, 100, 25);
+    cmdCancel_ = new chrome::VelButton(QStringLiteral("キャンセル"), this);
+    cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel_->setGeometry(kRight + kRightWidth - 100, kButtonTop, 100, 25);
+    resize(kWidth, kHeight);
+
+    chooser_ = [this](const QString& suggested) {
+        chrome::ModalDialogScope modal;
+        return QFileDialog::getSaveFileName(this, QStringLiteral("PDFファイルに保存"), suggested,
+                                            QStringLiteral("PDFファイル (*.pdf)"));
+    };
+
+    connect(picPreview_, &PrintPreviewBox::moved, this, [this](QPoint d) {
+        placement_.moveBy(d);
+        refresh();
+    });
+    connect(picPreview_, &PrintPreviewBox::resetRequested, this, [this] {
+        placement_.resetOffset();
+        refresh();
+    });
+    connect(cboPrinter_, &QComboBox::activated, this, [this](int i) {
+        if (!selectOutput(i))
+            ShowError(kPrinterMissingError);
+    });
+    connect(cmdPageSetup_, &chrome::VelButton::clicked, this, &PrintDialog::pageSetup);
+    connect(cmdPrint_, &chrome::VelButton::clicked, this, &PrintDialog::startPrinting);
+    connect(cmdCancel_, &chrome::VelButton::clicked, this, &PrintDialog::cancel);
+    chrome::applySkin(this);
+}
+
+PrintDialog::~PrintDialog() = default;
+
+PrintOptions PrintDialog::options() const
+{
+    return {chkMasu_->isChecked(), chkComment_->isChecked()};
+}
+
+void PrintDialog::readSettings()
+{
+    const SettingsStore& s = settings();
+    bool failed = false;
+    auto number = [&](SettingKey key, int32_t fallback) {
+        if (!s.contains(key))
+            return fallback;
+        const auto v = ParseSettingNumber(s.readText(key));
+        failed = failed || !v;
+        return v.value_or(fallback);
+    };
+    placement_.setOffset(QPoint(number(Setting::PrinterOffsetX, SettingDefault::OffsetX),
+                                number(Setting::PrinterOffsetY, SettingDefault::OffsetY)));
+    chkMasu_->setChecked(number(Setting::PrinterChkMasu, SettingDefault::ChkMasu) != 0);
+    chkComment_->setChecked(number(Setting::PrinterChkComment, SettingDefault::ChkComment) != 0);
+    if (failed)
+        ShowWarning(kPrinterSetupWarning);
+}
+
+void PrintDialog::readPage()
+{
+    std::optional<PageGeometry> page;
+    if (printer_)
+        page = ReadPageGeometry(*printer_);
+    if (!page) {
+        ShowWarning(kPrinterSetupWarning);
+        page = PageGeometry::fallback(printer_ && printer_->pageLayout().orientation() == QPageLayout::Landscape);
+    }
+    placement_.setPage(*page);
+}
+
+bool PrintDialog::selectOutput(int index)
+{
+    if (index < 0 || index >= int(outputs_.size()))
+        return false;
+    std::unique_ptr<QPrinter> printer = MakePrinter(outputs_[size_t(index)]);
+    if (!printer || !printer->isValid())
+        return false;
+    printer_ = std::move(printer);
+    current_ = index;
+    cboPrinter_->setCurrentIndex(index);
+    readPage();
+    refresh();
+    return true;
+}
+
+bool PrintDialog::open()
+{
+    readSettings();
+    if (!PrinterFontAvailable())
+        ShowWarning(kPrinterSetupWarning);
+    const double w = FullWidthDigitWidth(font_);
+    if (w > 0)
+        placement_.setMetrics(PrintMetrics::fromDigitWidth(w));
+    else
+        ShowWarning(kPrinterSetupWarning);
+    if (selectOutput(0))
+        return true;
+    selectOutput(int(outputs_.size()) - 1); // the PDF file always works
+    return false;
+}
+
+void PrintDialog::refresh()
+{
+    setTitle(PrintDialogTitle(placement_.page().landscape, output()));
+    picPreview_->setPicture(placement_.preview());
+}
+
+void PrintDialog::pageSetup()
+{
+    if (!printer_)
+        return;
+    {
+        chrome::ModalDialogScope modal;
+        QPageSetupDialog dialog(printer_.get(), this);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+    }
+    reloadPage();
+}
+
+void PrintDialog::reloadPage()
+{
+    readPage();
+    refresh();
+}
+
+bool PrintDialog::startPrinting()
+{
+    if (placement_.doesNotFit()) {
+        if (Ask(kDoesNotFitQuestion, MsgStyle::YesNo | MsgStyle::IconQuestion) != MsgResult::Yes)
+            return false;
+    } else if (Ask(kStartPrintQuestion, MsgStyle::OkCancel | MsgStyle::IconExclamation) != MsgResult::Ok) {
+        return false;
+    }
+    if (!printer_)
+        return false;
+    if (output().pdf) {
+        QString path = chooser_ ? chooser_(suggestedPdf_) : QString();
+        if (path.isEmpty())
+            return false;
+        if (QFileInfo(path).suffix().isEmpty())
+            path += QStringLiteral(".pdf");
+        printer_->setOutputFileName(path);
+    }
+
+    SettingsStore& s = settings();
+    s.writeNumber(Setting::PrinterChkMasu, chkMasu_->isChecked() ? 1 : 0);
+    s.writeNumber(Setting::PrinterChkComment, chkComment_->isChecked() ? 1 : 0);
+    s.sync();
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool ok = PrintOnPrinter(*printer_, placement_.printout(options()), placement_.pageOffset(), font_,
+                                   placement_.page().printable.width());
+    QApplication::restoreOverrideCursor();
+    if (!ok) {
+        ShowError(kPrintFailedError);
+        return false;
+    }
+    printed_ = true;
+    close();
+    return true;
+}
+
+void PrintDialog::cancel()
+{
+    close();
+}
+
+void PrintDialog::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        cancel();
+        return;
+    }
+    SkinnedWindow::keyPressEvent(e);
+}
+
+// ---------------------------------------------------------------- command
+
+namespace {
+QString suggestedPdfPath(const PuzzleModel& m)
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    QString base = QFileInfo(m.puzzlePath).completeBaseName();
+    if (base.isEmpty())
+        base = QStringLiteral("パズル");
+    return QDir(folder).filePath(base + QStringLiteral(".pdf"));
+}
+} // namespace
+
+void PrintOpenPuzzle(QWidget* parent)
+{
+    try {
+        const PuzzleModel& m = puzzle();
+        if (m.width <= 0 || m.height <= 0 || m.cellGrid.size() != m.gridSize()) {
+            ShowError(kPrinterMissingError);
+            return;
+        }
+        PrintDialog dialog(PrintPuzzle::fromModel(m), AvailableOutputs(), parent ? parent : chrome::dialogOwner());
+        dialog.setSuggestedPdfPath(suggestedPdfPath(m));
+        if (!dialog.open())
+            ShowError(kPrinterMissingError);
+        RunModal(&dialog);
+    } catch (const std::exception&) {
+        ShowError(kPrinterMissingError);
+    }
+}
+
+} // namespace zem

@@ -1,0 +1,186 @@
+#include "printing/print_layout.h"
+
+#include "puzzle/puzzle_model.h"
+
+#include <cmath>
+
+namespace zem {
+
+PrintPuzzle PrintPuzzle::fromModel(const PuzzleModel& model)
+{
+    PrintPuzzle p;
+    p.width = model.width;
+    p.height = model.height;
+    p.rowClueDepth = model.rowClueDepth;
+    p.columnClueDepth = model.columnClueDepth;
+    p.rowClues = model.rowClues;
+    p.columnClues = model.columnClues;
+    p.cells = model.cellGrid;
+    p.comment = model.hintComment;
+    return p;
+}
+
+int PrintPuzzle::rowClueCount(int r) const
+{
+    int n = 0;
+    while (n < rowClueDepth && rowClue(n, r) != 0)
+        ++n;
+    return n;
+}
+
+int PrintPuzzle::columnClueCount(int c) const
+{
+    int n = 0;
+    while (n < columnClueDepth && columnClue(n, c) != 0)
+        ++n;
+    return n;
+}
+
+PrintMetrics PrintMetrics::fromDigitWidth(double twips)
+{
+    PrintMetrics m;
+    m.digitWidth = int(std::lround(twips));
+    m.inset = int(std::lround(0.1 * twips));
+    m.previewPitch = int(std::lround(1.2 * twips));
+    m.pitch = m.digitWidth + 2 * m.inset;
+    return m;
+}
+
+PageGeometry PageGeometry::fallback(bool landscape)
+{
+    // 210 x 297 mm and 10 mm margins, in twips (1 mm = 1440 / 25.4 twips).
+    const int shortSide = 11906, longSide = 16838, margin = 567;
+    PageGeometry g;
+    g.landscape = landscape;
+    g.page = landscape ? QSize(longSide, shortSide) : QSize(shortSide, longSide);
+    g.printable = QRect(margin, margin, g.page.width() - 2 * margin, g.page.height() - 2 * margin);
+    return g;
+}
+
+QPoint PageOffset(QPoint dragged, bool landscape)
+{
+    return landscape ? QPoint(dragged.y(), -dragged.x()) : dragged;
+}
+
+QSize PuzzleExtent(const PrintPuzzle& puzzle, int pitch)
+{
+    return QSize((puzzle.rowClueDepth + puzzle.width) * pitch, (puzzle.columnClueDepth + puzzle.height) * pitch);
+}
+
+bool DoesNotFit(const PrintPuzzle& puzzle, int previewPitch, const PageGeometry& page, QPoint dragged)
+{
+    const QPoint at = PageOffset(dragged, page.landscape);
+    const QSize extent = PuzzleExtent(puzzle, previewPitch);
+    return at.x() < 0 || at.y() < 0 || at.x() + extent.width() > page.printable.width() ||
+           at.y() + extent.height() > page.printable.height();
+}
+
+PreviewPicture BuildPreview(const PrintPuzzle& puzzle, int g, const PageGeometry& page, QPoint dragged)
+{
+    PreviewPicture pic;
+    pic.doesNotFit = DoesNotFit(puzzle, g, page, dragged);
+
+    // The thick lines on the page, in page twips.
+    const QPoint origin = page.printable.topLeft() + PageOffset(dragged, page.landscape);
+    const QSize extent = PuzzleExtent(puzzle, g);
+    std::vector<QLine> onPage;
+    for (int k = 0; 5 * k <= puzzle.height; ++k) {
+        const int y = origin.y() + (puzzle.columnClueDepth + 5 * k) * g;
+        onPage.emplace_back(origin.x(), y, origin.x() + extent.width(), y);
+    }
+    for (int k = 0; 5 * k <= puzzle.width; ++k) {
+        const int x = origin.x() + (puzzle.rowClueDepth + 5 * k) * g;
+        onPage.emplace_back(x, origin.y(), x, origin.y() + extent.height());
+    }
+
+    if (!page.landscape) {
+        pic.box = page.page;
+        pic.printable = page.printable;
+        pic.lines = std::move(onPage);
+        return pic;
+    }
+    // Turned a quarter turn clockwise: page (x, y) shows at box (pageHeight - y, x).
+    const int pageHeight = page.page.height();
+    auto turn = [pageHeight](QPoint p) { return QPoint(pageHeight - p.y(), p.x()); };
+    pic.box = QSize(page.page.height(), page.page.width());
+    const QRect& pr = page.printable;
+    pic.printable = QRect(pageHeight - (pr.top() + pr.height()), pr.left(), pr.height(), pr.width());
+    pic.lines.reserve(onPage.size());
+    for (const QLine& l : onPage)
+        pic.lines.emplace_back(turn(l.p1()), turn(l.p2()));
+    return pic;
+}
+
+QPoint PreviewDrag::moveTo(QPoint boxTwips)
+{
+    if (!active_)
+        return {};
+    if (!last_) {
+        last_ = boxTwips;
+        return {};
+    }
+    const QPoint delta = boxTwips - *last_;
+    last_ = boxTwips;
+    return delta;
+}
+
+QString ClueText(int value)
+{
+    if (value >= 0 && value <= 9)
+        return QString(QChar(char16_t(0xFF10 + value)));
+    return QString::number(value);
+}
+
+Printout BuildPrintout(const PrintPuzzle& puzzle, const PrintMetrics& metrics, const PrintOptions& options)
+{
+    Printout out;
+    const int a = metrics.pitch;
+    const int r = metrics.inset;
+    const int rcd = puzzle.rowClueDepth, ccd = puzzle.columnClueDepth;
+    const int right = (rcd + puzzle.width) * a;
+    const int bottom = (ccd + puzzle.height) * a;
+
+    if (options.cellStates) {
+        for (int row = 0; row < puzzle.height; ++row)
+            for (int col = 0; col < puzzle.width; ++col)
+                if (puzzle.cells[size_t(row) * size_t(puzzle.width) + size_t(col)] == Cell::Black)
+                    out.boxes.emplace_back((rcd + col) * a, (ccd + row) * a, a, a);
+    }
+
+    // Clues aligned to the grid; a line without clues shows "０" next to the grid.
+    for (int row = 0; row < puzzle.height; ++row) {
+        const int n = puzzle.rowClueCount(row);
+        const int y = r + (ccd + row) * a;
+        if (n == 0)
+            out.texts.push_back({QPoint(r + (rcd - 1) * a, y), ClueText(0)});
+        for (int k = 0; k < n; ++k)
+            out.texts.push_back({QPoint(r + (rcd - n + k) * a, y), ClueText(puzzle.rowClue(k, row))});
+    }
+    for (int col = 0; col < puzzle.width; ++col) {
+        const int n = puzzle.columnClueCount(col);
+        const int x = r + (rcd + col) * a;
+        if (n == 0)
+            out.texts.push_back({QPoint(x, r + (ccd - 1) * a), ClueText(0)});
+        for (int k = 0; k < n; ++k)
+            out.texts.push_back({QPoint(x, r + (ccd - n + k) * a), ClueText(puzzle.columnClue(k, col))});
+    }
+
+    // Dotted lines between the clue slots.
+    for (int i = 0; i < ccd; ++i)
+        out.lines.push_back({QLine(rcd * a, i * a, right, i * a), PrintLineStyle::Dotted});
+    for (int i = 0; i < rcd; ++i)
+        out.lines.push_back({QLine(i * a, ccd * a, i * a, bottom), PrintLineStyle::Dotted});
+    // Grid lines over the whole puzzle; every fifth from the grid's first is thick.
+    for (int i = ccd; i <= ccd + puzzle.height; ++i)
+        out.lines.push_back({QLine(0, i * a, right, i * a),
+                             (i - ccd) % 5 == 0 ? PrintLineStyle::Thick : PrintLineStyle::Thin});
+    for (int i = rcd; i <= rcd + puzzle.width; ++i)
+        out.lines.push_back({QLine(i * a, 0, i * a, bottom),
+                             (i - rcd) % 5 == 0 ? PrintLineStyle::Thick : PrintLineStyle::Thin});
+
+    if (options.comment && !puzzle.comment.isEmpty())
+        out.texts.push_back({QPoint(0, bottom + a / 2), puzzle.comment, true});
+    return out;
+}
+
+} // namespace zem

@@ -1,0 +1,142 @@
+#include "printing/printer_output.h"
+
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <cmath>
+
+namespace zem {
+
+namespace {
+constexpr int kPdfResolution = 300;       // dots per inch of the PDF output's "printer pixels"
+constexpr double kPdfMarginMm = 10.0;     // a usual printer's unprintable border
+constexpr int kFontTwips = 9 * kTwipsPerPoint;
+const QString kPrinterFace = QStringLiteral("IPAGothic");
+
+int toTwips(double points) { return int(std::lround(points * kTwipsPerPoint)); }
+} // namespace
+
+std::vector<PrintOutput> AvailableOutputs()
+{
+    std::vector<PrintOutput> outputs;
+    const QString defaultName = QPrinterInfo::defaultPrinterName();
+    const QStringList names = QPrinterInfo::availablePrinterNames();
+    for (const QString& name : names) {
+        PrintOutput o;
+        o.printerName = name;
+        o.isDefault = name == defaultName;
+        o.label = o.isDefault ? name + QStringLiteral(" (既定のプリンタ)") : name;
+        if (o.isDefault)
+            outputs.insert(outputs.begin(), o);
+        else
+            outputs.push_back(o);
+    }
+    PrintOutput pdf;
+    pdf.pdf = true;
+    pdf.label = kPdfOutputLabel;
+    outputs.push_back(pdf);
+    return outputs;
+}
+
+std::unique_ptr<QPrinter> MakePrinter(const PrintOutput& output)
+{
+    if (!output.pdf) {
+        const QPrinterInfo info = QPrinterInfo::printerInfo(output.printerName);
+        if (!info.isNull())
+            return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    }
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setResolution(kPdfResolution);
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    printer->setPageMargins(QMarginsF(kPdfMarginMm, kPdfMarginMm, kPdfMarginMm, kPdfMarginMm),
+                            QPageLayout::Millimeter);
+    return printer;
+}
+
+std::optional<PageGeometry> ReadPageGeometry(const QPrinter& printer)
+{
+    const QPageLayout layout = printer.pageLayout();
+    if (!layout.isValid())
+        return std::nullopt;
+    const QRectF full = layout.fullRect(QPageLayout::Point);
+    const QRectF paint = layout.paintRect(QPageLayout::Point);
+    PageGeometry g;
+    g.landscape = layout.orientation() == QPageLayout::Landscape;
+    g.page = QSize(toTwips(full.width()), toTwips(full.height()));
+    g.printable = QRect(toTwips(paint.left()), toTwips(paint.top()), toTwips(paint.width()), toTwips(paint.height()));
+    if (!g.isValid())
+        return std::nullopt;
+    return g;
+}
+
+QFont PrinterFont()
+{
+    QFont font(kPrinterFace);
+    font.setStyleHint(QFont::TypeWriter, QFont::PreferOutline);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setFixedPitch(true);
+    font.setPixelSize(kFontTwips);
+    return font;
+}
+
+bool PrinterFontAvailable()
+{
+    return QFontInfo(PrinterFont()).family() == kPrinterFace;
+}
+
+double FullWidthDigitWidth(const QFont& font)
+{
+    return QFontMetricsF(font).horizontalAdvance(QChar(char16_t(0xFF18)));
+}
+
+void PaintPrintout(QPainter& painter, const Printout& printout, QPoint pageOffset, double twipsPerPixel,
+                   const QFont& font, int wrapWidth)
+{
+    painter.save();
+    painter.translate(pageOffset);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+
+    for (const QRect& box : printout.boxes)
+        painter.fillRect(box, QColor(64, 64, 64));
+
+    const QPen dotted(Qt::black, twipsPerPixel, Qt::DotLine, Qt::FlatCap);
+    const QPen thin(Qt::black, twipsPerPixel, Qt::SolidLine, Qt::FlatCap);
+    const QPen thick(Qt::black, 5 * twipsPerPixel, Qt::SolidLine, Qt::SquareCap);
+    for (const PrintLine& l : printout.lines) {
+        painter.setPen(l.style == PrintLineStyle::Dotted ? dotted : l.style == PrintLineStyle::Thin ? thin : thick);
+        painter.drawLine(l.line);
+    }
+
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    constexpr int kFar = 1 << 20;
+    for (const PrintText& t : printout.texts) {
+        if (t.comment)
+            painter.drawText(QRect(t.topLeft, QSize(std::max(wrapWidth, 1), kFar)),
+                             Qt::AlignLeft | Qt::AlignTop | Qt::TextWrapAnywhere, t.text);
+        else
+            painter.drawText(QRect(t.topLeft, QSize(kFar, kFar)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+                             t.text);
+    }
+    painter.restore();
+}
+
+bool PrintOnPrinter(QPrinter& printer, const Printout& printout, QPoint pageOffset, const QFont& font,
+                    int printableWidth)
+{
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    const double dpi = printer.resolution();
+    painter.scale(dpi / kTwipsPerInch, dpi / kTwipsPerInch);
+    PaintPrintout(painter, printout, pageOffset, kTwipsPerInch / dpi, font, printableWidth - pageOffset.x());
+    return painter.end();
+}
+
+} // namespace zem

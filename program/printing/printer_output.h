@@ -1,0 +1,58 @@
+// The printer side of printing: the outputs on offer (the system's print queues through Qt
+// Print Support, and a PDF file), the printer for an output, its page in twips, the printer
+// font, and the printout painted in twips on any paint device.
+#pragma once
+
+#include "printing/print_layout.h"
+
+#include <QFont>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QPainter;
+class QPrinter;
+
+namespace zem {
+
+// One output of the dialog's list: a print queue by name, or a PDF file.
+struct PrintOutput {
+    QString printerName; // empty for the PDF file
+    bool pdf = false;
+    bool isDefault = false;
+    QString label;       // as listed in the dialog
+};
+
+inline const QString kPdfOutputLabel = QStringLiteral("PDFファイルに保存");
+
+// The system's print queues (the default first) followed by the PDF file. Without a print
+// system this is just the PDF file; the query returns at once when no print server answers.
+std::vector<PrintOutput> AvailableOutputs();
+
+// A printer for the output: the queue at its best resolution, or a PDF writer on A4 at
+// 300 dpi with 10 mm margins. The caller sets the PDF's file name before printing.
+std::unique_ptr<QPrinter> MakePrinter(const PrintOutput& output);
+
+// The printer's sheet and printable area in twips; nothing when it reports no usable page.
+std::optional<PageGeometry> ReadPageGeometry(const QPrinter& printer);
+
+// The printer font: the fixed-pitch IPAGothic at 9 points, sized in twips (180).
+QFont PrinterFont();
+// Whether the printer font is really there (and not a substitute).
+bool PrinterFontAvailable();
+// Width of the full-width "８" in the font, in the font's units (twips for PrinterFont()).
+double FullWidthDigitWidth(const QFont& font);
+
+// Paints the printout: `painter` works in twips with (0, 0) at the printable area's top-left
+// corner; `pageOffset` moves the puzzle, `twipsPerPixel` sizes the 1- and 5-pixel lines and
+// `wrapWidth` is where the comment wraps (twips from the comment's start).
+void PaintPrintout(QPainter& painter, const Printout& printout, QPoint pageOffset, double twipsPerPixel,
+                   const QFont& font, int wrapWidth);
+
+// Prints one page on the printer (a PDF printer needs its output file name set). False when
+// the printer could not start or finish the document.
+bool PrintOnPrinter(QPrinter& printer, const Printout& printout, QPoint pageOffset, const QFont& font,
+                    int printableWidth);
+
+} // namespace zem

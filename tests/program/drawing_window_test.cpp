@@ -1,0 +1,297 @@
+// The drawing editor's window offscreen: pen input, tools through the mouse, saving a puzzle
+// file, colour mode and the verification with its explanation.
+#include "editors/drawing/drawing_window.h"
+#include "editors/drawing/tool_windows.h"
+#include "play/engine_pictures.h"
+#include "play/menu_table.h"
+#include "puzzle/puzzle_file.h"
+#include "puzzle/puzzle_model.h"
+#include "puzzle/settings.h"
+#include "recording_presenter.h"
+#include "zemcore.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace zem {
+namespace {
+
+class DrawingWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        static bool once = [] {
+            DllInit();
+            EnginePictures::instance().load();
+            Set_hDC_Masu(EnginePictures::instance().tileSheet(), 0);
+            return true;
+        }();
+        (void)once;
+        menuTable().build(APPLICATION_TITLE, 5);
+        settings().writeTruth(Setting::MouseHairi, true);
+        settings().writeTruth(Setting::MenuTool, false);
+    }
+    void TearDown() override
+    {
+        delete window;
+        puzzle().Reset();
+    }
+
+    void open(int width, int height)
+    {
+        PuzzleModel& m = puzzle();
+        m.Reset();
+        m.width = width;
+        m.height = height;
+        window = new DrawingWindow;
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        window->show();
+        QApplication::processEvents();
+        presenter.messages.clear();
+    }
+
+    // Window point at the centre of a cell.
+    QPoint at(int c, int r) const
+    {
+        const int cs = window->cellSize();
+        return {7 + c * cs + cs / 2, 46 + r * cs + cs / 2};
+    }
+    void click(int c, int r, int button = 1)
+    {
+        window->pressAt(at(c, r), button);
+        window->releaseAt(at(c, r), button);
+    }
+    void drag(QPoint from, QPoint to, int button = 1)
+    {
+        window->pressAt(at(from.x(), from.y()), button);
+        window->moveTo(at(to.x(), to.y()), button);
+        window->releaseAt(at(to.x(), to.y()), button);
+    }
+    int16_t mono(int c, int r) { return window->picture().mono(c, r); }
+
+    test::RecordingPresenter presenter;
+    DrawingWindow* window = nullptr;
+    QTemporaryDir dir;
+};
+
+TEST_F(DrawingWindowTest, OpensBoundToItsGridWithTheDefaultTitle)
+{
+    open(15, 10);
+    EXPECT_EQ(window->cellSize(), 20);
+    EXPECT_EQ(window->size(), QSize(315, 254));
+    EXPECT_EQ(window->editorTitleText(), QStringLiteral("マウスによる作成"));
+    EXPECT_FALSE(window->drawingChanged());
+    EXPECT_EQ(puzzle().authorIsMaker, -1);
+    // The engine painted the white cells as crosses inside the grid and a 5-cell line.
+    const QImage& img = window->backBuffer();
+    EXPECT_EQ(img.pixelColor(7 + 100, 46 + 10), QColor(Qt::black));
+}
+
+TEST_F(DrawingWindowTest, PenPaintsBlackWithLeftAndWhiteWithRightOrMiddle)
+{
+    open(10, 10);
+    click(2, 3);
+    EXPECT_EQ(mono(2, 3), -1);
+    EXPECT_TRUE(window->drawingChanged());
+    // The cell's pixels were painted black by the engine.
+    EXPECT_NE(window->backBuffer().pixelColor(at(2, 3)), QColor(Qt::white));
+    click(2, 3, 4);
+    EXPECT_EQ(mono(2, 3), 0);
+    // A left drag across a row blackens every cell it passes, even when it jumps.
+    drag({0, 5}, {9, 5});
+    for (int c = 0; c < 10; ++c)
+        EXPECT_EQ(mono(c, 5), -1) << c;
+    drag({9, 5}, {4, 5}, 2);
+    EXPECT_EQ(mono(3, 5), -1);
+    EXPECT_EQ(mono(4, 5), 0);
+    // A press a pixel left of or above the grid is ignored.
+    window->pressAt({6, 50}, 1);
+    window->releaseAt({6, 50}, 1);
+    window->pressAt({10, 45}, 1);
+    window->releaseAt({10, 45}, 1);
+    EXPECT_EQ(mono(0, 0), 0);
+}
+
+TEST_F(DrawingWindowTest, DraggingOverBlackCellsChangesNothing)
+{
+    open(10, 10);
+    window->picture().setMono(1, 1, -1);
+    window->picture().setMono(2, 1, -1);
+    drag({1, 1}, {2, 1});
+    EXPECT_FALSE(window->drawingChanged());
+}
+
+TEST_F(DrawingWindowTest, RangeToolsFillAndUndoThroughTheMouse)
+{
+    open(10, 10);
+    window->chooseTool(DrawingTool::FilledBox);
+    EXPECT_EQ(window->editorTitleText(), QStringLiteral("箱塗りつぶし - ドラッグで箱の大きさを指定"));
+    window->pressAt(at(1, 1), 1);
+    EXPECT_EQ(window->editState(), 4);
+    EXPECT_EQ(window->editorTitleText(), QStringLiteral("箱塗りつぶし - 範囲を指定中..."));
+    window->moveTo(at(3, 2), 1);
+    window->releaseAt({7 + 500, 46 + 2 * 20 + 5}, 1); // released beyond the grid: clamped
+    EXPECT_EQ(window->editState(), 0);
+    EXPECT_EQ(mono(9, 2), -1);
+    EXPECT_EQ(mono(1, 1), -1);
+    EXPECT_EQ(mono(0, 1), 0);
+    EXPECT_TRUE(window->toolUndo().available());
+    menuTable().build(APPLICATION_TITLE, 5);
+    window->SetMenuEnabled();
+    EXPECT_EQ(menuTable()[77].caption, QStringLiteral("箱塗りつぶしのやり直し(&U) "));
+    window->runCommand(DrawCmd::Invert);
+    window->runCommand(DrawCmd::ToolUndo);
+    EXPECT_EQ(mono(9, 2), 0);
+    EXPECT_EQ(mono(0, 0), 0);
+    EXPECT_FALSE(window->toolUndo().available());
+
+    // A pen stroke after a tool makes undo unavailable.
+    window->chooseTool(DrawingTool::Fill);
+    click(0, 0);
+    EXPECT_EQ(mono(5, 5), -1);
+    EXPECT_TRUE(window->toolUndo().available());
+    window->chooseTool(DrawingTool::Pen);
+    click(0, 0, 2);
+    EXPECT_FALSE(window->toolUndo().available());
+}
+
+TEST_F(DrawingWindowTest, EditToolCopiesAndPastesTheDraggedRange)
+{
+    open(10, 10);
+    window->picture().setMono(0, 0, -1);
+    window->chooseTool(DrawingTool::Edit);
+    window->setEditChoiceForTest(DrawCmd::Copy);
+    drag({0, 0}, {1, 1});
+    EXPECT_TRUE(window->clipboard().full);
+    EXPECT_EQ(window->editState(), 0);
+    EXPECT_EQ(window->editorTitleText(), QStringLiteral("編集 - ドラッグで始点終点を指定"));
+    window->setEditChoiceForTest(DrawCmd::Paste);
+    drag({5, 5}, {7, 7});
+    EXPECT_EQ(mono(5, 5), -1);
+    EXPECT_EQ(mono(6, 6), 0);
+    // Start and end on the same cell: nothing happens.
+    window->setEditChoiceForTest(DrawCmd::Cut);
+    click(0, 0);
+    EXPECT_EQ(mono(0, 0), -1);
+}
+
+TEST_F(DrawingWindowTest, SavedPuzzleCarriesTheDerivedCluesAsANewPuzzle)
+{
+    struct Case {
+        int width;
+        bool draw;
+        int rowDepth;
+    } cases[] = {{10, true, 5}, {15, true, 2}, {10, false, 5}, {15, false, 1}};
+    for (const Case& k : cases) {
+        open(k.width, 10);
+        if (k.draw) {
+            click(0, 0);
+            click(2, 0);
+            click(4, 4);
+        } else {
+            click(0, 0);
+            click(0, 0, 2); // changed, but all white
+        }
+        const QString path = dir.filePath(QStringLiteral("drawn%1%2.pz3").arg(k.width).arg(k.draw));
+        window->setSavePathForTest(path);
+        window->runCommand(DrawCmd::Save);
+        EXPECT_FALSE(window->drawingChanged());
+        delete window;
+        window = nullptr;
+        ASSERT_FALSE(ReadPuzzle(path));
+        const PuzzleModel& m = puzzle();
+        EXPECT_EQ(m.width, k.width);
+        EXPECT_EQ(m.rowClueDepth, k.rowDepth) << k.width << k.draw;
+        if (k.draw) {
+            EXPECT_EQ(m.rowClue(0, 0), 1);
+            EXPECT_EQ(m.rowClue(1, 0), 1);
+            EXPECT_EQ(m.solution(0, 0), 0); // no colour picture was painted
+        } else {
+            EXPECT_EQ(m.columnClueDepth, 1);
+            EXPECT_EQ(m.ClueTotal(), 0);
+        }
+        EXPECT_FALSE(m.HallOfFameHasEntries());
+    }
+}
+
+TEST_F(DrawingWindowTest, ColourModeSeedsColoursPaintsAndPicksWithTheEyedropper)
+{
+    settings().writeNumber(Setting::PalCol0, 0);
+    settings().writeNumber(Setting::PalCol1, 0);
+    settings().writeNumber(Setting::PalCol2, 0);
+    open(10, 10);
+    click(1, 1);
+    window->runCommand(DrawCmd::ColourMode);
+    ASSERT_TRUE(window->colourMode());
+    EXPECT_EQ(window->picture().color(1, 1), 1);
+    EXPECT_EQ(window->buttonColors().slot, (std::array<int, 3>{1, 2, 0}));
+    EXPECT_EQ(window->editorTitleText(), QStringLiteral("マウスによる作成（カラーモード）"));
+    click(3, 3, 4); // middle: colour 2
+    EXPECT_EQ(window->picture().color(3, 3), 2);
+    EXPECT_EQ(mono(3, 3), 0); // colour painting leaves the puzzle alone
+    // Range tools are unavailable; the eyedropper takes the shown colour for the right button.
+    window->chooseTool(DrawingTool::Box);
+    EXPECT_EQ(window->tool(), DrawingTool::Pen);
+    window->chooseTool(DrawingTool::Eyedropper);
+    click(3, 3, 2);
+    EXPECT_EQ(window->buttonColors().slot[2], 2);
+    EXPECT_EQ(window->tool(), DrawingTool::Pen);
+    window->runCommand(DrawCmd::MonoMode);
+    EXPECT_FALSE(window->colourMode());
+    EXPECT_EQ(settings().readNumber(Setting::PalCol2, -1), 2);
+}
+
+TEST_F(DrawingWindowTest, VerificationOfAnAllWhitePictureSucceedsAtOnce)
+{
+    open(15, 10);
+    window->runCommand(DrawCmd::VerifyStart);
+    ASSERT_EQ(presenter.messages.size(), 1u);
+    EXPECT_EQ(presenter.messages[0].title, QStringLiteral("パズル検証の結果"));
+    EXPECT_EQ(presenter.messages[0].text,
+              QStringLiteral("パズルとして成立しました。\r\rサイズ  横：15   縦：10\r要素数  横：0   縦：0"));
+    EXPECT_FALSE(window->verifying());
+    EXPECT_EQ(window->editorTitleText(), QStringLiteral("マウスによる作成"));
+}
+
+TEST_F(DrawingWindowTest, TwoDiagonalCellsFailWithASecondSolutionShownOnTheGrid)
+{
+    for (bool trials : {true, false}) {
+        settings().writeTruth(Setting::MouseHairi, trials);
+        open(10, 10);
+        click(0, 0);
+        click(1, 1);
+        window->runCommand(DrawCmd::VerifyStart);
+        ASSERT_EQ(presenter.messages.size(), 1u);
+        const QString expected = trials ? QStringLiteral("パズルとして成立しませんでした。")
+                                        : QStringLiteral("背理法なしで解くことはできませんでした。");
+        EXPECT_TRUE(presenter.messages[0].text.startsWith(expected)) << presenter.messages[0].text.toStdString();
+        EXPECT_TRUE(presenter.messages[0].text.contains(QStringLiteral("別解があります")));
+        // The other diagonal differs in all four corner cells; they stay marked until an edit.
+        const auto& diff = window->differingCells();
+        ASSERT_EQ(diff.size(), 100u);
+        EXPECT_EQ(diff[0] + diff[1] + diff[10] + diff[11], 4);
+        EXPECT_EQ(std::count(diff.begin(), diff.end(), 1), 4);
+        EXPECT_EQ(mono(0, 0), -1); // the drawing is untouched
+        EXPECT_EQ(window->editorTitleText(), QStringLiteral("マウスによる作成"));
+        click(5, 5);
+        EXPECT_TRUE(window->differingCells().empty());
+        delete window;
+        window = nullptr;
+    }
+}
+
+TEST_F(DrawingWindowTest, VerificationOfALineSolvablePictureSucceeds)
+{
+    open(10, 10);
+    window->chooseTool(DrawingTool::FilledBox);
+    drag({2, 2}, {6, 7});
+    window->runCommand(DrawCmd::VerifyStart);
+    ASSERT_EQ(presenter.messages.size(), 1u);
+    EXPECT_EQ(presenter.messages[0].text,
+              QStringLiteral("パズルとして成立しました。\r\rサイズ  横：10   縦：10\r要素数  横：1   縦：1"));
+}
+
+} // namespace
+} // namespace zem
