@@ -85,6 +85,8 @@ int verifyFile(const QString& path, bool useTrials, bool countAfterFailure, zem:
         heading += QStringLiteral(" \"%1\"").arg(input.title);
     printLine(stdout, heading);
     printLine(stdout, QStringLiteral("  verdict: ") + verdictText(report.verdict));
+    if (report.gaveUp)
+        printLine(stdout, QStringLiteral("  the search gave up: it reached its bound on work, so nothing is known beyond the cells decided"));
     printLine(stdout, QStringLiteral("  cells decided by passes: %1 of %2").arg(report.cellsByPasses).arg(cells));
     printLine(stdout, QStringLiteral("  cells decided by trials: %1").arg(report.cellsByTrials));
     printLine(stdout, QStringLiteral("  trials: %1").arg(report.trials));
@@ -95,7 +97,9 @@ int verifyFile(const QString& path, bool useTrials, bool countAfterFailure, zem:
         // Starts from the cells the verification proved, which are forced.
         const zem::SolutionCount count = zem::countSolutions(clues, 2, kCountBudget, verification.grid());
         QString text;
-        if (!count.finished)
+        if (!count.finished && count.gaveUp)
+            text = QStringLiteral("not known (the search gave up: it reached its bound on work)");
+        else if (!count.finished)
             text = QStringLiteral("not known (the search stopped after %1 branchings)").arg(kCountBudget);
         else if (count.solutions >= 2)
             text = QStringLiteral("2 or more");
