@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "chrome/messages.h"
+#include "app/program_services.h"
 #include "app/single_instance.h"
 #include "chrome/message_box.h"
 #include "chrome/skin.h"
@@ -14,6 +15,7 @@
 #include "puzzle/settings.h"
 #include "puzzle/startup.h"
 #include "records/player_list.h"
+#include "sound/sound_start.h"
 
 #include "zemcore.h"
 
@@ -159,6 +161,7 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
     engineHooks.setCrossBeam = [](bool on) { Set_gMove(on ? -1 : 0); };
     engineHooks.loadPlayers = [] { LoadPlayers(); };
     LoadSettings(store, engineHooks);
+    StartSound(state.dataFolder);
     menuTable().build(APPLICATION_TITLE, RandomBelow(2) ? 6 : 5);
 
     // 9. The pictures the engine copies from: cell tiles in the chosen style, clue glyphs.
@@ -171,10 +174,17 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
     auto* window = new PlayWindow;
     QPointer<PlayWindow> guard(window);
     window->setCrossBeam(state.flags.crossBeam);
+    // The subsystems that serve the play window's moments (sound, mascot, companion windows,
+    // completion effects) register here, one per group.
+    static ProgramServices services;
+    window->setServices(&services);
     ShutdownSteps steps;
     steps.releaseEngine = releaseEngine;
     steps.writeCurrentFolder = [] { settings().writeText(Setting::MenuPath, QDir::currentPath()); };
-    steps.stopAllSound = [] { StopAllSound(); };
+    steps.stopAllSound = [] {
+        StopAllSound();
+        EndSound();
+    };
     steps.hidePlayWindow = [window] { window->hide(); };
     steps.endProgram = [] {
         settings().sync();
@@ -215,6 +225,7 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
     const int rc = app.exec();
     SetOpenRequestHandler({});
     delete guard.data();
+    EndSound();
     releaseEngine();
     return rc;
 }

@@ -1,9 +1,11 @@
-// What the play window hands on to parts of the program that join it later: the start sound, the mascot,
-// the companion windows (mini view, toolbox, clue windows) and the completion effects. The window calls these at the moments its own sequences name; each later
-// part installs its implementation with PlayWindow::setServices. Until then nothing happens
-// at these moments: there is no sound, no mascot and no companion window to serve.
+// What the play window hands on to other subsystems: the start sound, the mascot, the companion
+// windows (mini view, toolbox, clue windows) and the completion effects. The window calls these
+// at the moments its own sequences name. The application installs one ProgramServices
+// (app/program_services.h) that forwards each group to the subsystem serving it; a subsystem
+// implements this interface for its own group only. Unserved moments do nothing.
 #pragma once
 
+#include "sound/sound_service.h"
 #include "zemcore.h"
 
 #include <QPoint>
@@ -15,7 +17,7 @@ public:
     virtual ~PlayServices() = default;
 
     // Sound: the "START" sound played to its end when play starts (sound on only).
-    virtual void playStartSound() {}
+    virtual void playStartSound() { PlayStartJingle(); }
 
     // Mascot: activity signal, idle state, and showing or hiding its window.
     virtual void mascotActivity() {}

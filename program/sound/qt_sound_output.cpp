@@ -1,0 +1,198 @@
+#include "sound/qt_sound_output.h"
+
+#include <QAudioSink>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QMediaDevices>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstring>
+
+namespace zem {
+
+namespace {
+// Audio the sink holds ahead of the speaker: small, so a new sound starts quickly, yet large
+// enough that a busy user-interface thread does not make the music stutter.
+constexpr int kBufferMs = 60;
+// Files up to this size are kept decoded after their first play.
+constexpr qsizetype kKeepBytes = 4 * 1024 * 1024;
+} // namespace
+
+// ------------------------------------------------------------------ WaveSource
+
+WaveSource::WaveSource(QObject* parent)
+    : QIODevice(parent)
+{
+    // Unbuffered: a new sound must not queue behind what the device buffered of the old one.
+    open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+}
+
+void WaveSource::setWave(std::shared_ptr<const WaveData> wave, bool loop)
+{
+    wave_ = std::move(wave);
+    loop_ = loop;
+    position_ = 0;
+    firstReadNs_ = -1;
+    since_.start();
+}
+
+void WaveSource::clear()
+{
+    wave_.reset();
+    position_ = 0;
+}
+
+bool WaveSource::finished() const
+{
+    return !wave_ || (!loop_ && position_ >= wave_->pcm.size());
+}
+
+qint64 WaveSource::bytesAvailable() const
+{
+    if (!wave_ || wave_->pcm.isEmpty())
+        return QIODevice::bytesAvailable();
+    if (loop_)
+        return std::numeric_limits<int>::max();
+    return wave_->pcm.size() - position_ + QIODevice::bytesAvailable();
+}
+
+qint64 WaveSource::readData(char* data, qint64 maxSize)
+{
+    if (!wave_ || wave_->pcm.isEmpty() || maxSize <= 0)
+        return 0;
+    if (firstReadNs_ < 0)
+        firstReadNs_ = since_.nsecsElapsed();
+    const QByteArray& pcm = wave_->pcm;
+    qint64 written = 0;
+    while (written < maxSize) {
+        if (position_ >= pcm.size()) {
+            if (!loop_)
+                break;
+            position_ = 0;
+        }
+        const qint64 n = std::min(maxSize - written, qint64(pcm.size()) - position_);
+        std::memcpy(data + written, pcm.constData() + position_, size_t(n));
+        written += n;
+        position_ += n;
+    }
+    return written;
+}
+
+// ------------------------------------------------------------------ QtSoundOutput
+
+QtSoundOutput::QtSoundOutput(Device device, QObject* parent)
+    : QObject(parent)
+{
+    if (device == Device::System)
+        device_ = QMediaDevices::defaultAudioOutput();
+}
+
+QtSoundOutput::~QtSoundOutput()
+{
+    stop();
+}
+
+std::shared_ptr<const WaveData> QtSoundOutput::load(const QString& file)
+{
+    const QFileInfo info(file);
+    if (!info.isFile())
+        return nullptr;
+    if (const auto it = kept_.constFind(file); it != kept_.constEnd()) {
+        if (it->size == info.size() && it->modified == info.lastModified())
+            return it->wave;
+    }
+    std::optional<WaveData> wave = ReadWaveFile(file);
+    if (!wave || wave->pcm.isEmpty())
+        return nullptr;
+    auto shared = std::make_shared<const WaveData>(std::move(*wave));
+    if (shared->pcm.size() <= kKeepBytes)
+        kept_.insert(file, Kept{shared, info.size(), info.lastModified()});
+    return shared;
+}
+
+void QtSoundOutput::preload(const QString& file)
+{
+    if (hasDevice())
+        load(file);
+}
+
+bool QtSoundOutput::play(const QString& file, bool loop)
+{
+    if (!hasDevice())
+        return false;
+    // A new sound ends the old one, even when the new one cannot be played.
+    stop();
+    auto wave = load(file);
+    if (!wave || !device_.isFormatSupported(wave->format))
+        return false;
+    // Every sound gets a stream of its own: restarting a stopped stream is not reliable
+    // (it may keep draining the old sound), and a new one starts as quickly.
+    source_ = new WaveSource(this);
+    source_->setWave(wave, loop);
+    sink_ = new QAudioSink(device_, wave->format, this);
+    sink_->setBufferSize(wave->format.bytesForDuration(kBufferMs * 1000));
+    connect(sink_, &QAudioSink::stateChanged, this, &QtSoundOutput::onStateChanged);
+    sink_->start(source_);
+    if (sink_->error() != QAudio::NoError) {
+        stop();
+        return false;
+    }
+    return true;
+}
+
+void QtSoundOutput::onStateChanged()
+{
+    // A once-played sound that has run out: end its stream so it does not keep polling.
+    if (sink_ && sink_->state() == QAudio::IdleState && source_ && source_->finished())
+        QTimer::singleShot(0, this, [this] {
+            if (sink_ && sink_->state() == QAudio::IdleState && source_ && source_->finished())
+                sink_->stop();
+        });
+}
+
+bool QtSoundOutput::isPlaying() const
+{
+    return sink_ && sink_->state() == QAudio::ActiveState;
+}
+
+qint64 QtSoundOutput::firstReadDelayNs() const
+{
+    return source_ ? source_->firstReadDelayNs() : -1;
+}
+
+void QtSoundOutput::waitUntilFinished(int maxMs)
+{
+    if (!sink_ || !source_)
+        return;
+    QElapsedTimer clock;
+    clock.start();
+    QEventLoop loop;
+    // Until the whole sound is handed over, then until the sink has played what it holds.
+    while (clock.elapsed() < maxMs && isPlaying() && !source_->finished()) {
+        QTimer::singleShot(5, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    const qint64 drainUntil = std::min<qint64>(maxMs, clock.elapsed() + kBufferMs);
+    while (clock.elapsed() < drainUntil && isPlaying()) {
+        QTimer::singleShot(5, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+}
+
+void QtSoundOutput::stop()
+{
+    if (sink_) {
+        sink_->disconnect(this);
+        sink_->stop();
+        sink_->deleteLater();
+        sink_ = nullptr;
+    }
+    if (source_) {
+        source_->deleteLater();
+        source_ = nullptr;
+    }
+}
+
+} // namespace zem
