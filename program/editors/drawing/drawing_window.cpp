@@ -5,11 +5,11 @@
 #include "chrome/skin.h"
 #include "chrome/skin_tables.h"
 #include "editors/drawing/tool_windows.h"
-#include "play/engine_pictures.h"
 #include "play/menu_bar.h"
 #include "play/popup_menu.h"
 #include "puzzle/puzzle_model.h"
 #include "puzzle/settings.h"
+#include "puzzle/startup.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -134,6 +134,7 @@ DrawingWindow::DrawingWindow(QWidget* parent) : chrome::SkinnedWindow(Kind::Main
 
     if (!applyScreenFit(m.width, m.height, 20))
         gridTooLarge_ = true;
+    PhaseSound(2); // the playing scene's music while drawing
 }
 
 DrawingWindow::~DrawingWindow()
@@ -216,11 +217,6 @@ void DrawingWindow::layoutChildren()
     }
 }
 
-void DrawingWindow::moveEvent(QMoveEvent* e)
-{
-    chrome::SkinnedWindow::moveEvent(e);
-}
-
 void DrawingWindow::changeEvent(QEvent* e)
 {
     chrome::SkinnedWindow::changeEvent(e);
@@ -239,11 +235,6 @@ void DrawingWindow::onShadeChanged(bool rolledUp)
         hideSatellites();
     else
         showSatellites();
-}
-
-void DrawingWindow::paintMenuBar(QPainter& p, const QRect& area)
-{
-    chrome::SkinnedWindow::paintMenuBar(p, area);
 }
 
 void DrawingWindow::showSatellites()
@@ -330,9 +321,7 @@ void DrawingWindow::paintColourCell(int c, int r)
         p.fillRect(cell, Qt::white);
         return;
     }
-    ZemDC* tiles = EnginePictures::instance().colourTiles();
-    const QImage strip(reinterpret_cast<const uchar*>(tiles->pixels), tiles->width, tiles->height,
-                       tiles->stride * 4, QImage::Format_RGB32);
+    const QImage strip = colourTileStrip();
     p.drawImage(cell.topLeft(), strip, QRect((index - 1) * 19, colourTileRow(cellSize_), cell.width(), cell.height()));
 }
 
@@ -418,11 +407,9 @@ void DrawingWindow::pressAt(QPoint windowPos, int button)
         const bool changed = colourMode_
             ? picture_.fillColor(c, r, int16_t(buttonColors_.slot[size_t(slotForButton(button))]))
             : picture_.fillMono(c, r, effective == 1);
-        if (changed) {
-            markChanged();
-            forgetDifferences();
-        }
+        Q_UNUSED(changed); // a fill counts as a change even when it fills nothing
         changed_ = true;
+        differing_.clear();
         Repaint();
         break;
     }
@@ -778,7 +765,10 @@ void DrawingWindow::ShowMenu(int group)
         if (g >= 5 && g <= 7)
             ShowMenu(g);
     }, Qt::QueuedConnection);
-    connect(p, &PopupMenu::closed, this, [this](bool) { menuBar_->setOpenGroup(-1); });
+    connect(p, &PopupMenu::closed, this, [this](bool) {
+        menuBar_->setOpenGroup(-1);
+        menuBar_->clearHover(); // the pointer left the bar through the pop-up
+    });
     menuBar_->setOpenGroup(group);
     p->popupAt(mapToGlobal(QPoint(75 * (group - 5) + kDrawingOriginX, kDrawingOriginY)));
 }
@@ -792,9 +782,9 @@ void DrawingWindow::closeEvent(QCloseEvent* e)
         e->accept();
         return;
     }
-    // The close button and Alt+F4 quit the program after the checks.
+    // The close button quits the program after the checks (a running verification says so).
     e->ignore();
-    QMetaObject::invokeMethod(this, [this] { runCommand(DrawCmd::Exit); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] { quitProgram(); }, Qt::QueuedConnection);
 }
 
 } // namespace zem
