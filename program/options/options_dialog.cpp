@@ -21,7 +21,7 @@ namespace zem {
 
 namespace {
 
-constexpr int kDialogWidth = 452;
+constexpr int kDialogWidth = 472;
 constexpr int kDialogHeight = 312;
 constexpr int kCell = 20;
 constexpr int kBarHeight = 24;
@@ -338,8 +338,11 @@ bool OptionsDialog::eventFilter(QObject* watched, QEvent* e)
 
 void OptionsDialog::mouseMoveEvent(QMouseEvent* e)
 {
-    // Over the dialog's own background the help line is empty.
-    if (clientRect().contains(e->position().toPoint()))
+    // Over the dialog's own background the help line is empty (moves over a check box that
+    // it did not take come here too).
+    const QPoint at = e->position().toPoint();
+    QWidget* over = childAt(at);
+    if (clientRect().contains(at) && (!over || over == fraFrame_))
         lblHelp_->clear();
     SkinnedWindow::mouseMoveEvent(e);
 }

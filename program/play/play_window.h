@@ -177,6 +177,7 @@ private:
     void cmdProductPage();
     void cmdSupportMail();
     void cmdVersion();
+    void cmdOptions();
 
     PlayArea* picMain_ = nullptr;
     PlayController* controller_ = nullptr;
