@@ -4,6 +4,7 @@
 #include "app/program_services.h"
 #include "app/single_instance.h"
 #include "chrome/message_box.h"
+#include "chrome/placement.h"
 #include "chrome/skin.h"
 #include "editors/dialog_providers.h"
 #include "play/engine_pictures.h"
@@ -185,7 +186,13 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
         StopAllSound();
         EndSound();
     };
-    steps.hidePlayWindow = [window] { window->hide(); };
+    steps.hidePlayWindow = [window] {
+        window->hide();
+        // An editor that asked for the exit goes with the play window, before the exit screen.
+        for (auto role : {chrome::MainWindowRole::ClueEditor, chrome::MainWindowRole::DrawingEditor})
+            if (QWidget* editor = chrome::registeredMainWindow(role))
+                editor->hide();
+    };
     steps.endProgram = [] {
         settings().sync();
         QCoreApplication::exit(0); // the window is closing already: no further close requests
@@ -198,6 +205,12 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
     SetOpenRequestHandler([window](const QString& path) { window->openFromOutside(path); });
     if (instance)
         QObject::connect(instance, &SingleInstance::activationRequested, window, [window](const QString& path) {
+            // While an editor holds the program the play window stays hidden: the editor comes up.
+            for (auto role : {chrome::MainWindowRole::DrawingEditor, chrome::MainWindowRole::ClueEditor})
+                if (QWidget* editor = chrome::registeredMainWindow(role); editor && editor->isVisible()) {
+                    RaiseWindow(editor);
+                    return;
+                }
             RaiseWindow(window);
             RequestOpen(path);
         });

@@ -4,6 +4,7 @@
 #include "chrome/messages.h"
 #include "chrome/placement.h"
 #include "chrome/skin.h"
+#include "editors/clues/clue_launch.h"
 #include "editors/drawing/drawing_launch.h"
 #include "menu/animated_menu_screen.h"
 #include "options/options_command.h"
@@ -240,6 +241,7 @@ void PlayWindow::runCommand(int index)
         break;
     case Cmd::Exit: requestExit(); break;
     case Cmd::Drawing: openDrawingEditor(this); break;
+    case Cmd::ClueEntry: openClueEntryEditor(this); break;
     case Cmd::Bigger: ApplyZoom(true); break;
     case Cmd::Smaller: ApplyZoom(false); break;
     case Cmd::Comment: cmdComment(); break;

@@ -117,7 +117,7 @@ void keepCodes(std::vector<int16_t>& values, int16_t lo, int16_t hi)
 
 } // namespace
 
-PuzzleParse ParsePuzzle(QByteArrayView data, PuzzleModel& out)
+PuzzleParse ParsePuzzle(QByteArrayView data, PuzzleModel& out, const PuzzleParseOptions& options)
 {
     ByteReader in(data);
     uint32_t magic;
@@ -193,12 +193,12 @@ PuzzleParse ParsePuzzle(QByteArrayView data, PuzzleModel& out)
         out.level = 0;
     out.colourPuzzle = out.ComputeColourPuzzle();
 
-    if (out.ClueTotal() != out.ColumnClueSum())
+    if (options.requireMatchingSums && out.ClueTotal() != out.ColumnClueSum())
         return PuzzleParse::SumMismatch;
 
     // A 10-column puzzle always shows at least five row-clue columns. Slot-major order means the
     // new slots are simply appended; the row marks of the old layout no longer fit and are dropped.
-    if (width == 10 && rowDepth < 5) {
+    if (options.widenTenColumns && width == 10 && rowDepth < 5) {
         out.rowClueDepth = 5;
         out.rowClues.resize(size_t(5) * height, 0);
         out.rowClueMarks.assign(size_t(height) * 5, 0);

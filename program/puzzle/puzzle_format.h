@@ -49,12 +49,19 @@ enum class PuzzleParse {
     SumMismatch,   // row and column clue sums differ ("縦と横の合計が違う不正なファイルです。")
 };
 
+// What the reader checks beyond the format. Play needs both; the clue-entry editor opens
+// puzzles whose totals differ (its Save asks about them) and keeps the depths of the file.
+struct PuzzleParseOptions {
+    bool requireMatchingSums = true; // SumMismatch when row and column totals differ
+    bool widenTenColumns = true;     // a 10-column puzzle gets at least five row-clue slots
+};
+
 // Parses a whole puzzle file into `out`, which should be a fresh model: it fills every puzzle
 // field (dimensions, arrays, texts, values, flags, ColourPuzzle, ClueTotal) and leaves the
 // open-puzzle state (path, set position, AppMode ...) alone. On any result but Ok, `out` holds
 // no usable puzzle. Applies the loader's rules: clue cleaning, the status flags, the 10-column
 // widening, and codes outside their ranges (cells, marks, palette, level) read as 0.
-PuzzleParse ParsePuzzle(QByteArrayView data, PuzzleModel& out);
+PuzzleParse ParsePuzzle(QByteArrayView data, PuzzleModel& out, const PuzzleParseOptions& options = {});
 
 // The start of a puzzle file as the puzzle list reads it.
 struct PuzzleSummary {

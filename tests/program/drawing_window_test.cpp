@@ -4,6 +4,7 @@
 #include "editors/drawing/tool_windows.h"
 #include "play/engine_pictures.h"
 #include "play/menu_table.h"
+#include "play/popup_menu.h"
 #include "puzzle/puzzle_file.h"
 #include "puzzle/puzzle_model.h"
 #include "puzzle/settings.h"
@@ -12,6 +13,8 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <QMouseEvent>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -284,13 +287,87 @@ TEST_F(DrawingWindowTest, TwoDiagonalCellsFailWithASecondSolutionShownOnTheGrid)
 
 TEST_F(DrawingWindowTest, VerificationOfALineSolvablePictureSucceeds)
 {
+    settings().writeTruth(Setting::MenuTool, true);
     open(10, 10);
+    QApplication::processEvents();
+    ASSERT_TRUE(window->toolBox()->isVisible());
+    bool toolBoxShownDuringRun = true;
+    QObject::connect(window, &DrawingWindow::titleTextChanged, window, [&] {
+        if (window->verifying())
+            toolBoxShownDuringRun = window->toolBox()->isVisible();
+    });
     window->chooseTool(DrawingTool::FilledBox);
     drag({2, 2}, {6, 7});
     window->runCommand(DrawCmd::VerifyStart);
     ASSERT_EQ(presenter.messages.size(), 1u);
     EXPECT_EQ(presenter.messages[0].text,
               QStringLiteral("パズルとして成立しました。\r\rサイズ  横：10   縦：10\r要素数  横：1   縦：1"));
+    EXPECT_FALSE(toolBoxShownDuringRun);
+    QApplication::processEvents();
+    EXPECT_TRUE(window->toolBox()->isVisible());
+}
+
+TEST_F(DrawingWindowTest, StopCommandEndsAVerificationAtItsNextStepAndRestoresTheEditor)
+{
+    open(10, 10);
+    click(0, 0);
+    click(1, 1);
+    // The stop arrives with the first events the search lets through.
+    QTimer::singleShot(0, window, [this] {
+        EXPECT_TRUE(window->verifying());
+        EXPECT_EQ(window->editorTitleText(), QStringLiteral("パズル検証中..."));
+        window->runCommand(DrawCmd::VerifyStop);
+    });
+    window->runCommand(DrawCmd::VerifyStart);
+    EXPECT_TRUE(presenter.messages.empty());
+    EXPECT_FALSE(window->verifying());
+    EXPECT_EQ(window->editorTitleText(), QStringLiteral("マウスによる作成"));
+    window->SetMenuEnabled();
+    EXPECT_TRUE(menuTable().isEnabled(DrawCmd::VerifyStart));
+    EXPECT_FALSE(menuTable().isEnabled(DrawCmd::VerifyStop));
+    // The grid shows the drawing again.
+    EXPECT_NE(window->backBuffer().pixelColor(at(0, 0)), QColor(Qt::white));
+}
+
+TEST_F(DrawingWindowTest, LeaveCheckWhileChangedOffersToSaveAndStaysWhenCancelled)
+{
+    open(10, 10);
+    bool returned = false;
+    window->returnToMainMenu = [&returned] { returned = true; };
+    click(4, 4);
+    presenter.answers = {MsgResult::Cancel};
+    window->runCommand(DrawCmd::ReturnToMenu);
+    EXPECT_FALSE(returned);
+    ASSERT_EQ(presenter.messages.size(), 1u);
+    EXPECT_EQ(presenter.messages[0].text, QStringLiteral("パズルは変更されています。\r\r変更を保存しますか？"));
+    // いいえ goes on to the return question; OK returns to the main menu.
+    presenter.answers = {MsgResult::No, MsgResult::Ok};
+    window->runCommand(DrawCmd::ReturnToMenu);
+    EXPECT_TRUE(returned);
+    EXPECT_EQ(puzzle().appMode, AppModes::PlayWindow);
+}
+
+TEST_F(DrawingWindowTest, EditPopUpRunsTheChosenEntryAfterEndingTheRange)
+{
+    open(10, 10);
+    window->picture().setMono(0, 0, -1);
+    window->chooseTool(DrawingTool::Edit);
+    drag({0, 0}, {1, 1});
+    QApplication::processEvents();
+    auto* popup = window->findChild<PopupMenu*>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(window->editState(), 4);
+    // A click on the second row, "コピー(&C)".
+    const QPoint row(popup->width() / 2, 2 + popup->geometryInfo().rowHeight * 3 / 2);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(row), popup->mapToGlobal(QPointF(row)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(popup, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(row), popup->mapToGlobal(QPointF(row)), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(popup, &release);
+    QApplication::processEvents();
+    EXPECT_EQ(window->editState(), 0);
+    EXPECT_TRUE(window->clipboard().full);
 }
 
 } // namespace

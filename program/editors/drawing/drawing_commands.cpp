@@ -191,7 +191,7 @@ bool DrawingWindow::save(bool askName)
     settings().writeText(Setting::FileMouseSave, path);
     changed_ = false;
     if (editState_ == 0)
-        resetTitle();
+        setTitleText(editorTitle(m.hintComment, colourMode_));
     return true;
 }
 
@@ -260,7 +260,7 @@ void DrawingWindow::cmdComment()
     editDrawingComment(this);
     if (m.hintComment != hint || m.answerComment != answer || m.authorName != author || m.level != level) {
         changed_ = true;
-        setTitleText(editorTitle(m.hintComment, false));
+        setTitleText(editorTitle(m.hintComment, colourMode_));
     }
 }
 
@@ -300,6 +300,8 @@ void DrawingWindow::enterColourMode()
     if (!palette_) {
         palette_ = new DrawingPalette(this, buttonColors_);
         palette_->setFocusOwner(this);
+        connect(palette_, &DrawingPalette::closedByUser, this, [this] { runCommand(DrawCmd::MonoMode); },
+                Qt::QueuedConnection);
         palette_->readColours();
         palette_->placeBeside(geometry());
     }

@@ -559,7 +559,8 @@ void DrawingWindow::finishRange(int button)
             runEdit(choice, range_);
             return;
         }
-        ShowMenu(13);
+        // Opened once the release is handled, so that the pop-up gets the next click.
+        QMetaObject::invokeMethod(this, [this] { ShowMenu(13); }, Qt::QueuedConnection);
         return;
     }
     toolUndo_.snapshot(picture_, ToolUndo::nameFor(tool_));
@@ -585,7 +586,10 @@ void DrawingWindow::runEdit(int entry, const CellRange& range)
 {
     switch (entry) {
     case DrawCmd::Cut: picture_.cut(range, clipboard_); markChanged(); break;
-    case DrawCmd::Copy: picture_.copy(range, clipboard_); break;
+    case DrawCmd::Copy:
+        picture_.copy(range, clipboard_);
+        Repaint();
+        return;
     case DrawCmd::Paste:
         if (!clipboard_.full)
             return;
@@ -657,6 +661,11 @@ void DrawingWindow::keyPressEvent(QKeyEvent* e)
     const Qt::KeyboardModifiers mods = e->modifiers();
     if (editState_ == 4)
         return; // no key commands while a range is dragged
+    if (key == Qt::Key_Alt) {
+        altAlone_ = true;
+        return;
+    }
+    altAlone_ = false;
     if (mods & Qt::AltModifier) {
         switch (key) {
         case Qt::Key_F: ShowMenu(5); return;
@@ -715,8 +724,9 @@ void DrawingWindow::keyReleaseEvent(QKeyEvent* e)
     case Qt::Key_R: keyboardButton(2, false); return;
     case Qt::Key_E: keyboardButton(4, false); return;
     case Qt::Key_Alt:
-        if (e->modifiers() == Qt::NoModifier && !popup_)
+        if (altAlone_ && !popup_)
             ShowMenu(5);
+        altAlone_ = false;
         return;
     default: break;
     }

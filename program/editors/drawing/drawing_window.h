@@ -185,6 +185,7 @@ private:
     bool toolBoxShown_ = true;
     QString titleText_;
     bool leaving_ = false;
+    bool altAlone_ = false;   // Alt pressed and released alone opens menu 5
 
     // Pointer and buttons.
     QPoint mouseCell_{-1, -1};

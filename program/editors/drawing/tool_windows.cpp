@@ -5,7 +5,8 @@
 #include "play/engine_pictures.h"
 #include "puzzle/settings.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -43,6 +44,8 @@ DrawingToolBox::DrawingToolBox(QWidget* owner) : chrome::SkinnedWindow(Kind::Sat
 {
     setTitle(QStringLiteral("ツールボックス"));
     setFixedSize(114, 80);
+    // The editor keeps the keyboard: a click here never takes the focus away from it.
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     buttons_.load(chrome::dataFolder() + QStringLiteral("/toolbuttons.png"));
     connect(this, &SkinnedWindow::titleDragFinished, this,
             [this] { settings().writeWindowPosition(WindowPosition::Tool, pos()); });
@@ -98,6 +101,12 @@ void DrawingToolBox::mousePressEvent(QMouseEvent* e)
         parentWidget()->activateWindow();
 }
 
+void DrawingToolBox::keyPressEvent(QKeyEvent* e)
+{
+    if (parentWidget())
+        QApplication::sendEvent(parentWidget(), e);
+}
+
 void DrawingToolBox::closeButtonPressed()
 {
     hide();
@@ -111,7 +120,8 @@ DrawingPalette::DrawingPalette(QWidget* owner, ButtonColors& colours)
     : chrome::SkinnedWindow(Kind::Satellite, owner), colours_(colours)
 {
     setFixedSize(195, 113);
-    setSwappedButtons(false);
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+        setSwappedButtons(false);
     connect(this, &SkinnedWindow::titleDragFinished, this,
             [this] { settings().writeWindowPosition(WindowPosition::Pal, pos()); });
     connect(this, &SkinnedWindow::defaultPlacesRequested, this, [this] {
@@ -143,6 +153,17 @@ void DrawingPalette::writeColours() const
     s.writeNumber(Setting::PalCol0, colours_.slot[0]);
     s.writeNumber(Setting::PalCol1, colours_.slot[1]);
     s.writeNumber(Setting::PalCol2, colours_.slot[2]);
+}
+
+void DrawingPalette::keyPressEvent(QKeyEvent* e)
+{
+    if (parentWidget())
+        QApplication::sendEvent(parentWidget(), e);
+}
+
+void DrawingPalette::closeButtonPressed()
+{
+    emit closedByUser();
 }
 
 void DrawingPalette::placeBeside(const QRect& editor, bool useStored)

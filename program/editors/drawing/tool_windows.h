@@ -30,6 +30,7 @@ signals:
 protected:
     void paintClient(QPainter& p, const QRect& area) override;
     void mousePressEvent(QMouseEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
     void closeButtonPressed() override;
 
 private:
@@ -55,10 +56,14 @@ public:
 
 signals:
     void coloursChanged();
+    // The close button: the editor leaves colour mode.
+    void closedByUser();
 
 protected:
     void paintClient(QPainter& p, const QRect& area) override;
     void mousePressEvent(QMouseEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+    void closeButtonPressed() override;
 
 private:
     void paintBox(QPainter& p, int box);

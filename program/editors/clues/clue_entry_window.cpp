@@ -1,0 +1,806 @@
+#include "editors/clues/clue_entry_window.h"
+
+#include "chrome/fonts.h"
+#include "chrome/messages.h"
+#include "chrome/placement.h"
+#include "chrome/skin.h"
+#include "editors/clues/editor_sound.h"
+#include "editors/dialogs/comment_dialog.h"
+#include "editors/dialogs/size_dialog.h"
+#include "editors/editor_menu_bar.h"
+#include "play/engine_pictures.h"
+#include "play/menu_table.h"
+#include "play/play_layout.h"
+#include "play/popup_menu.h"
+#include "puzzle/puzzle_file.h"
+#include "puzzle/puzzle_model.h"
+#include "puzzle/set_file.h"
+#include "puzzle/settings.h"
+#include "puzzle/startup.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPainter>
+#include <QUrl>
+
+namespace zem {
+
+namespace {
+constexpr int kEntryBoxHeight = 21;
+const QString kWindowTitle = APPLICATION_TITLE;
+const QString kTooSmall = QStringLiteral("画面サイズが狭いため、この大きさのパズルを開くことができません。");
+
+ClueShape shapeOf(const PuzzleSize& s) { return {s.width, s.height, s.rowClueDepth, s.columnClueDepth}; }
+
+QString fileFilter() { return APPLICATION_TITLE + QStringLiteral("(*.pz3)"); }
+
+QString defaultOpenChooser(QWidget* owner, const QString& initial)
+{
+    return QFileDialog::getOpenFileName(owner, QStringLiteral("パズルを開く"), initial, fileFilter());
+}
+
+QString defaultSaveChooser(QWidget* owner, const QString& initial)
+{
+    QFileDialog dialog(owner, QStringLiteral("パズルの保存"), FolderOfPath(initial), fileFilter());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pz3"));
+    dialog.selectFile(FileNameOfPath(initial));
+    chrome::ModalDialogScope modal;
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+// The one local .pz3 file a drag may bring, or an empty string.
+QString droppablePath(const QMimeData* data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1)
+        return {};
+    const QUrl url = data->urls().constFirst();
+    if (!url.isLocalFile())
+        return {};
+    const QString path = url.toLocalFile();
+    if (FileKindOfPath(path) != u"pz3" || !QFileInfo(path).isFile())
+        return {};
+    return path;
+}
+} // namespace
+
+ClueEntryWindow::ClueEntryWindow(const PuzzleSize& size, ClueEditorHost host, QWidget* parent)
+    : SkinnedWindow(Kind::Main, parent)
+    , session_(puzzle())
+    , host_(std::move(host))
+    , chooseOpenPath(defaultOpenChooser)
+    , chooseSavePath(defaultSaveChooser)
+{
+    setObjectName(QStringLiteral("PreNum"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setHasMinimise(true);
+    setHasMenuBar(true);
+    setTitleReserve(2);
+    setTitle(kWindowTitle);
+    setWindowTitle(kWindowTitle);
+    setFont(chrome::uiFont());
+    setAcceptDrops(true);
+    chrome::registerMainWindow(chrome::MainWindowRole::ClueEditor, this);
+
+    menuBar_ = new EditorMenuBar(this);
+    connect(menuBar_, &EditorMenuBar::openRequested, this, [this](int title) { ShowMenu(8 + title); });
+
+    text1_ = new QLineEdit(this);
+    text1_->setObjectName(QStringLiteral("Text1"));
+    text1_->setFont(chrome::uiFont(10));
+    QPalette pal = text1_->palette();
+    pal.setColor(QPalette::Base, QColor(255, 255, 160));
+    pal.setColor(QPalette::Text, Qt::black);
+    text1_->setPalette(pal);
+    text1_->setContextMenuPolicy(Qt::NoContextMenu);
+    // Digits go straight in whatever the input method's mode; full-width forms that still
+    // arrive are folded onto the ASCII keys.
+    text1_->setAttribute(Qt::WA_InputMethodEnabled, false);
+    text1_->setInputMethodHints(Qt::ImhDigitsOnly | Qt::ImhNoPredictiveText);
+    text1_->hide();
+    text1_->installEventFilter(this);
+
+    timer2_.setSingleShot(true);
+    timer2_.setInterval(200);
+    connect(&timer2_, &QTimer::timeout, this, &ClueEntryWindow::openDropped);
+    connect(this, &SkinnedWindow::titleDragFinished, this, &ClueEntryWindow::writePosition);
+
+    chrome::applySkin(this);
+    session_.open(size);
+    if (const auto s = fitCellSize(shapeOf(size)))
+        applyLayout(*s);
+}
+
+PopupMenu* ClueEntryWindow::openPopup() const { return popup_.data(); }
+
+ClueEntryWindow::~ClueEntryWindow()
+{
+    if (popup_)
+        popup_->close();
+}
+
+// ---------------------------------------------------------------------------------- layout
+
+std::optional<int> ClueEntryWindow::fitCellSize(const ClueShape& shape)
+{
+    const QRect work = chrome::workArea();
+    const auto s = ClueEditorCellSize(shape, work.width(), work.height());
+    if (!s)
+        ShowWarning(kTooSmall);
+    return s;
+}
+
+void ClueEntryWindow::applyLayout(int cellSize)
+{
+    cellSize_ = cellSize;
+    const ClueShape shape = session_.shape();
+    const QSize size = ClueEditorWindowSize(shape, cellSize);
+    const QRect work = chrome::workArea();
+    const auto stored = settings().readWindowPosition(WindowPosition::PreNum);
+    const QPoint at = stored ? *stored
+                             : QPoint(work.x() + (work.width() - size.width()) / 2,
+                                      work.y() + (work.height() - size.height()) / 2);
+    if (pblnMacMode())
+        toggleShade();
+    chrome::PlaceInWorkArea(this, at.x(), at.y(), size.width(), size.height());
+    menuBar_->setGeometry(menuBarRect());
+
+    image_ = QImage(size, QImage::Format_RGB32);
+    image_.fill(Qt::white);
+    dc_.pixels = reinterpret_cast<uint32_t*>(image_.bits());
+    dc_.width = image_.width();
+    dc_.height = image_.height();
+    dc_.stride = static_cast<int32_t>(image_.bytesPerLine() / 4);
+    puzzle().finishedView = false;
+    bindEngine();
+
+    text1_->resize(EntryBoxWidth(shape, cellSize), kEntryBoxHeight);
+    text1_->show();
+    session_.laidOut();
+    goToLine();
+}
+
+void ClueEntryWindow::bindEngine()
+{
+    const PuzzleModel& m = puzzle();
+    SetOffset(kClueDisplayLeft, kClueDisplayTop);
+    Set_hDC(&dc_);
+    SetBitmap(cellSize_);
+    Set_hDCVB(EnginePictures::instance().glyphSheetFor(cellSize_));
+    InitTable(m.width, m.height, m.rowClueDepth, m.columnClueDepth, cellSize_, nullptr, 1, nullptr);
+}
+
+void ClueEntryWindow::goToLine()
+{
+    const LinePosition at = session_.position();
+    const QString prompt = session_.prompt();
+    text1_->setText(session_.entryText());
+    text1_->setToolTip(prompt);
+    setTitle(prompt);
+    text1_->move(EntryBoxPosition(session_.shape(), cellSize_, at, text1_->height()));
+    renderDisplay();
+    text1_->setFocus();
+    text1_->selectAll();
+}
+
+void ClueEntryWindow::renderDisplay()
+{
+    if (!session_.layoutReady() || image_.isNull())
+        return;
+    const PuzzleModel& m = puzzle();
+    const ClueShape sh = session_.shape();
+    const int s = cellSize_;
+    const int x0 = kClueDisplayLeft;
+    const int y0 = kClueDisplayTop;
+    const int totalW = (sh.width + sh.rowClueDepth) * s;
+    const int totalH = (sh.height + sh.columnClueDepth) * s;
+    const LinePosition current = session_.position();
+    bindEngine();
+
+    // 1. White ground and the solid lines every five cells from the grid's corner.
+    {
+        QPainter p(&image_);
+        p.fillRect(QRect(x0, y0, totalW + 1, totalH + 2), Qt::white);
+        p.setPen(Qt::black);
+        for (int k = 0; sh.columnClueDepth + 5 * k <= sh.columnClueDepth + sh.height; ++k) {
+            const int y = y0 + (sh.columnClueDepth + 5 * k) * s;
+            p.drawLine(x0, y, x0 + totalW, y);
+        }
+        for (int k = 0; sh.rowClueDepth + 5 * k <= sh.rowClueDepth + sh.width; ++k) {
+            const int x = x0 + (sh.rowClueDepth + 5 * k) * s;
+            p.drawLine(x, y0, x, y0 + totalH + 1);
+        }
+    }
+
+    // 2. The clues, each line right- or bottom-aligned; "0" for a line without clues.
+    const auto drawLine = [&](LinePosition line) {
+        const bool lit = line == current;
+        const std::vector<int16_t> clues = LineClues(m, line.side, line.line);
+        int last = -1;
+        for (int k = 0; k < static_cast<int>(clues.size()); ++k)
+            if (clues[size_t(k)] != 0)
+                last = k;
+        if (last < 0) {
+            const QPoint c = ClueCell(sh, line, 0, 0);
+            cLoadBitmapVB(c.x(), c.y(), 0, lit ? 1 : 0);
+            return;
+        }
+        for (int k = 0; k <= last; ++k) {
+            const QPoint c = ClueCell(sh, line, k, last);
+            cLoadBitmapVB(c.x(), c.y(), clues[size_t(k)], lit ? 1 : 0);
+        }
+    };
+    for (int r = 0; r < sh.height; ++r)
+        drawLine({ClueSide::Rows, r});
+    for (int c = 0; c < sh.width; ++c)
+        drawLine({ClueSide::Columns, c});
+
+    QPainter p(&image_);
+    // 3. Dotted lines between all clue cells.
+    p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    const int rowAreaTop = y0 + sh.columnClueDepth * s;
+    const int columnAreaLeft = x0 + sh.rowClueDepth * s;
+    for (int j = 0; j <= sh.columnClueDepth; ++j)
+        p.drawLine(columnAreaLeft, y0 + j * s, x0 + totalW, y0 + j * s);
+    for (int r = 0; r <= sh.height; ++r)
+        p.drawLine(x0, rowAreaTop + r * s, columnAreaLeft, rowAreaTop + r * s);
+    for (int c = 0; c <= sh.width; ++c)
+        p.drawLine(columnAreaLeft + c * s, y0, columnAreaLeft + c * s, rowAreaTop);
+    for (int k = 0; k <= sh.rowClueDepth; ++k)
+        p.drawLine(x0 + k * s, rowAreaTop, x0 + k * s, y0 + totalH);
+
+    // 4. The empty clue cells of the current line take the engine's highlight square.
+    if (const ZemDC* scratch = Get_hDC2(); scratch && scratch->pixels) {
+        const QImage green(reinterpret_cast<const uchar*>(scratch->pixels), scratch->width, scratch->height,
+                           scratch->stride * 4, QImage::Format_RGB32);
+        const std::vector<int16_t> clues = LineClues(m, current.side, current.line);
+        int count = 0;
+        for (int16_t v : clues)
+            count += v != 0;
+        const int depth = static_cast<int>(clues.size());
+        // A line without clues shows its "0" in the last cell.
+        const int empty = depth - std::max(count, 1);
+        for (int i = 0; i < empty; ++i) {
+            const QPoint c = LineClueCell(sh, current, i);
+            p.drawImage(QPoint(x0 + c.x() * s + 1, y0 + c.y() * s + 1), green, QRect(0, 0, s - 1, s - 1));
+        }
+    }
+    p.end();
+    update();
+}
+
+void ClueEntryWindow::paintClient(QPainter& p, const QRect& area)
+{
+    p.fillRect(area, Qt::white);
+    if (!image_.isNull())
+        p.drawImage(area.topLeft(), image_, area);
+}
+
+void ClueEntryWindow::onShadeChanged(bool rolledUp)
+{
+    menuBar_->setVisible(!rolledUp);
+    text1_->setVisible(!rolledUp && session_.layoutReady());
+    if (!rolledUp)
+        text1_->setFocus();
+}
+
+void ClueEntryWindow::selectLine(LinePosition to)
+{
+    if (to == session_.position())
+        return;
+    session_.goTo(to);
+    goToLine();
+}
+
+// ---------------------------------------------------------------------------------- keys
+
+void ClueEntryWindow::typeCharacter(QChar c, bool backspace, bool enter)
+{
+    EntryText e;
+    e.text = text1_->text();
+    e.cursor = text1_->cursorPosition();
+    e.selectionStart = text1_->hasSelectedText() ? text1_->selectionStart() : e.cursor;
+    e.selectionLength = text1_->hasSelectedText() ? static_cast<int>(text1_->selectedText().size()) : 0;
+    switch (ApplyEntryKey(e, FoldEntryCharacter(c), backspace, enter)) {
+    case EntryKeyAction::Edited:
+        text1_->setText(e.text);
+        text1_->setCursorPosition(e.cursor);
+        break;
+    case EntryKeyAction::InputError: inputError(); break;
+    case EntryKeyAction::CommitForward: commitStep(true); break;
+    case EntryKeyAction::CommitBack: commitStep(false); break;
+    case EntryKeyAction::Refused: PlayEditorSound(QStringLiteral("KEIKOKU")); break;
+    }
+}
+
+void ClueEntryWindow::inputError()
+{
+    PlayEditorSound(QStringLiteral("KEIKOKU"));
+    ShowWarning(QStringLiteral("入力が間違っています。\rもう一度入力してください。"));
+    text1_->setFocus();
+    text1_->selectAll();
+    const LinePosition at = session_.position();
+    // The line is cleared; the clearing alone does not count as a change.
+    const bool changed = session_.cluesChanged();
+    CommitEntry(puzzle(), at.side, at.line, QStringLiteral("0,"));
+    session_.setCluesChanged(changed);
+    renderDisplay();
+}
+
+void ClueEntryWindow::commitStep(bool forward)
+{
+    if (!session_.layoutReady())
+        return;
+    const QString text = text1_->text();
+    const EntryStep step = forward ? session_.enter(text) : session_.back(text);
+    if (step.inputError) {
+        // The session has cleared the line already.
+        PlayEditorSound(QStringLiteral("KEIKOKU"));
+        ShowWarning(QStringLiteral("入力が間違っています。\rもう一度入力してください。"));
+        text1_->setFocus();
+        text1_->selectAll();
+        renderDisplay();
+        return;
+    }
+    text1_->clear();
+    PlayEditorSound(QString::fromLatin1(EditorSoundName(step.sound)));
+    goToLine();
+}
+
+bool ClueEntryWindow::windowKey(QKeyEvent* k)
+{
+    const int key = k->key();
+    const Qt::KeyboardModifiers mods = k->modifiers();
+    if (key == Qt::Key_Alt) {
+        altAlone_ = !k->isAutoRepeat() || altAlone_;
+        return true;
+    }
+    altAlone_ = false;
+    if (mods & Qt::AltModifier) {
+        switch (key) {
+        case Qt::Key_F: ShowMenu(8); return true;
+        case Qt::Key_E: ShowMenu(9); return true;
+        case Qt::Key_P: ShowMenu(10); return true;
+        case Qt::Key_F4: runCommand(ClueCmd::Exit); return true;
+        default: return false;
+        }
+    }
+    if (mods & Qt::ControlModifier) {
+        if (key == Qt::Key_O) {
+            runCommand(ClueCmd::Open);
+            return true;
+        }
+        if (key == Qt::Key_S) {
+            runCommand(ClueCmd::Save);
+            return true;
+        }
+        return false;
+    }
+    switch (key) {
+    case Qt::Key_Home: runCommand(ClueCmd::New); return true;
+    case Qt::Key_F3: runCommand(ClueCmd::Comment); return true;
+    case Qt::Key_F10: ShowMenu(8); return true;
+    default: return false;
+    }
+}
+
+bool ClueEntryWindow::entryKey(QKeyEvent* k)
+{
+    if (windowKey(k))
+        return true;
+    const int key = k->key();
+    if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false; // editing shortcuts of the box (its own copy, select all ...)
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        typeCharacter(QChar(), false, true);
+        return true;
+    }
+    if (key == Qt::Key_Backspace) {
+        typeCharacter(QChar(), true, false);
+        return true;
+    }
+    const QString text = k->text();
+    if (text.isEmpty() || !text.at(0).isPrint())
+        return false; // caret keys, Delete, Tab: the box's own
+    for (QChar c : text)
+        typeCharacter(c, false, false);
+    return true;
+}
+
+bool ClueEntryWindow::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == text1_) {
+        if (e->type() == QEvent::KeyPress)
+            return entryKey(static_cast<QKeyEvent*>(e));
+        if (e->type() == QEvent::KeyRelease) {
+            keyReleaseEvent(static_cast<QKeyEvent*>(e));
+            return e->isAccepted();
+        }
+        if (e->type() == QEvent::InputMethod) {
+            // Text an input method composed: each character as if typed.
+            auto* im = static_cast<QInputMethodEvent*>(e);
+            for (QChar c : im->commitString())
+                typeCharacter(c, false, false);
+            return true;
+        }
+    }
+    return SkinnedWindow::eventFilter(watched, e);
+}
+
+void ClueEntryWindow::keyPressEvent(QKeyEvent* e)
+{
+    if (windowKey(e))
+        return;
+    SkinnedWindow::keyPressEvent(e);
+}
+
+void ClueEntryWindow::keyReleaseEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Alt && !e->isAutoRepeat()) {
+        const bool alone = altAlone_;
+        altAlone_ = false;
+        if (swallowAltRelease_) {
+            swallowAltRelease_ = false;
+            return;
+        }
+        if (alone)
+            ShowMenu(8);
+        return;
+    }
+    e->ignore();
+}
+
+// ---------------------------------------------------------------------------------- mouse
+
+void ClueEntryWindow::mousePressEvent(QMouseEvent* e)
+{
+    SkinnedWindow::mousePressEvent(e);
+    if (!session_.layoutReady() || pblnMacMode())
+        return;
+    const QPoint pos = e->position().toPoint();
+    const auto line = LineAtPoint(session_.shape(), cellSize_, pos);
+    if (!line)
+        return;
+    selectLine(*line);
+    if (e->button() == Qt::RightButton)
+        ShowMenu(11);
+}
+
+void ClueEntryWindow::mouseMoveEvent(QMouseEvent* e)
+{
+    SkinnedWindow::mouseMoveEvent(e);
+    menuBar_->clearHover();
+    if (!session_.layoutReady() || pblnMacMode() || e->buttons() == Qt::NoButton)
+        return;
+    if (const auto line = LineAtPoint(session_.shape(), cellSize_, e->position().toPoint()))
+        selectLine(*line);
+}
+
+// ---------------------------------------------------------------------------------- menus
+
+void ClueEntryWindow::ShowMenu(int group)
+{
+    if (pblnMacMode() && group != 11)
+        return;
+    if (popup_)
+        popup_->close();
+    session_.applyMenuRules(menuTable());
+    auto* p = new PopupMenu(menuTable(), group, this);
+    p->titleAtGlobal = [this](const QPoint& global) {
+        const QPoint local = menuBar_->mapFromGlobal(global);
+        if (!menuBar_->isVisible() || !menuBar_->rect().contains(local))
+            return -1;
+        const int t = EditorMenuBar::titleAt(local);
+        return t < 0 ? -1 : 8 + t;
+    };
+    connect(p, &PopupMenu::entryChosen, this, &ClueEntryWindow::runCommand, Qt::QueuedConnection);
+    connect(p, &PopupMenu::switchGroup, this, &ClueEntryWindow::ShowMenu, Qt::QueuedConnection);
+    connect(p, &PopupMenu::closed, this, &ClueEntryWindow::popupClosed);
+    popup_ = p;
+    if (group >= 8 && group <= 10) {
+        menuBar_->setOpenTitle(group - 8);
+        p->popupAt(mapToGlobal(QPoint(kMenuTitlePitch * (group - 8) + kEdge, kDrawTop)));
+    } else {
+        p->popupAt(QCursor::pos() + QPoint(1, 1));
+    }
+}
+
+void ClueEntryWindow::popupClosed(bool swallowAlt)
+{
+    menuBar_->setOpenTitle(-1);
+    swallowAltRelease_ = swallowAlt;
+    if (text1_->isVisible())
+        text1_->setFocus();
+}
+
+void ClueEntryWindow::runCommand(int entry)
+{
+    MenuTable& table = menuTable();
+    session_.applyMenuRules(table);
+    if (!table.isEnabled(entry))
+        return;
+    switch (entry) {
+    case ClueCmd::New: cmdNew(); break;
+    case ClueCmd::Open: cmdOpen(); break;
+    case ClueCmd::Save: save(); break;
+    case ClueCmd::ReturnToMenu: cmdReturnToMenu(); break;
+    case ClueCmd::Exit: cmdExit(); break;
+    case ClueCmd::SizeChange: cmdSizeChange(); break;
+    case ClueCmd::Insert:
+    case ClueCmd::PopupInsert: cmdInsert(); break;
+    case ClueCmd::Delete:
+    case ClueCmd::PopupDelete: cmdDelete(); break;
+    case ClueCmd::Comment: cmdComment(); break;
+    default: break;
+    }
+    if (text1_ && text1_->isVisible())
+        text1_->setFocus();
+}
+
+// ---------------------------------------------------------------------------------- commands
+
+void ClueEntryWindow::cmdNew()
+{
+    if (session_.cluesChanged() &&
+        Ask(QStringLiteral("新しいパズルを入力します。"), MsgStyle::OkCancel | MsgStyle::IconExclamation) != MsgResult::Ok)
+        return;
+    session_.startNew();
+    goToLine();
+}
+
+void ClueEntryWindow::cmdInsert()
+{
+    const int answer = Ask(InsertQuestion(session_.position()), MsgStyle::OkCancel | MsgStyle::IconExclamation);
+    if (answer == MsgResult::Ok) {
+        session_.insertLine();
+        goToLine();
+    }
+    text1_->setFocus();
+}
+
+void ClueEntryWindow::cmdDelete()
+{
+    const int answer = Ask(DeleteQuestion(session_.position()), MsgStyle::OkCancel | MsgStyle::IconExclamation);
+    if (answer == MsgResult::Ok) {
+        session_.deleteLine();
+        goToLine();
+    }
+    text1_->setFocus();
+}
+
+void ClueEntryWindow::cmdComment()
+{
+    const PuzzleModel& m = puzzle();
+    const CommentValues before = CommentValuesOf(m);
+    RunCommentDialog(this);
+    if (!(CommentValuesOf(m) == before))
+        session_.setCluesChanged(true);
+}
+
+void ClueEntryWindow::cmdSizeChange()
+{
+    const PuzzleModel& m = puzzle();
+    const PuzzleSize before{m.width, m.height, m.rowClueDepth, m.columnClueDepth};
+    const SizeDialogResult r = RunSizeDialog(SizeForm::WithClueDepths, true, this);
+    if (!r.confirmed || r.size == before)
+        return;
+    const auto s = fitCellSize(shapeOf(r.size));
+    if (!s)
+        return;
+    session_.resize(r.size);
+    applyLayout(*s);
+    session_.setCluesChanged(true);
+}
+
+bool ClueEntryWindow::readAndLayout(const QString& path)
+{
+    PuzzleModel read;
+    if (!ReadForEditing(path, read))
+        return false;
+    const auto s = fitCellSize({read.width, read.height, read.rowClueDepth, read.columnClueDepth});
+    if (!s)
+        return false;
+    session_.adoptRead(std::move(read), path);
+    applyLayout(*s);
+    return true;
+}
+
+void ClueEntryWindow::cmdOpen()
+{
+    if (session_.cluesChanged() &&
+        Ask(QStringLiteral("新しいパズルを開くと、現在編集中のパズルは失われます。"),
+            MsgStyle::OkCancel | MsgStyle::IconExclamation) != MsgResult::Ok)
+        return;
+    setAcceptDrops(false);
+    const QString initial = settings().readText(Setting::FilePreNum, PuzzleFolder() + QStringLiteral("/*.pz3"));
+    const QString path = chooseOpenPath(this, initial);
+    setAcceptDrops(true);
+    if (path.isEmpty())
+        return;
+    settings().writeText(Setting::FilePreNum, path);
+    readAndLayout(path);
+}
+
+bool ClueEntryWindow::save()
+{
+    if (!session_.layoutReady())
+        return false;
+    const PuzzleModel& m = puzzle();
+    if (const auto question = TotalsQuestion(m.ClueTotal(), m.ColumnClueSum())) {
+        if (Ask(*question, MsgStyle::YesNo | MsgStyle::IconQuestion) != MsgResult::Yes)
+            return false;
+    }
+    setAcceptDrops(false);
+    QString initial = session_.editorFile();
+    if (initial.isEmpty()) {
+        const QString last = settings().readText(Setting::FilePreNumSave);
+        const QString folder = last.isEmpty() ? PuzzleFolder() + QLatin1Char('/') : FolderOfPath(last);
+        initial = folder + QStringLiteral("新しいパズル.pz3");
+    }
+    const QString path = chooseSavePath(this, initial);
+    setAcceptDrops(true);
+    if (path.isEmpty())
+        return false;
+    puzzle().puzzlePath = path;
+    if (FileKindOfPath(path) != u"pz3") {
+        ShowWarning(QStringLiteral("拡張子は [pz3]でないといけません。"));
+        return false;
+    }
+    settings().writeText(Setting::FilePreNumSave, path);
+    if (!WritePuzzle(path, session_.saveArgs()))
+        return false;
+    session_.saved(path);
+    return true;
+}
+
+bool ClueEntryWindow::leaveCheck()
+{
+    if (!session_.cluesChanged())
+        return true;
+    const int answer = Ask(QStringLiteral("パズルは変更されています。\r\r変更を保存しますか？"),
+                           MsgStyle::YesNoCancel | MsgStyle::IconExclamation);
+    if (answer == MsgResult::Cancel)
+        return false;
+    if (answer == MsgResult::Yes) {
+        save();
+        return !session_.cluesChanged();
+    }
+    return true;
+}
+
+void ClueEntryWindow::cmdReturnToMenu()
+{
+    if (!leaveCheck())
+        return;
+    if (Ask(QStringLiteral("メインメニューへ戻ります。"), MsgStyle::OkCancel | MsgStyle::IconExclamation) != MsgResult::Ok)
+        return;
+    puzzle().appMode = AppModes::PlayWindow;
+    leaving_ = true;
+    close();
+    if (host_.returnToMainMenu)
+        host_.returnToMainMenu();
+}
+
+void ClueEntryWindow::cmdExit()
+{
+    if (!leaveCheck())
+        return;
+    writePosition();
+    if (!host_.confirmExit || !host_.confirmExit(this))
+        return; // the window stays (AppMode 2)
+    leaving_ = true;
+    close();
+}
+
+void ClueEntryWindow::closeButtonPressed() { runCommand(ClueCmd::Exit); }
+
+void ClueEntryWindow::closeEvent(QCloseEvent* e)
+{
+    if (!leaving_) {
+        // Alt+F4 from the window manager: the same as the exit command.
+        e->ignore();
+        QTimer::singleShot(0, this, [this] { runCommand(ClueCmd::Exit); });
+        return;
+    }
+    writePosition();
+    if (popup_)
+        popup_->close();
+    e->accept();
+}
+
+void ClueEntryWindow::writePosition()
+{
+    if (isVisible())
+        settings().writeWindowPosition(WindowPosition::PreNum, pos());
+}
+
+// ---------------------------------------------------------------------------------- drops
+
+void ClueEntryWindow::dragEnterEvent(QDragEnterEvent* e)
+{
+    if (!droppablePath(e->mimeData()).isEmpty()) {
+        e->setDropAction(Qt::CopyAction);
+        e->accept();
+    } else {
+        e->ignore();
+    }
+}
+
+void ClueEntryWindow::dragMoveEvent(QDragMoveEvent* e)
+{
+    if (!droppablePath(e->mimeData()).isEmpty()) {
+        e->setDropAction(Qt::CopyAction);
+        e->accept();
+    } else {
+        e->ignore();
+    }
+}
+
+void ClueEntryWindow::dropEvent(QDropEvent* e)
+{
+    const QString path = droppablePath(e->mimeData());
+    if (path.isEmpty()) {
+        e->ignore();
+        return;
+    }
+    e->setDropAction(Qt::CopyAction);
+    e->accept();
+    // Never worked inside the drop: the timer does it.
+    QTimer::singleShot(0, this, [this, path] { dropFile(path); });
+}
+
+void ClueEntryWindow::dropFile(const QString& path)
+{
+    if (!leaveCheck())
+        return;
+    setAcceptDrops(false);
+    droppedPath_ = path;
+    timer2_.start();
+}
+
+void ClueEntryWindow::openDropped()
+{
+    readAndLayout(droppedPath_);
+    setAcceptDrops(true);
+}
+
+// ---------------------------------------------------------------------------------- opening
+
+ClueEntryWindow* OpenClueEditor(const ClueEditorHost& host, const std::function<void()>& giveWay)
+{
+    const SizeDialogResult r = RunSizeDialog(SizeForm::WithClueDepths, false);
+    if (!r.confirmed)
+        return nullptr;
+    const QRect work = chrome::workArea();
+    if (!ClueEditorCellSize(shapeOf(r.size), work.width(), work.height())) {
+        ShowWarning(kTooSmall);
+        return nullptr;
+    }
+    PuzzleModel& m = puzzle();
+    m.width = r.size.width;
+    m.height = r.size.height;
+    m.rowClueDepth = r.size.rowClueDepth;
+    m.columnClueDepth = r.size.columnClueDepth;
+    m.appMode = AppModes::ClueEditor;
+    if (giveWay)
+        giveWay();
+    auto* window = new ClueEntryWindow(r.size, host);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    if (window->entryBox()->isVisible())
+        window->entryBox()->setFocus();
+    return window;
+}
+
+} // namespace zem
+
