@@ -10,6 +10,7 @@
 #include "play/popup_menu.h"
 #include "puzzle/puzzle_model.h"
 #include "puzzle/settings.h"
+#include "puzzle/startup.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -195,6 +196,7 @@ void DrawingWindow::resizeEvent(QResizeEvent* e)
 void DrawingWindow::showEvent(QShowEvent* e)
 {
     chrome::SkinnedWindow::showEvent(e);
+    PhaseSound(2); // the editor plays the play phase's music
     // The tool box and the palette follow once the window is on screen.
     QMetaObject::invokeMethod(this, [this] { showSatellites(); }, Qt::QueuedConnection);
 }
@@ -225,20 +227,27 @@ void DrawingWindow::changeEvent(QEvent* e)
 {
     chrome::SkinnedWindow::changeEvent(e);
     if (e->type() == QEvent::WindowStateChange) {
-        if (isMinimized())
+        if (isMinimized()) {
             hideSatellites();
-        else
+            StopAllSound();
+        } else {
             showSatellites();
+            if (!pblnMacMode())
+                PhaseSound(2);
+        }
     }
 }
 
 void DrawingWindow::onShadeChanged(bool rolledUp)
 {
     layoutChildren();
-    if (rolledUp)
+    if (rolledUp) {
         hideSatellites();
-    else
+        StopAllSound();
+    } else {
         showSatellites();
+        PhaseSound(2);
+    }
 }
 
 void DrawingWindow::paintMenuBar(QPainter& p, const QRect& area)
