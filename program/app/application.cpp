@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "chrome/messages.h"
+#include "companions/companions.h"
 #include "app/program_services.h"
 #include "app/single_instance.h"
 #include "chrome/message_box.h"
@@ -178,6 +179,8 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
     // The subsystems that serve the play window's moments (sound, mascot, companion windows,
     // completion effects) register here, one per group.
     static ProgramServices services;
+    static Companions companions(*window);
+    services.setCompanions(&companions);
     window->setServices(&services);
     ShutdownSteps steps;
     steps.releaseEngine = releaseEngine;

@@ -39,6 +39,9 @@ public:
     void miniViewDrawn() override { companions_->miniViewDrawn(); }
     void closeClueWindows() override { companions_->closeClueWindows(); }
     void toolboxSaveLook(bool enabled) override { companions_->toolboxSaveLook(enabled); }
+    void showClueWindowClues(int column, int row) override { companions_->showClueWindowClues(column, row); }
+    void clearClueWindowClues() override { companions_->clearClueWindowClues(); }
+    bool companionCommand(int index) override { return companions_->companionCommand(index); }
 
     void completionEffects() override { effects_->completionEffects(); }
 

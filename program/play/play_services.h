@@ -47,6 +47,12 @@ public:
     // Completion: the clue windows close, the toolbox's save button shows its disabled look.
     virtual void closeClueWindows() {}
     virtual void toolboxSaveLook(bool /*enabled*/) {}
+    // The guide reached a grid cell (the clue windows show its row's and column's clues) or left the grid.
+    virtual void showClueWindowClues(int /*column*/, int /*row*/) {}
+    virtual void clearClueWindowClues() {}
+    // The commands of the companion windows (their on/off entries and the mini view's context
+    // menu); false when nobody serves the command.
+    virtual bool companionCommand(int /*index*/) { return false; }
 
     // The completion effects, run synchronously after the solved picture has blinked.
     virtual void completionEffects() {}

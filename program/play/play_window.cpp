@@ -282,6 +282,9 @@ void PlayWindow::ComputeWindowSize()
     mclsSbPic_->setMax(chrome::VerticalBar, computed_.vMax);
     if (computed_.vMax > 0)
         mclsSbPic_->setSmallChange(chrome::VerticalBar, cellSize_);
+    // The clue windows follow every size computation (zoom, scrolling ranges).
+    if (playing_)
+        services_->openCompanionsForPlay();
 }
 
 // ----------------------------------------------------------------------------------------

@@ -81,7 +81,6 @@ public:
     PlayMenuBar* menuBar() const { return picMenu_; }
     chrome::Scroller* scroller() const { return mclsSbPic_; }
     const PointerGuide& guide() const { return guide_; }
-    // The time text of panel 0: minutes, "'", seconds as two digits.
 
     // The main menu screen shown on the drawing area; the window owns it.
     void setMainMenuScreen(std::unique_ptr<MainMenuScreen> screen);

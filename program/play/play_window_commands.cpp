@@ -22,6 +22,7 @@
 #include "puzzle/puzzle_model.h"
 #include "puzzle/settings.h"
 #include "puzzle/startup.h"
+#include "printing/print_dialog.h"
 #include "records/hall_of_fame.h"
 #include "sound/sound_settings_dialog.h"
 #include "zemcore.h"
@@ -255,13 +256,17 @@ void PlayWindow::runCommand(int index)
     case Cmd::Hint: controller_->hint(); break;
     case Cmd::TempSave: controller_->tempSave(); break;
     case Cmd::TempRestore: controller_->tempRestore(); break;
+    case Cmd::Print: PrintOpenPuzzle(this); break;
     case Cmd::HallOfFame:
         ShowHallOfFame(startTick_, this);
         SetMenuEnabled(); // clearing the records changes what the menus offer
         break;
     case Cmd::Options: cmdOptions(); break;
     case Cmd::SoundSettings: RunSoundSettingsCommand(this, soundPhase()); break;
-    default: notAvailableYet(index); break;
+    default:
+        if (!services_->companionCommand(index))
+            notAvailableYet(index);
+        break;
     }
 }
 

@@ -105,13 +105,9 @@ void PlayWindow::putClue(int x, int y, int number, int mark, bool highlight)
     picMain_->update();
 }
 
-void PlayWindow::showClueWindows(int column, int row)
-{
-    if (services_->clueWindowsOpen())
-        YousoPutPut(column, row);
-}
+void PlayWindow::showClueWindows(int column, int row) { services_->showClueWindowClues(column, row); }
 
-void PlayWindow::clearClueWindows() {}
+void PlayWindow::clearClueWindows() { services_->clearClueWindowClues(); }
 
 void PlayWindow::setPanel1(const QString& text) { picStatus_->setPanel1(text); }
 

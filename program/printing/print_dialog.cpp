@@ -51,6 +51,11 @@ QString PrintDialogTitle(bool landscape, const PrintOutput& output)
            QLatin1Char(')');
 }
 
+QString SheetsNote(int sheets)
+{
+    return QStringLiteral("パズルが用紙に収まらないため、%1 枚の用紙に分けて印刷します。").arg(sheets);
+}
+
 // ---------------------------------------------------------------- preview box
 
 PrintPreviewBox::PrintPreviewBox(QWidget* parent)
@@ -177,6 +182,11 @@ PrintDialog::PrintDialog(PrintPuzzle puzzle, std::vector<PrintOutput> outputs, Q
     lblNoPrinter_->setAttribute(Qt::WA_TranslucentBackground);
     lblNoPrinter_->setGeometry(kRight, outputTop + 2 * line + 10, kRightWidth, 2 * line);
     lblNoPrinter_->setVisible(outputs_.size() == 1);
+    lblSheets_ = new QLabel(this);
+    lblSheets_->setObjectName(QStringLiteral("lblSheets"));
+    lblSheets_->setWordWrap(true);
+    lblSheets_->setAttribute(Qt::WA_TranslucentBackground);
+    lblSheets_->setGeometry(kRight, outputTop + 4 * line + 50, kRightWidth, 3 * line);
     cmdPageSetup_ = new chrome::VelButton(QStringLiteral("用紙の設定(&U)..."), this);
     cmdPageSetup_->setObjectName(QStringLiteral("cmdPageSetup"));
     cmdPageSetup_->setGeometry(kRight, outputTop + 4 * line + 16, 130, 25);
@@ -207,6 +217,8 @@ PrintDialog::PrintDialog(PrintPuzzle puzzle, std::vector<PrintOutput> outputs, Q
         if (!selectOutput(i))
             ShowError(kPrinterMissingError);
     });
+    for (QCheckBox* box : {chkMasu_, chkComment_})
+        connect(box, &QCheckBox::toggled, this, &PrintDialog::refresh);
     connect(cmdPageSetup_, &chrome::VelButton::clicked, this, &PrintDialog::pageSetup);
     connect(cmdPrint_, &chrome::VelButton::clicked, this, &PrintDialog::startPrinting);
     connect(cmdCancel_, &chrome::VelButton::clicked, this, &PrintDialog::cancel);
@@ -222,7 +234,7 @@ PrintOptions PrintDialog::options() const
 
 void PrintDialog::readSettings()
 {
-    const SettingsStore& s = settings();
+    const SettingsStore& s = store_ ? *store_ : settings();
     bool failed = false;
     auto number = [&](SettingKey key, int32_t fallback) {
         if (!s.contains(key))
@@ -282,10 +294,19 @@ bool PrintDialog::open()
     return false;
 }
 
+int PrintDialog::sheetCount() const
+{
+    return int(SheetsFor(placement_.printout(options()), placement_.pageOffset(), font_,
+                         placement_.page().printable.size())
+                   .size());
+}
+
 void PrintDialog::refresh()
 {
     setTitle(PrintDialogTitle(placement_.page().landscape, output()));
     picPreview_->setPicture(placement_.preview());
+    const int sheets = sheetCount();
+    lblSheets_->setText(sheets > 1 ? SheetsNote(sheets) : QString());
 }
 
 void PrintDialog::pageSetup()
@@ -326,14 +347,14 @@ bool PrintDialog::startPrinting()
         printer_->setOutputFileName(path);
     }
 
-    SettingsStore& s = settings();
+    SettingsStore& s = store_ ? *store_ : settings();
     s.writeNumber(Setting::PrinterChkMasu, chkMasu_->isChecked() ? 1 : 0);
     s.writeNumber(Setting::PrinterChkComment, chkComment_->isChecked() ? 1 : 0);
     s.sync();
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool ok = PrintOnPrinter(*printer_, placement_.printout(options()), placement_.pageOffset(), font_,
-                                   placement_.page().printable.width());
+                                   placement_.page().printable.size());
     QApplication::restoreOverrideCursor();
     if (!ok) {
         ShowError(kPrintFailedError);

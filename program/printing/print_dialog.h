@@ -17,6 +17,8 @@ class QPrinter;
 
 namespace zem {
 
+class SettingsStore;
+
 namespace chrome {
 class VelButton;
 }
@@ -30,6 +32,9 @@ inline const QString kDoesNotFitQuestion = QStringLiteral(
     "\r\n\r\nそれでも印刷を開始しまか？");
 inline const QString kStartPrintQuestion = QStringLiteral("印刷を開始します。");
 inline const QString kNoPrinterNote = QStringLiteral("プリンタが見つかりません。PDFファイルに保存できます。");
+
+// The note shown when the printout takes more than one sheet.
+QString SheetsNote(int sheets);
 
 // Title: the application's title, the orientation, and the output in use.
 QString PrintDialogTitle(bool landscape, const PrintOutput& output);
@@ -86,6 +91,8 @@ public:
     bool printed() const { return printed_; }
 
     void setPdfPathChooser(PdfPathChooser chooser) { chooser_ = std::move(chooser); }
+    // Where the options are read from and written to; the program's settings unless set.
+    void setSettingsStore(SettingsStore& store) { store_ = &store; }
     void setSuggestedPdfPath(const QString& path) { suggestedPdf_ = path; }
 
     PrintPlacement& placement() { return placement_; }
@@ -96,6 +103,9 @@ public:
     QCheckBox* commentBox() const { return chkComment_; }
     QComboBox* outputBox() const { return cboPrinter_; }
     QLabel* noPrinterLabel() const { return lblNoPrinter_; }
+    QLabel* sheetsLabel() const { return lblSheets_; }
+    // Sheets the printout takes as the dialog stands.
+    int sheetCount() const;
     chrome::VelButton* printButton() const { return cmdPrint_; }
     chrome::VelButton* cancelButton() const { return cmdCancel_; }
 
@@ -113,6 +123,7 @@ private:
     void pageSetup();
 
     PrintPlacement placement_;
+    SettingsStore* store_ = nullptr;
     std::vector<PrintOutput> outputs_;
     int current_ = 0;
     std::unique_ptr<QPrinter> printer_;
@@ -126,6 +137,7 @@ private:
     QCheckBox* chkComment_ = nullptr;
     QComboBox* cboPrinter_ = nullptr;
     QLabel* lblNoPrinter_ = nullptr;
+    QLabel* lblSheets_ = nullptr;
     chrome::VelButton* cmdPageSetup_ = nullptr;
     chrome::VelButton* cmdPrint_ = nullptr;
     chrome::VelButton* cmdCancel_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "puzzle/puzzle_model.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zem {
@@ -181,6 +182,46 @@ Printout BuildPrintout(const PrintPuzzle& puzzle, const PrintMetrics& metrics, c
     if (options.comment && !puzzle.comment.isEmpty())
         out.texts.push_back({QPoint(0, bottom + a / 2), puzzle.comment, true});
     return out;
+}
+
+std::vector<PrintSheet> PrintSheets(const Printout& printout, QPoint pageOffset, QSize printable, QSize commentSize)
+{
+    // What the printout covers, in printable-area coordinates, and how far it reaches (a line
+    // lying on the printable area's far edge still counts as inside, as in the fit test).
+    std::vector<QRect> parts;
+    int right = 1, bottom = 1;
+    auto add = [&](QRect r, int farX, int farY) {
+        parts.push_back(r.translated(pageOffset));
+        right = std::max(right, farX + pageOffset.x());
+        bottom = std::max(bottom, farY + pageOffset.y());
+    };
+    for (const PrintLine& l : printout.lines) {
+        const QRect r = QRect(l.line.p1(), l.line.p2()).normalized();
+        add(r, std::max(l.line.x1(), l.line.x2()), std::max(l.line.y1(), l.line.y2()));
+    }
+    for (const QRect& b : printout.boxes)
+        add(b, b.left() + b.width(), b.top() + b.height());
+    for (const PrintText& t : printout.texts)
+        if (t.comment && !commentSize.isEmpty())
+            add(QRect(t.topLeft, commentSize), t.topLeft.x() + commentSize.width(), t.topLeft.y() + commentSize.height());
+    const int w = std::max(1, printable.width()), h = std::max(1, printable.height());
+    const int columns = std::max(1, (right + w - 1) / w), rows = std::max(1, (bottom + h - 1) / h);
+    constexpr int kFar = 1 << 28;
+
+    std::vector<PrintSheet> sheets;
+    for (int j = 0; j < rows; ++j) {
+        for (int i = 0; i < columns; ++i) {
+            const QPoint shift(i * w, j * h);
+            const int left = i == 0 ? -kFar : shift.x(), top = j == 0 ? -kFar : shift.y();
+            const int rightEdge = i == columns - 1 ? kFar : shift.x() + w;
+            const int bottomEdge = j == rows - 1 ? kFar : shift.y() + h;
+            const QRect clip(QPoint(left, top), QPoint(rightEdge - 1, bottomEdge - 1));
+            const bool used = std::any_of(parts.begin(), parts.end(), [&](const QRect& r) { return r.intersects(clip); });
+            if (used || (i == 0 && j == 0))
+                sheets.push_back({shift, clip});
+        }
+    }
+    return sheets;
 }
 
 } // namespace zem

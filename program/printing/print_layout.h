@@ -135,6 +135,18 @@ QString ClueText(int value);
 
 Printout BuildPrintout(const PrintPuzzle& puzzle, const PrintMetrics& metrics, const PrintOptions& options);
 
+// A printout larger than the printable area goes on further sheets, each carrying the next
+// printable-area-sized part to the right and below, so that a big puzzle can be put together.
+struct PrintSheet {
+    QPoint shift; // where the sheet's printable area starts, in twips from the first sheet's
+    QRect clip;   // what the sheet prints, in the same coordinates
+};
+
+// The sheets for a printout placed at `pageOffset`; `commentSize` is the size the comment
+// takes (empty without one). Sheets that would stay blank are left out; there is at least one.
+// Whatever lies left of or above the first sheet's printable area stays on the first sheet.
+std::vector<PrintSheet> PrintSheets(const Printout& printout, QPoint pageOffset, QSize printable, QSize commentSize);
+
 // The state of one print dialog: the puzzle copy, the scale, the page and the dragged offset.
 class PrintPlacement {
 public:

@@ -1,6 +1,7 @@
 #include "printing/printer_output.h"
 
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -127,15 +128,42 @@ void PaintPrintout(QPainter& painter, const Printout& printout, QPoint pageOffse
     painter.restore();
 }
 
-bool PrintOnPrinter(QPrinter& printer, const Printout& printout, QPoint pageOffset, const QFont& font,
-                    int printableWidth)
+QSize CommentSize(const Printout& printout, const QFont& font, int wrapWidth)
 {
+    for (const PrintText& t : printout.texts)
+        if (t.comment)
+            return QFontMetrics(font)
+                .boundingRect(QRect(0, 0, std::max(wrapWidth, 1), 1 << 20), Qt::AlignLeft | Qt::TextWrapAnywhere, t.text)
+                .size();
+    return {};
+}
+
+std::vector<PrintSheet> SheetsFor(const Printout& printout, QPoint pageOffset, const QFont& font, QSize printable)
+{
+    const int wrap = printable.width() - pageOffset.x();
+    return PrintSheets(printout, pageOffset, printable, CommentSize(printout, font, wrap));
+}
+
+bool PrintOnPrinter(QPrinter& printer, const Printout& printout, QPoint pageOffset, const QFont& font,
+                    QSize printable)
+{
+    const std::vector<PrintSheet> sheets = SheetsFor(printout, pageOffset, font, printable);
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
     const double dpi = printer.resolution();
     painter.scale(dpi / kTwipsPerInch, dpi / kTwipsPerInch);
-    PaintPrintout(painter, printout, pageOffset, kTwipsPerInch / dpi, font, printableWidth - pageOffset.x());
+    for (size_t i = 0; i < sheets.size(); ++i) {
+        if (i > 0 && !printer.newPage()) {
+            painter.end();
+            return false;
+        }
+        painter.save();
+        painter.translate(-sheets[i].shift);
+        painter.setClipRect(sheets[i].clip);
+        PaintPrintout(painter, printout, pageOffset, kTwipsPerInch / dpi, font, printable.width() - pageOffset.x());
+        painter.restore();
+    }
     return painter.end();
 }
 

@@ -50,9 +50,14 @@ double FullWidthDigitWidth(const QFont& font);
 void PaintPrintout(QPainter& painter, const Printout& printout, QPoint pageOffset, double twipsPerPixel,
                    const QFont& font, int wrapWidth);
 
-// Prints one page on the printer (a PDF printer needs its output file name set). False when
-// the printer could not start or finish the document.
+// The size the printout's comment takes when wrapped at `wrapWidth` (empty without one).
+QSize CommentSize(const Printout& printout, const QFont& font, int wrapWidth);
+// The sheets the printout takes at the page offset on a printable area of `printable` twips.
+std::vector<PrintSheet> SheetsFor(const Printout& printout, QPoint pageOffset, const QFont& font, QSize printable);
+
+// Prints the printout on the printer, on as many sheets as it takes (a PDF printer needs its
+// output file name set). False when the printer could not start or finish the document.
 bool PrintOnPrinter(QPrinter& printer, const Printout& printout, QPoint pageOffset, const QFont& font,
-                    int printableWidth);
+                    QSize printable);
 
 } // namespace zem

@@ -8,6 +8,7 @@
 #include "editors/clues/editor_sound.h"
 
 #include "play/menu_table.h"
+#include "play/popup_menu.h"
 #include "puzzle/file_io.h"
 #include "puzzle/puzzle_format.h"
 #include "puzzle/puzzle_model.h"
@@ -15,6 +16,11 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QElapsedTimer>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QUrl>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -211,6 +217,22 @@ TEST(ClueEntrySize, CarriesCluesAndTheColourPictureOver)
 
     const std::vector<int16_t> picture = {1, 2, 3, 4, 5, 6}; // 3 x 2
     EXPECT_EQ(ResizePicture(picture, 3, 2, 2, 3), (std::vector<int16_t>{1, 2, 4, 5, 0, 0}));
+
+    // A colour puzzle made larger still saves a whole colour picture (the old one left at its
+    // size would be read past its end).
+    PuzzleModel read = emptyModel(10, 10, 3, 3);
+    read.solution(9, 9) = 5;
+    PuzzleModel edited;
+    ClueEditorSession session(edited);
+    session.adoptRead(std::move(read), QStringLiteral("/tmp/x.pz3"));
+    ASSERT_TRUE(edited.colourPuzzle);
+    session.resize({20, 15, 3, 3});
+    EXPECT_TRUE(session.cluesChanged());
+    const PuzzleWriteArgs args = session.saveArgs();
+    ASSERT_EQ(session.keptSolution().size(), edited.gridSize());
+    ASSERT_NE(args.solution.data, nullptr);
+    EXPECT_EQ(args.solution.data[9 * 20 + 9], 5);
+    EXPECT_EQ(args.solution.data[14 * 20 + 19], 0);
 }
 
 TEST(ClueEntrySave, TotalsQuestionAndFileLimits)
@@ -491,6 +513,53 @@ TEST_F(ClueWindowTest, ReturnToTheMainMenuAfterTheLeaveCheck)
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(puzzle().appMode, AppModes::PlayWindow);
     EXPECT_EQ(returned, 1);
+}
+
+TEST_F(ClueWindowTest, ClicksSelectLinesAndDropsOpenAfterTheTimer)
+{
+    open(10, 10, 5, 5);
+    const int s = window->cellSize();
+    const auto press = [&](QPoint at, Qt::MouseButton button) {
+        QMouseEvent e(QEvent::MouseButtonPress, at, window->mapToGlobal(at), button, button, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &e);
+        QMouseEvent r(QEvent::MouseButtonRelease, at, window->mapToGlobal(at), button, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &r);
+    };
+    press({7 + 7 * s + 3, 46 + 2 * s + 3}, Qt::LeftButton); // column 3's clue area
+    EXPECT_EQ(window->session().position(), (LinePosition{ClueSide::Columns, 2}));
+    EXPECT_EQ(window->title(), QStringLiteral("縦3番目の要素を入力して下さい。"));
+    press({7 + 8 * s, 46 + 8 * s}, Qt::LeftButton); // the grid: nothing
+    EXPECT_EQ(window->session().position(), (LinePosition{ClueSide::Columns, 2}));
+    press({7 + 2 * s, 46 + 9 * s + 3}, Qt::RightButton); // row 5, with the pop-up menu
+    EXPECT_EQ(window->session().position(), (LinePosition{ClueSide::Rows, 4}));
+    ASSERT_NE(window->openPopup(), nullptr);
+    EXPECT_EQ(window->openPopup()->group(), 11);
+    window->openPopup()->close();
+
+    QTemporaryDir dir;
+    const QString path = writePuzzleFile(dir.filePath(QStringLiteral("drop.pz3")), 15, 10, 4, 3, 1);
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QMimeData other;
+    other.setUrls({QUrl::fromLocalFile(dir.filePath(QStringLiteral("x.mo3")))});
+    QDragEnterEvent refused(QPoint(50, 50), Qt::CopyAction, &other, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &refused);
+    EXPECT_FALSE(refused.isAccepted());
+
+    window->dropFile(path);
+    EXPECT_TRUE(window->dropTimerActive());
+    EXPECT_FALSE(window->acceptDrops());
+    EXPECT_EQ(puzzle().width, 10); // not read inside the drop
+    QElapsedTimer waited;
+    waited.start();
+    while (window->dropTimerActive() && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(puzzle().width, 15);
+    EXPECT_TRUE(window->acceptDrops());
+    EXPECT_EQ(window->session().editorFile(), path);
 }
 
 } // namespace

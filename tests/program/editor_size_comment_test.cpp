@@ -273,7 +273,8 @@ TEST(CommentDialogWindow, EnterWalksTheFieldsAndOkWaitsForBothComments)
     typeKey(d.hintBox(), Qt::Key_Return);
     EXPECT_EQ(d.focusWidget(), d.answerBox());
     typeKey(d.answerBox(), Qt::Key_Return);
-    typeKey(d.authorBox()->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(d.focusWidget(), d.authorBox());
+    typeKey(d.authorBox(), Qt::Key_Return); // the combo box gets the key, not its line edit
     EXPECT_EQ(d.focusWidget(), d.levelBox());
     typeKey(d.levelBox(), Qt::Key_Return); // OK unavailable: back to the hint
     EXPECT_EQ(d.focusWidget(), d.hintBox());

@@ -8,6 +8,7 @@
 #include "play/play_window.h"
 #include "play/popup_menu.h"
 #include "play/url_opener.h"
+#include "printing/print_dialog.h"
 #include "records/hall_of_fame.h"
 #include "puzzle/puzzle_file.h"
 #include "puzzle/puzzle_model.h"
@@ -191,10 +192,23 @@ TEST_F(PlayWindowTest, PopupKeysRunTheirCommands)
     PopupMenu* popup = window->openPopup();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->group(), 0);
+    // P runs print: its dialog opens (closed again here once it shows).
+    bool printDialogShown = false;
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<PrintDialog*>(w); d && d->isVisible()) {
+                printDialogShown = true;
+                closer.stop();
+                d->cancel();
+            }
+    });
+    closer.start();
     popup->handleKey(Qt::Key_P, QStringLiteral("p"));
     QApplication::processEvents(); // the command runs after the pop-up closed
     EXPECT_EQ(window->openPopup(), nullptr);
-    ASSERT_TRUE(lastMessageContains(QStringLiteral("「印刷」")));
+    EXPECT_TRUE(printDialogShown);
 
     // Z in group 1: undo is disabled at the start of play, so nothing runs and the pop-up stays.
     messages.messages.clear();

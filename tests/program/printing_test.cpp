@@ -4,11 +4,13 @@
 #include "printing/print_layout.h"
 #include "printing/printer_output.h"
 
+#include "playing_support.h"
 #include "puzzle/puzzle_model.h"
 #include "puzzle/settings.h"
 #include "puzzle_factory.h"
 #include "recording_presenter.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QImage>
@@ -133,6 +135,48 @@ TEST(PrintLayout, OptionsAddCellBoxesAndTheComment)
     EXPECT_EQ(comment.topLeft, QPoint(0, (p.columnClueDepth + 12) * 216 + 108));
 }
 
+TEST(PrintLayout, ABigPrintoutGoesOnFurtherSheetsWithoutBlankOnes)
+{
+    const PrintPuzzle p = puzzleFrom(40, 40, test::randomPicture(40, 3));
+    const Printout out = BuildPrintout(p, kMetrics, {true, false});
+    const QSize extent = PuzzleExtent(p, kMetrics.pitch);
+    // Fits: one sheet, unclipped.
+    const auto one = PrintSheets(out, QPoint(0, 0), extent, {});
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_TRUE(one[0].clip.contains(QRect(QPoint(-5000, -5000), extent + QSize(10000, 10000))));
+
+    // Sheets of 1000 twips: the sheets lying wholly in the clue areas' empty top-left corner
+    // (except the first) are left out.
+    ASSERT_GT(p.rowClueDepth * 216, 2000);
+    ASSERT_GT(p.columnClueDepth * 216, 2000);
+    const auto sheets = PrintSheets(out, QPoint(0, 0), QSize(1000, 1000), {});
+    const int columns = (extent.width() + 999) / 1000, rows = (extent.height() + 999) / 1000;
+    const int blankColumns = p.rowClueDepth * 216 / 1000, blankRows = p.columnClueDepth * 216 / 1000;
+    EXPECT_EQ(int(sheets.size()), columns * rows - (blankColumns * blankRows - 1));
+    auto has = [&](QPoint shift) {
+        return std::any_of(sheets.begin(), sheets.end(), [&](const PrintSheet& s) { return s.shift == shift; });
+    };
+    EXPECT_TRUE(has({0, 0}));
+    EXPECT_FALSE(has({1000, 0}));
+    EXPECT_FALSE(has({0, 1000}));
+    EXPECT_FALSE(has({1000, 1000}));
+    EXPECT_TRUE(has({blankColumns * 1000, 0}));
+    EXPECT_TRUE(has({0, blankRows * 1000}));
+    EXPECT_TRUE(has({(columns - 1) * 1000, (rows - 1) * 1000}));
+    // Inner sheets print exactly their own part; the comment adds a row of sheets when it
+    // runs past the last one.
+    for (const PrintSheet& s : sheets) {
+        if (s.shift.x() > 0 && s.shift.y() > 0 && s.shift.x() < (columns - 1) * 1000 && s.shift.y() < (rows - 1) * 1000) {
+            EXPECT_EQ(s.clip, QRect(s.shift, QSize(1000, 1000)));
+        }
+    }
+    const Printout withComment = BuildPrintout(puzzleFrom(40, 40, test::randomPicture(40, 3), QStringLiteral("注")),
+                                               kMetrics, {true, true});
+    const QSize tall(1000, (rows - 1) * 1000 + 1000 + 2000);
+    const auto more = PrintSheets(withComment, QPoint(0, 0), QSize(1000, 1000), tall);
+    EXPECT_GT(more.size(), sheets.size());
+}
+
 // ---------------------------------------------------------------- preview and fit
 
 TEST(PrintPreview, DoesNotFitInEitherOrientation)
@@ -248,7 +292,7 @@ protected:
         placement.setPage(*page);
         placement.setOffset(dragged);
         EXPECT_TRUE(PrintOnPrinter(*printer, placement.printout(options), placement.pageOffset(), PrinterFont(),
-                                   page->printable.width()));
+                                   page->printable.size()));
         return *page;
     }
 
@@ -383,6 +427,38 @@ TEST_F(PdfTest, BothBoxesOffPrintOnlyCluesAndLines)
     }
 }
 
+TEST_F(PdfTest, AHundredByHundredPuzzleTakesSeveralFilledSheets)
+{
+    const PrintPuzzle p = puzzleFrom(100, 100, test::randomPicture(100, 7), QStringLiteral("百マス"));
+    const QString pdf = pdfPath("hundred.pdf");
+    const PageGeometry page = print(p, pdf, {true, true});
+    PrintPlacement placement(p);
+    const auto sheets = SheetsFor(placement.printout({true, true}), {}, PrinterFont(), page.printable.size());
+    ASSERT_GT(sheets.size(), 1u);
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    ASSERT_TRUE(info.waitForFinished(60000));
+    const QString text = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(sheets.size()))))
+        << text.toStdString();
+    // Every sheet carries part of the puzzle: dark pixels in its printable area.
+    for (size_t i = 1; i <= sheets.size(); ++i) {
+        QProcess run;
+        const QString prefix = pdf + QStringLiteral(".p%1").arg(i);
+        run.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("20"), QStringLiteral("-gray"),
+                                               QStringLiteral("-f"), QString::number(i), QStringLiteral("-l"),
+                                               QString::number(i), QStringLiteral("-singlefile"), pdf, prefix});
+        ASSERT_TRUE(run.waitForFinished(60000));
+        const QImage img(prefix + QStringLiteral(".pgm"));
+        ASSERT_FALSE(img.isNull());
+        int dark = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                dark += qGray(img.pixel(x, y)) < 128;
+        EXPECT_GT(dark, 20) << "sheet " << i;
+    }
+}
+
 TEST_F(PdfTest, LandscapePageTurnsTheDraggedOffset)
 {
     const PrintPuzzle p = twelveRows();
@@ -406,15 +482,16 @@ TEST_F(PdfTest, LandscapePageTurnsTheDraggedOffset)
 
 class PrintDialogTest : public PdfTest {
 protected:
-    void SetUp() override
-    {
-        PdfTest::SetUp();
-        SettingsStore& s = settings();
-        for (SettingKey k : {Setting::PrinterChkMasu, Setting::PrinterChkComment, Setting::PrinterOffsetX,
-                             Setting::PrinterOffsetY})
-            s.remove(k);
-    }
     static std::vector<PrintOutput> pdfOnly() { return {PrintOutput{{}, true, false, kPdfOutputLabel}}; }
+    // A dialog on this test's own settings file (tests run in parallel processes).
+    std::unique_ptr<PrintDialog> dialog()
+    {
+        auto d = std::make_unique<PrintDialog>(twelveRows(), pdfOnly());
+        d->setSettingsStore(store);
+        return d;
+    }
+
+    SettingsStore store{dir.filePath(QStringLiteral("settings.conf"))};
 
     test::RecordingPresenter messages;
 };
@@ -427,12 +504,12 @@ void mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButtons buttons = 
 
 TEST_F(PrintDialogTest, OpensFromTheSettingsWithTitleLabelsAndThePdfOutput)
 {
-    SettingsStore& s = settings();
-    s.writeNumber(Setting::PrinterChkMasu, 1);
-    s.writeNumber(Setting::PrinterChkComment, 0);
-    s.writeNumber(Setting::PrinterOffsetX, 300);
-    s.writeNumber(Setting::PrinterOffsetY, 400);
-    PrintDialog d(twelveRows(), pdfOnly());
+    store.writeNumber(Setting::PrinterChkMasu, 1);
+    store.writeNumber(Setting::PrinterChkComment, 0);
+    store.writeNumber(Setting::PrinterOffsetX, 300);
+    store.writeNumber(Setting::PrinterOffsetY, 400);
+    auto dp = dialog();
+    PrintDialog& d = *dp;
     EXPECT_TRUE(d.open());
     EXPECT_TRUE(messages.messages.empty());
     EXPECT_TRUE(d.cellStatesBox()->isChecked());
@@ -457,9 +534,10 @@ TEST_F(PrintDialogTest, OpensFromTheSettingsWithTitleLabelsAndThePdfOutput)
 
 TEST_F(PrintDialogTest, UnreadableSettingWarnsAndTheOpeningGoesOn)
 {
-    settings().writeText(Setting::PrinterOffsetX, QStringLiteral("abc"));
-    settings().writeNumber(Setting::PrinterOffsetY, 250);
-    PrintDialog d(twelveRows(), pdfOnly());
+    store.writeText(Setting::PrinterOffsetX, QStringLiteral("abc"));
+    store.writeNumber(Setting::PrinterOffsetY, 250);
+    auto dp = dialog();
+    PrintDialog& d = *dp;
     d.open();
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].text, kPrinterSetupWarning);
@@ -470,9 +548,9 @@ TEST_F(PrintDialogTest, UnreadableSettingWarnsAndTheOpeningGoesOn)
 
 TEST_F(PrintDialogTest, DragToANegativeOffsetAsksTheYesNoQuestionAndDoubleClickResets)
 {
-    PrintDialog d(twelveRows(), pdfOnly());
+    auto dp = dialog();
+    PrintDialog& d = *dp;
     d.open();
-    d.resize(d.size());
     PrintPreviewBox* box = d.previewBox();
     const QSize boxTwips = box->picture().box;
     ASSERT_FALSE(boxTwips.isEmpty());
@@ -497,7 +575,7 @@ TEST_F(PrintDialogTest, DragToANegativeOffsetAsksTheYesNoQuestionAndDoubleClickR
     EXPECT_EQ(messages.messages[0].style, MsgStyle::YesNo | MsgStyle::IconQuestion);
     EXPECT_EQ(d.placement().offset(), offset);
     EXPECT_EQ(chooserCalls, 0);
-    EXPECT_FALSE(settings().contains(Setting::PrinterChkMasu));
+    EXPECT_FALSE(store.contains(Setting::PrinterChkMasu));
 
     // A double click puts the puzzle back at the printable area's corner; now it fits and
     // the plain start question comes; the printout's grid starts at the corner.
@@ -512,8 +590,8 @@ TEST_F(PrintDialogTest, DragToANegativeOffsetAsksTheYesNoQuestionAndDoubleClickR
     EXPECT_EQ(messages.messages[0].style, MsgStyle::OkCancel | MsgStyle::IconExclamation);
     EXPECT_EQ(chooserCalls, 1);
     EXPECT_TRUE(d.printed());
-    EXPECT_EQ(settings().readNumber(Setting::PrinterChkMasu, -1), 1);
-    EXPECT_EQ(settings().readNumber(Setting::PrinterChkComment, -1), 1);
+    EXPECT_EQ(store.readNumber(Setting::PrinterChkMasu, -1), 1);
+    EXPECT_EQ(store.readNumber(Setting::PrinterChkComment, -1), 1);
 
     const QImage img = raster(pdf, 72);
     const PageGeometry& page = d.placement().page();
@@ -526,11 +604,12 @@ TEST_F(PrintDialogTest, DragToANegativeOffsetAsksTheYesNoQuestionAndDoubleClickR
 
 TEST_F(PrintDialogTest, CancelledStartAndFailedPrintKeepTheDialog)
 {
-    PrintDialog d(twelveRows(), pdfOnly());
+    auto dp = dialog();
+    PrintDialog& d = *dp;
     d.open();
     messages.answers = {MsgResult::Cancel};
     EXPECT_FALSE(d.startPrinting());
-    EXPECT_FALSE(settings().contains(Setting::PrinterChkComment));
+    EXPECT_FALSE(store.contains(Setting::PrinterChkComment));
 
     // A PDF that cannot be written: the printer error, the dialog stays, settings were written.
     d.setPdfPathChooser([&](const QString&) { return dir.filePath(QStringLiteral("no/such/folder/x.pdf")); });
@@ -557,10 +636,44 @@ TEST_F(PrintDialogTest, WithoutAPrintSystemOnlyThePdfFileIsOffered)
     if (outputs.size() > 1)
         GTEST_SKIP() << "a print queue exists on this machine";
     PrintDialog d(twelveRows(), outputs);
+    d.setSettingsStore(store);
     EXPECT_TRUE(d.open());
     EXPECT_TRUE(d.output().pdf);
     EXPECT_FALSE(d.noPrinterLabel()->isHidden());
     EXPECT_TRUE(d.title().endsWith(QStringLiteral("(PDFファイル)")));
+}
+
+// ---------------------------------------------------------------- the play window's command
+
+using PrintFromPlay = test::PlayingTest;
+
+TEST_F(PrintFromPlay, CtrlPPrintsTheCellsAsTheyWereWhenTheCommandStarted)
+{
+    open(6, 6, [](int r, int c) { return r == c; });
+    click(cellPos(2, 2));
+    ASSERT_EQ(cell(2, 2), Cell::Black);
+    ASSERT_TRUE(enabled(Cmd::Print));
+    const QString pdf = dir.filePath(QStringLiteral("played.pdf"));
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<PrintDialog*>(w); d && d->isVisible()) {
+                shown = true;
+                EXPECT_EQ(d->placement().puzzle().cells, puzzle().cellGrid);
+                EXPECT_TRUE(d->title().startsWith(QStringLiteral("Zemlitta 印刷 - 用紙")));
+                d->setPdfPathChooser([&](const QString& suggested) {
+                    EXPECT_TRUE(suggested.endsWith(QStringLiteral("puzzle.pdf"))) << suggested.toStdString();
+                    return pdf;
+                });
+                d->startPrinting();
+                return;
+            }
+        ADD_FAILURE() << "no print dialog";
+    });
+    key(Qt::Key_P, Qt::ControlModifier);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(QFileInfo::exists(pdf));
+    EXPECT_TRUE(texts().contains(kStartPrintQuestion));
 }
 
 } // namespace

@@ -102,6 +102,7 @@ ClueEntryWindow::ClueEntryWindow(const PuzzleSize& size, ClueEditorHost host, QW
     pal.setColor(QPalette::Text, Qt::black);
     text1_->setPalette(pal);
     text1_->setContextMenuPolicy(Qt::NoContextMenu);
+    text1_->setAcceptDrops(false); // a dropped file goes to the window, not into the box as text
     // Digits go straight in whatever the input method's mode; full-width forms that still
     // arrive are folded onto the ASCII keys.
     text1_->setAttribute(Qt::WA_InputMethodEnabled, false);

@@ -5,6 +5,8 @@
 #include "play/play_window.h"
 #include "puzzle/puzzle_model.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QPointer>
 
 namespace zem {
@@ -27,14 +29,14 @@ bool openClueEntryEditor(PlayWindow* playWindow)
     host.confirmExit = [play](QWidget*) {
         if (!play)
             return true;
-        bool confirmed = false;
-        const auto connection = QObject::connect(play, &PlayWindow::exitConfirmed, [&confirmed] { confirmed = true; });
+        // The play window is hidden, and a hidden window gets no close request from close():
+        // its close handler (the exit question and the shutdown) is called with the event itself.
         puzzle().appMode = AppModes::PlayWindow;
-        play->requestExit();
-        QObject::disconnect(connection);
-        if (!confirmed)
+        QCloseEvent request;
+        QCoreApplication::sendEvent(play, &request);
+        if (!request.isAccepted())
             puzzle().appMode = AppModes::ClueEditor;
-        return confirmed;
+        return request.isAccepted();
     };
     // The editor is up before the play window gives way, so the program always has a window.
     ClueEntryWindow* editor = OpenClueEditor(host, {});

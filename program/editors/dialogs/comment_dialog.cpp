@@ -100,7 +100,8 @@ CommentDialog::CommentDialog(const CommentValues& start, const QStringList& auth
     connect(txtCom1_, &QLineEdit::textChanged, this, &CommentDialog::refreshOk);
     connect(txtCom2_, &QLineEdit::textChanged, this, &CommentDialog::refreshOk);
     connect(cmbUser_, &QComboBox::editTextChanged, this, &CommentDialog::refreshOk);
-    for (QObject* o : {static_cast<QObject*>(txtCom1_), static_cast<QObject*>(txtCom2_),
+    // The editable combo box takes the keys itself and hands them to its line edit: both watched.
+    for (QObject* o : {static_cast<QObject*>(txtCom1_), static_cast<QObject*>(txtCom2_), static_cast<QObject*>(cmbUser_),
                        static_cast<QObject*>(cmbUser_->lineEdit()), static_cast<QObject*>(cmbLevel_)})
         o->installEventFilter(this);
 
@@ -151,7 +152,7 @@ bool CommentDialog::eventFilter(QObject* watched, QEvent* e)
                 enterIn(CommentField::Hint);
             else if (watched == txtCom2_)
                 enterIn(CommentField::Answer);
-            else if (watched == cmbUser_->lineEdit())
+            else if (watched == cmbUser_ || watched == cmbUser_->lineEdit())
                 enterIn(CommentField::Author);
             else
                 enterIn(CommentField::Level);
@@ -164,6 +165,8 @@ bool CommentDialog::eventFilter(QObject* watched, QEvent* e)
     } else if (e->type() == QEvent::FocusIn) {
         if (auto* box = qobject_cast<QLineEdit*>(watched))
             selectAllSoon(box);
+        else if (watched == cmbUser_)
+            selectAllSoon(cmbUser_->lineEdit());
     }
     return SkinnedWindow::eventFilter(watched, e);
 }

@@ -1,0 +1,64 @@
+// Geometry and rules of the play window's companions: the mini view, the two clue windows and
+// the toolbox. Plain arithmetic, so tests call it without windows.
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+namespace zem::companions {
+
+// ---- Mini view --------------------------------------------------------------------------
+inline constexpr QPoint kMiniPictureOrigin{7, 23};
+inline constexpr int kMiniLargestCellSize = 9;
+
+// The smallest odd size m >= 1 whose picture (m x columns) is at least the title width + 15.
+int miniSmallestCellSize(int columns, int titleWidth);
+// The cell size the mini view opens with: the stored size made odd (an even one raised by
+// one), then raised by 2 while the picture is narrower than the title width + 15.
+int miniOpeningCellSize(int storedSize, int columns, int titleWidth);
+// "サイズを大きく" while below 9; "サイズを小さく" while at least the smallest size + 2.
+bool miniCanGrow(int cellSize);
+bool miniCanShrink(int cellSize, int columns, int titleWidth);
+// The window: (c x columns + 14) x (c x rows + 30).
+QSize miniWindowSize(int cellSize, int columns, int rows);
+// Default place: just left of the play window, level with its top.
+QPoint miniDefaultPlace(const QRect& playFrame, const QSize& miniSize);
+// Where a colour cell's block is taken from in the colour-tile picture.
+QPoint colourTileSource(int paletteIndex);
+
+// ---- Clue windows -----------------------------------------------------------------------
+// Open exactly while a puzzle plays, not in the finished view, and the grid is zoomed or scrolls.
+bool clueWindowsWanted(bool playing, bool finishedView, int cellSize, bool canScroll);
+// Client areas: the row window shows RowClueDepth squares in a row, the column window
+// ColumnClueDepth squares in a column, on a 20-pixel pitch.
+QSize rowClueClientSize(int rowClueDepth);
+QSize columnClueClientSize(int columnClueDepth);
+// Default places, from the play window's frame and the two windows' outer sizes: the row window
+// just above the play window with its right edge one column-window width left of the play
+// window's left edge; the column window with its right edge at that left edge and its top one
+// row-window height plus its own height, less 2, above the play window's top.
+QPoint rowClueDefaultPlace(const QRect& playFrame, const QSize& rowWindow, const QSize& columnWindow);
+QPoint columnClueDefaultPlace(const QRect& playFrame, const QSize& rowWindow, const QSize& columnWindow);
+
+// ---- Toolbox ----------------------------------------------------------------------------
+inline constexpr QSize kToolboxSize{282, 105};
+inline constexpr int kToolboxButtons = 5;
+// The toolbox picture is shown at this offset; one row of it per look.
+inline constexpr QPoint kToolboxPictureOrigin{7, 23};
+inline constexpr int kToolboxLookHeight = 75;
+enum class ButtonLook { Normal = 0, Highlighted = 1, Pressed = 2, Disabled = 3 };
+
+// Button i's 49 x 49 area in window coordinates.
+QRect toolboxButtonRect(int button);
+// The button under a window point, or -1.
+int toolboxButtonAt(QPoint windowPoint);
+// Button i's piece of the toolbox picture in a look (x = 53 i + 3, 53 wide; button 0 from 0, 56 wide).
+QRect toolboxPicturePiece(int button, ButtonLook look);
+// Default place: at the play window's left, 105 pixels above its top.
+QPoint toolboxDefaultPlace(const QRect& playFrame);
+// The button that blinks in the finished view: next, or the set button when next is disabled;
+// -1 outside the finished view.
+int toolboxBlinkingButton(bool finishedView, bool nextEnabled);
+
+} // namespace zem::companions

@@ -1,0 +1,77 @@
+// The play window's companion windows — mini view, toolbox and the two clue windows — and the
+// play window's moments that concern them: opening by their settings, closing, hiding while
+// minimised or rolled up, default places, live blocks, clue highlights and their commands.
+#pragma once
+
+#include "companions/clue_window.h"
+#include "companions/mini_view.h"
+#include "companions/toolbox.h"
+#include "play/play_services.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <optional>
+
+namespace zem {
+
+class PlayWindow;
+struct WindowPositionKeys;
+
+class Companions : public QObject, public PlayServices {
+    Q_OBJECT
+public:
+    explicit Companions(PlayWindow& window);
+    ~Companions() override;
+
+    // The play window's moments.
+    void openCompanionsForPlay() override;
+    void closeCompanions() override;
+    void hideCompanions() override;
+    void companionsToDefaultPlaces() override;
+    bool clueWindowsOpen() const override;
+    bool miniViewOpen() const override;
+    bool toolboxOpen() const override;
+    void paintMiniView() override;
+    ZemDC* miniViewSurface() override;
+    int miniCellSize() const override;
+    void miniBlock(int column, int row, bool black) override;
+    void miniViewDrawn() override;
+    void closeClueWindows() override;
+    void toolboxSaveLook(bool enabled) override;
+    void showClueWindowClues(int column, int row) override;
+    void clearClueWindowClues() override;
+    bool companionCommand(int index) override;
+
+    // The windows, while they exist (tests and screenshots look at them).
+    MiniView* miniView() const { return mini_; }
+    Toolbox* toolbox() const { return toolbox_; }
+    ClueWindow* rowClueWindow() const { return rowClues_; }
+    ClueWindow* columnClueWindow() const { return columnClues_; }
+
+private:
+    void openMiniView();
+    void closeMiniView();
+    void openToolbox();
+    void closeToolbox();
+    void applyClueWindowRule();
+    void openClueWindows();
+    void placeMiniView();
+    void placeToolbox();
+    void placeClueWindows();
+    void resizeMini(int delta);
+    void toggle(int index);
+    void onToolboxButton(int button);
+    QPoint placeOf(const WindowPositionKeys& keys, QPoint fallback) const;
+
+    PlayWindow& window_;
+    QPointer<MiniView> mini_;
+    QPointer<Toolbox> toolbox_;
+    QPointer<ClueWindow> rowClues_;
+    QPointer<ClueWindow> columnClues_;
+    bool clueWindowsOpen_ = false;
+    bool saveLookDisabled_ = false;
+    std::optional<QPoint> guideCell_; // the cell whose clues the clue windows show
+};
+
+} // namespace zem
