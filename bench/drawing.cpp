@@ -7,6 +7,7 @@
 #include "play/engine_pictures.h"
 #include "play/menu_table.h"
 #include "puzzle/puzzle_model.h"
+#include "puzzle/settings.h"
 #include "solving/verification.h"
 #include "zemcore.h"
 
@@ -107,6 +108,29 @@ void VerifyDrawnLineSolvable100x100(benchmark::State& state)
     setMessagePresenter(nullptr);
 }
 BENCHMARK(VerifyDrawnLineSolvable100x100)->Unit(benchmark::kMillisecond);
+
+// A failed verification of a random 100 x 100 picture (half black, no trials) with its
+// explanation: the bounded count of solutions that finds the second one.
+void ExplainFailedVerification100x100(benchmark::State& state)
+{
+    InstantPresenter presenter;
+    setMessagePresenter(&presenter);
+    settings().writeTruth(Setting::MouseHairi, false);
+    std::mt19937 rng(42);
+    std::bernoulli_distribution isBlack(0.5);
+    std::vector<int16_t> picture(100 * 100);
+    for (auto& v : picture)
+        v = isBlack(rng) ? -1 : 0;
+    auto window = openEditor(picture);
+    for (auto _ : state)
+        window->runCommand(DrawCmd::VerifyStart);
+    state.counters["second_solution"] = presenter.last.contains(QStringLiteral("別解があります")) ? 1 : 0;
+    state.counters["differing_cells"] =
+        double(std::count(window->differingCells().begin(), window->differingCells().end(), 1));
+    settings().writeTruth(Setting::MouseHairi, true);
+    setMessagePresenter(nullptr);
+}
+BENCHMARK(ExplainFailedVerification100x100)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace
 

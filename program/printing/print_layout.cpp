@@ -179,8 +179,12 @@ Printout BuildPrintout(const PrintPuzzle& puzzle, const PrintMetrics& metrics, c
         out.lines.push_back({QLine(i * a, 0, i * a, bottom),
                              (i - rcd) % 5 == 0 ? PrintLineStyle::Thick : PrintLineStyle::Thin});
 
-    if (options.comment && !puzzle.comment.isEmpty())
-        out.texts.push_back({QPoint(0, bottom + a / 2), puzzle.comment, true});
+    if (options.comment && !puzzle.comment.isEmpty()) {
+        // Line breaks typed in a Windows-style text box arrive as CR LF (or a lone CR).
+        QString comment = puzzle.comment;
+        comment.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        out.texts.push_back({QPoint(0, bottom + a / 2), comment, true});
+    }
     return out;
 }
 

@@ -90,7 +90,7 @@ private:
             return;
         }
         ++result_.nodes;
-        if (watch_ && watch_->keepGoing && (result_.nodes & 63) == 0 && !watch_->keepGoing(result_.nodes)) {
+        if (watch_ && watch_->keepGoing && (result_.nodes & 15) == 0 && !watch_->keepGoing(result_.nodes)) {
             watch_->stopped = true;
             result_.finished = false;
             return;

@@ -4,10 +4,12 @@
 #include "editors/drawing/drawing_rules.h"
 #include "editors/drawing/drawing_tools.h"
 #include "play/menu_table.h"
+#include "solving/solution_count.h"
 #include "puzzle/puzzle_model.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace zem {
@@ -345,6 +347,34 @@ TEST(DrawingInformation, RatioAndRuns)
     p.setMono(4, 0, -1);
     EXPECT_EQ(drawingInformationText(p),
               QStringLiteral("横: 10 マス\r縦: 15 マス\r\r黒マス率: 2.00%\r要素数  横：3   縦：1"));
+}
+
+TEST(FailureExplanation, CountKeepsTheSolutionsItFindsAndStopsWhenAsked)
+{
+    // Two cells on a diagonal: the other diagonal is the second solution.
+    DrawingPicture p = picture(10, 10);
+    p.setMono(0, 0, -1);
+    p.setMono(1, 1, -1);
+    const DerivedClues clues = deriveClues(p.monoData(), 10, 10);
+    SolutionCountWatch watch;
+    const SolutionCount two = countSolutions(clues, 2, 10000, {}, &watch);
+    EXPECT_EQ(two.solutions, 2);
+    ASSERT_EQ(watch.solutions.size(), 2u);
+    EXPECT_NE(watch.solutions[0], watch.solutions[1]);
+    for (const auto& s : watch.solutions)
+        EXPECT_EQ(std::count(s.begin(), s.end(), int16_t(-1)), 2);
+
+    // A permutation picture has 10! solutions: the stop ends the count unfinished.
+    for (int i = 2; i < 10; ++i)
+        p.setMono(i, i, -1);
+    int asked = 0;
+    SolutionCountWatch stopping;
+    stopping.keepGoing = [&asked](int64_t) { return ++asked < 2; };
+    const SolutionCount stopped = countSolutions(deriveClues(p.monoData(), 10, 10), 1000000, 1000000, {}, &stopping);
+    EXPECT_TRUE(stopping.stopped);
+    EXPECT_FALSE(stopped.finished);
+    EXPECT_EQ(asked, 2);
+    EXPECT_LT(stopped.nodes, 64);
 }
 
 } // namespace

@@ -285,6 +285,30 @@ TEST_F(DrawingWindowTest, TwoDiagonalCellsFailWithASecondSolutionShownOnTheGrid)
     }
 }
 
+TEST_F(DrawingWindowTest, FailureWithOneSolutionSaysSoAndMarksNothing)
+{
+    // One solution, but line logic alone gets stuck on it.
+    const char* rows[] = {"..#..##...", ".###.#..#.", "..##......", "#..#####..", "##..###...",
+                          "#..#.##...", "###..####.", "#..##..#..", "#...##.##.", ".#..####.."};
+    settings().writeTruth(Setting::MouseHairi, false);
+    open(10, 10);
+    for (int r = 0; r < 10; ++r)
+        for (int c = 0; c < 10; ++c)
+            if (rows[r][c] == '#')
+                window->picture().setMono(c, r, -1);
+    window->runCommand(DrawCmd::VerifyStart);
+    ASSERT_EQ(presenter.messages.size(), 1u);
+    EXPECT_EQ(presenter.messages[0].text, QStringLiteral("背理法なしで解くことはできませんでした。\r\r"
+                                                         "解は一つです。背理法を使えば解ける可能性があります。"));
+    EXPECT_TRUE(window->differingCells().empty());
+    // With trials it is a puzzle.
+    settings().writeTruth(Setting::MouseHairi, true);
+    window->runCommand(DrawCmd::UseContradiction);
+    window->runCommand(DrawCmd::VerifyStart);
+    ASSERT_EQ(presenter.messages.size(), 2u);
+    EXPECT_TRUE(presenter.messages[1].text.startsWith(QStringLiteral("パズルとして成立しました。")));
+}
+
 TEST_F(DrawingWindowTest, VerificationOfALineSolvablePictureSucceeds)
 {
     settings().writeTruth(Setting::MenuTool, true);

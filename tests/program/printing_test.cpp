@@ -133,6 +133,10 @@ TEST(PrintLayout, OptionsAddCellBoxesAndTheComment)
     const PrintText& comment = full.texts.back();
     EXPECT_EQ(comment.text, QStringLiteral("斜めの縞"));
     EXPECT_EQ(comment.topLeft, QPoint(0, (p.columnClueDepth + 12) * 216 + 108));
+    // Line breaks typed as CR LF or CR print as line breaks.
+    const PrintPuzzle twoLines = twelveRows(QStringLiteral("一行目\r\n二行目\r三行目"));
+    EXPECT_EQ(BuildPrintout(twoLines, kMetrics, {false, true}).texts.back().text,
+              QStringLiteral("一行目\n二行目\n三行目"));
 }
 
 TEST(PrintLayout, ABigPrintoutGoesOnFurtherSheetsWithoutBlankOnes)

@@ -37,6 +37,19 @@ constexpr int kEntryBoxHeight = 21;
 const QString kWindowTitle = APPLICATION_TITLE;
 const QString kTooSmall = QStringLiteral("画面サイズが狭いため、この大きさのパズルを開くことができません。");
 
+// Text1: clue lists are digits and punctuation, so the box takes keys directly even while an
+// input method is switched on (Japanese digit entry would otherwise need a confirming Enter).
+class EntryBox final : public QLineEdit {
+public:
+    explicit EntryBox(QWidget* parent) : QLineEdit(parent) {}
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override
+    {
+        if (query == Qt::ImEnabled)
+            return false;
+        return QLineEdit::inputMethodQuery(query);
+    }
+};
+
 ClueShape shapeOf(const PuzzleSize& s) { return {s.width, s.height, s.rowClueDepth, s.columnClueDepth}; }
 
 QString fileFilter() { return APPLICATION_TITLE + QStringLiteral("(*.pz3)"); }
@@ -94,7 +107,7 @@ ClueEntryWindow::ClueEntryWindow(const PuzzleSize& size, ClueEditorHost host, QW
     menuBar_ = new EditorMenuBar(this);
     connect(menuBar_, &EditorMenuBar::openRequested, this, [this](int title) { ShowMenu(8 + title); });
 
-    text1_ = new QLineEdit(this);
+    text1_ = new EntryBox(this);
     text1_->setObjectName(QStringLiteral("Text1"));
     text1_->setFont(chrome::uiFont(10));
     QPalette pal = text1_->palette();
@@ -427,9 +440,14 @@ bool ClueEntryWindow::eventFilter(QObject* watched, QEvent* e)
             return e->isAccepted();
         }
         if (e->type() == QEvent::InputMethod) {
-            // Text an input method composed: each character as if typed.
-            auto* im = static_cast<QInputMethodEvent*>(e);
-            for (QChar c : im->commitString())
+            // Text an input method still composes is shown by the box; what it commits is
+            // typed character by character (full-width digits count as digits).
+            const QString commit = static_cast<QInputMethodEvent*>(e)->commitString();
+            if (commit.isEmpty())
+                return false;
+            QInputMethodEvent endComposition;
+            QCoreApplication::sendEvent(text1_, &endComposition);
+            for (QChar c : commit)
                 typeCharacter(c, false, false);
             return true;
         }

@@ -65,19 +65,13 @@ void DrawingWindow::runCommand(int index)
         puzzle().appMode = AppModes::PlayWindow;
         leaving_ = true;
         hideSatellites();
+        StopAllSound();
         // The play window is back before this one closes, so the program always has a window.
         if (returnToMainMenu)
             returnToMainMenu();
         close();
         break;
-    case DrawCmd::Exit:
-        if (!leaveCheck())
-            return;
-        if (confirmExit && !confirmExit())
-            return;
-        leaving_ = true;
-        close();
-        break;
+    case DrawCmd::Exit: quitProgram(); break;
     case DrawCmd::Size: cmdSize(); break;
     case DrawCmd::MonoMode: leaveColourMode(); break;
     case DrawCmd::ColourMode: enterColourMode(); break;
@@ -135,6 +129,17 @@ bool DrawingWindow::leaveCheck()
         return !changed_;
     }
     return true;
+}
+
+void DrawingWindow::quitProgram()
+{
+    if (!leaveCheck())
+        return;
+    if (confirmExit && !confirmExit())
+        return;
+    leaving_ = true;
+    hideSatellites();
+    close();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -11,12 +11,21 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
+#include <algorithm>
+
 namespace zem {
 
 namespace {
 
-// Cells branched on at most while explaining a failure: a few seconds at the largest size.
-constexpr int64_t kExplainNodeBudget = 20000;
+// How far the explanation of a failure searches: cells branched on times the grid's cells,
+// which keeps the longest search near a second at every size (20000 branches at 10 x 10,
+// 200 at 100 x 100) and the answer the same on every machine.
+constexpr int64_t kExplainWork = 2'000'000;
+
+int64_t explainNodeBudget(int width, int height)
+{
+    return std::max<int64_t>(100, kExplainWork / (int64_t(width) * height));
+}
 
 void presentEditor(void* user, int32_t x, int32_t y, int32_t width, int32_t height)
 {
@@ -100,7 +109,7 @@ void DrawingWindow::startVerification()
             }
             return !stopRequested_;
         };
-        const SolutionCount count = countSolutions(clues, 2, kExplainNodeBudget, verification.grid(), &watch);
+        const SolutionCount count = countSolutions(clues, 2, explainNodeBudget(w, h), verification.grid(), &watch);
         if (count.solutions >= 2) {
             for (const auto& solution : watch.solutions) {
                 std::vector<uint8_t> diff(size_t(w) * size_t(h), 0);

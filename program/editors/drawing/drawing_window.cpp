@@ -5,7 +5,6 @@
 #include "chrome/skin.h"
 #include "chrome/skin_tables.h"
 #include "editors/drawing/tool_windows.h"
-#include "play/engine_pictures.h"
 #include "play/menu_bar.h"
 #include "play/popup_menu.h"
 #include "puzzle/puzzle_model.h"
@@ -135,6 +134,7 @@ DrawingWindow::DrawingWindow(QWidget* parent) : chrome::SkinnedWindow(Kind::Main
 
     if (!applyScreenFit(m.width, m.height, 20))
         gridTooLarge_ = true;
+    PhaseSound(2); // the playing scene's music while drawing
 }
 
 DrawingWindow::~DrawingWindow()
@@ -218,11 +218,6 @@ void DrawingWindow::layoutChildren()
     }
 }
 
-void DrawingWindow::moveEvent(QMoveEvent* e)
-{
-    chrome::SkinnedWindow::moveEvent(e);
-}
-
 void DrawingWindow::changeEvent(QEvent* e)
 {
     chrome::SkinnedWindow::changeEvent(e);
@@ -248,11 +243,6 @@ void DrawingWindow::onShadeChanged(bool rolledUp)
         showSatellites();
         PhaseSound(2);
     }
-}
-
-void DrawingWindow::paintMenuBar(QPainter& p, const QRect& area)
-{
-    chrome::SkinnedWindow::paintMenuBar(p, area);
 }
 
 void DrawingWindow::showSatellites()
@@ -339,9 +329,7 @@ void DrawingWindow::paintColourCell(int c, int r)
         p.fillRect(cell, Qt::white);
         return;
     }
-    ZemDC* tiles = EnginePictures::instance().colourTiles();
-    const QImage strip(reinterpret_cast<const uchar*>(tiles->pixels), tiles->width, tiles->height,
-                       tiles->stride * 4, QImage::Format_RGB32);
+    const QImage strip = colourTileStrip();
     p.drawImage(cell.topLeft(), strip, QRect((index - 1) * 19, colourTileRow(cellSize_), cell.width(), cell.height()));
 }
 
@@ -427,11 +415,9 @@ void DrawingWindow::pressAt(QPoint windowPos, int button)
         const bool changed = colourMode_
             ? picture_.fillColor(c, r, int16_t(buttonColors_.slot[size_t(slotForButton(button))]))
             : picture_.fillMono(c, r, effective == 1);
-        if (changed) {
-            markChanged();
-            forgetDifferences();
-        }
+        Q_UNUSED(changed); // a fill counts as a change even when it fills nothing
         changed_ = true;
+        differing_.clear();
         Repaint();
         break;
     }
@@ -801,9 +787,9 @@ void DrawingWindow::closeEvent(QCloseEvent* e)
         e->accept();
         return;
     }
-    // The close button and Alt+F4 quit the program after the checks.
+    // The close button quits the program after the checks (a running verification says so).
     e->ignore();
-    QMetaObject::invokeMethod(this, [this] { runCommand(DrawCmd::Exit); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] { quitProgram(); }, Qt::QueuedConnection);
 }
 
 } // namespace zem

@@ -110,9 +110,7 @@ protected:
     void resizeEvent(QResizeEvent*) override;
     void showEvent(QShowEvent*) override;
     void changeEvent(QEvent*) override;
-    void moveEvent(QMoveEvent*) override;
     void onShadeChanged(bool rolledUp) override;
-    void paintMenuBar(QPainter& p, const QRect& area) override;
 
 private:
     friend class DrawingVerificationRun;
@@ -146,6 +144,7 @@ private:
     // Commands.
     void ShowMenu(int group);
     bool leaveCheck();
+    void quitProgram();
     bool save(bool askName);
     void cmdNew();
     void cmdClearColours();

@@ -24,6 +24,13 @@ QPoint storedOr(const WindowPositionKeys& keys, QPoint fallback, bool useStored)
 
 } // namespace
 
+QImage colourTileStrip()
+{
+    const ZemDC* tiles = EnginePictures::instance().colourTiles();
+    return QImage(reinterpret_cast<const uchar*>(tiles->pixels), tiles->width, tiles->height, tiles->stride * 4,
+                  QImage::Format_RGB32);
+}
+
 QImage colourTile(int index, int row, int side)
 {
     if (index <= 0 || index > 15) {
@@ -31,10 +38,7 @@ QImage colourTile(int index, int row, int side)
         white.fill(Qt::white);
         return white;
     }
-    ZemDC* tiles = EnginePictures::instance().colourTiles();
-    const QImage strip(reinterpret_cast<const uchar*>(tiles->pixels), tiles->width, tiles->height, tiles->stride * 4,
-                       QImage::Format_RGB32);
-    return strip.copy((index - 1) * 19, row, side, side);
+    return colourTileStrip().copy((index - 1) * 19, row, side, side);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -103,6 +107,10 @@ void DrawingToolBox::mousePressEvent(QMouseEvent* e)
 
 void DrawingToolBox::keyPressEvent(QKeyEvent* e)
 {
+    if (e->key() == Qt::Key_F4 && (e->modifiers() & Qt::AltModifier)) {
+        closeButtonPressed();
+        return;
+    }
     if (parentWidget())
         QApplication::sendEvent(parentWidget(), e);
 }

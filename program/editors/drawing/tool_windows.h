@@ -71,6 +71,8 @@ private:
     bool swapped_ = false;
 };
 
+// The ColorTileStrip as a picture (sharing the engine pictures' pixels).
+QImage colourTileStrip();
 // The tile of a palette index (1 ... 15) at a size row of the ColorTileStrip; white for 0.
 QImage colourTile(int index, int row, int side);
 
