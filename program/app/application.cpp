@@ -2,6 +2,7 @@
 
 #include "chrome/messages.h"
 #include "companions/companions.h"
+#include "mascot/mascot.h"
 #include "app/program_services.h"
 #include "app/single_instance.h"
 #include "chrome/message_box.h"
@@ -181,6 +182,8 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
     static ProgramServices services;
     static Companions companions(*window);
     services.setCompanions(&companions);
+    static Mascot mascot(*window);
+    services.setMascot(&mascot);
     window->setServices(&services);
     ShutdownSteps steps;
     steps.releaseEngine = releaseEngine;

@@ -41,7 +41,11 @@ public:
     void toolboxSaveLook(bool enabled) override { companions_->toolboxSaveLook(enabled); }
     void showClueWindowClues(int column, int row) override { companions_->showClueWindowClues(column, row); }
     void clearClueWindowClues() override { companions_->clearClueWindowClues(); }
-    bool companionCommand(int index) override { return companions_->companionCommand(index); }
+    // The mascot's on/off entry goes to the mascot, the other companion commands to the windows.
+    bool companionCommand(int index) override
+    {
+        return mascot_->companionCommand(index) || companions_->companionCommand(index);
+    }
 
     void completionEffects() override { effects_->completionEffects(); }
 

@@ -237,7 +237,16 @@ void PlayWindow::resizeEvent(QResizeEvent* e)
             PhaseSound(soundPhase());
         if (playing_)
             services_->openCompanionsForPlay();
+        if (!pblnMacMode())
+            services_->showMascot(true); // shown when its setting is on
     }
+}
+
+void PlayWindow::showEvent(QShowEvent* e)
+{
+    chrome::SkinnedWindow::showEvent(e);
+    if (!creating_ && !pblnMacMode())
+        services_->showMascot(true);
 }
 
 void PlayWindow::changeEvent(QEvent* e)

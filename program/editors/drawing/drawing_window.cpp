@@ -773,7 +773,10 @@ void DrawingWindow::ShowMenu(int group)
         if (g >= 5 && g <= 7)
             ShowMenu(g);
     }, Qt::QueuedConnection);
-    connect(p, &PopupMenu::closed, this, [this](bool) { menuBar_->setOpenGroup(-1); });
+    connect(p, &PopupMenu::closed, this, [this](bool) {
+        menuBar_->setOpenGroup(-1);
+        menuBar_->clearHover(); // the pointer left the bar through the pop-up
+    });
     menuBar_->setOpenGroup(group);
     p->popupAt(mapToGlobal(QPoint(75 * (group - 5) + kDrawingOriginX, kDrawingOriginY)));
 }

@@ -1,0 +1,193 @@
+#include "mascot/mascot.h"
+
+#include "chrome/placement.h"
+#include "chrome/skin.h"
+#include "play/menu_table.h"
+#include "play/play_window.h"
+#include "puzzle/puzzle_model.h"
+#include "puzzle/settings.h"
+#include "puzzle/startup.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace zem {
+
+namespace {
+
+int64_t nowMs()
+{
+    static QElapsedTimer clock = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return clock.elapsed();
+}
+
+} // namespace
+
+// ---- The shaped window ------------------------------------------------------------------
+
+MascotWindow::MascotWindow(QWidget* owner)
+    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint)
+    , owner_(owner)
+{
+    setObjectName(QStringLiteral("fMove"));
+    setWindowTitle(QStringLiteral("ミニキャラ"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+}
+
+void MascotWindow::showFrame(const QImage& picture, const QRect& source, const QRegion& outline)
+{
+    frame_ = picture.copy(source);
+    if (size() != source.size())
+        resize(source.size());
+    setMask(outline.isEmpty() ? QRegion(rect()) : outline);
+    update();
+}
+
+void MascotWindow::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.drawImage(0, 0, frame_);
+}
+
+void MascotWindow::giveFocusBack()
+{
+    if (owner_)
+        owner_->activateWindow();
+}
+
+void MascotWindow::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton) {
+        dragging_ = true;
+        dragOffset_ = e->globalPosition().toPoint() - pos();
+        emit pressed();
+    }
+    giveFocusBack();
+}
+
+void MascotWindow::mouseMoveEvent(QMouseEvent* e)
+{
+    if (dragging_)
+        move(e->globalPosition().toPoint() - dragOffset_);
+}
+
+void MascotWindow::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton)
+        dragging_ = false;
+    giveFocusBack();
+}
+
+void MascotWindow::mouseDoubleClickEvent(QMouseEvent*) { giveFocusBack(); }
+void MascotWindow::focusInEvent(QFocusEvent*) { giveFocusBack(); }
+
+// ---- The mascot -------------------------------------------------------------------------
+
+Mascot::Mascot(PlayWindow& window) : play_(window)
+{
+    connect(&timer_, &QTimer::timeout, this, &Mascot::tick);
+}
+
+Mascot::~Mascot() { delete window_.data(); }
+
+QRegion Mascot::outline(const QString& name)
+{
+    if (outlines_.isEmpty()) {
+        // All outline files are read once, when the window first opens.
+        const QDir dir(chrome::dataFolder() + QStringLiteral("/resource/Region"));
+        for (const QString& file : dir.entryList({QStringLiteral("*.rgn")}, QDir::Files)) {
+            QFile f(dir.filePath(file));
+            QVector<QRect> rects;
+            if (f.open(QIODevice::ReadOnly) && parseMascotOutline(f.read(1 << 20), &rects)) {
+                QRegion region;
+                for (const QRect& r : rects)
+                    region += r;
+                outlines_.insert(file, region);
+            }
+        }
+    }
+    return outlines_.value(name);
+}
+
+void Mascot::open()
+{
+    if (!window_) {
+        const QString folder = chrome::dataFolder() + QStringLiteral("/resource/");
+        if (animation_.isNull())
+            animation_ = QImage(folder + QStringLiteral("Mascot.bmp")).convertToFormat(QImage::Format_RGB32);
+        if (cheering_.isNull())
+            cheering_ = QImage(folder + QStringLiteral("MascotCheer.bmp")).convertToFormat(QImage::Format_RGB32);
+        window_ = new MascotWindow(&play_);
+        connect(window_, &MascotWindow::pressed, this, &Mascot::mascotActivity);
+    }
+    if (window_->isVisible())
+        return;
+    const QRect frame = play_.frameGeometry();
+    const QSize size = mascotFrameSize(MascotState::Idle);
+    chrome::PlaceInWorkArea(window_, frame.right() + 1 - 101, frame.top() - 101, size.width(), size.height());
+    logic_.open(nowMs(), puzzle().finishedView);
+    lastOutline_.clear();
+    tick(); // the first frame at once
+    window_->show();
+    timer_.start(logic_.intervalMs());
+}
+
+void Mascot::close()
+{
+    timer_.stop();
+    if (window_)
+        window_->hide();
+}
+
+void Mascot::tick()
+{
+    if (!window_)
+        return;
+    const MascotLogic::Tick t = logic_.tick(window_->dragging(), puzzle().finishedView);
+    const QImage& picture = t.state == MascotState::Cheering ? cheering_ : animation_;
+    if (t.moveY != 0)
+        window_->move(window_->x(), window_->y() + t.moveY);
+    window_->showFrame(picture, mascotFrameRect(t.state, t.frame), outline(t.outline));
+    if (timer_.interval() != t.intervalMs)
+        timer_.setInterval(t.intervalMs);
+}
+
+void Mascot::mascotActivity() { logic_.activity(nowMs(), puzzle().finishedView); }
+void Mascot::mascotIdle() { logic_.returnedToMainMenu(); }
+void Mascot::mascotIdleCheck() { logic_.idleCheck(nowMs()); }
+void Mascot::mascotMinute() { logic_.minute(); }
+void Mascot::mascotCompleted() { logic_.completed(); }
+bool Mascot::mascotOpen() const { return window_ && window_->isVisible(); }
+
+void Mascot::showMascot(bool show)
+{
+    // Shown while its setting is on and the play window is shown and not rolled up.
+    if (show && program().flags.mascot && play_.isVisible() && !play_.pblnMacMode() && !play_.isMinimized())
+        open();
+    else
+        close();
+}
+
+bool Mascot::companionCommand(int index)
+{
+    if (index != Cmd::Mascot)
+        return false;
+    ProgramSettings& flags = program().flags;
+    flags.mascot = !mascotOpen();
+    settings().writeTruth(Setting::MenuMiniMove, flags.mascot);
+    showMascot(flags.mascot);
+    play_.SetMenuEnabled();
+    play_.activateWindow();
+    return true;
+}
+
+} // namespace zem
