@@ -14,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
@@ -56,18 +57,30 @@ void runVerification(benchmark::State& state, const DerivedClues& clues, bool tr
     state.counters["byTrials"] = double(last.cellsByTrials);
 }
 
-void registerBenchPuzzles()
+// False, with the reason on stderr, when the bench folder is missing, empty or holds a file that
+// does not load: the figures would otherwise quietly leave those puzzles out.
+bool registerBenchPuzzles()
 {
     const QDir dir(QStringLiteral(ZEM_BENCH_PUZZLE_DIR));
-    for (const QString& f : dir.entryList({QStringLiteral("*.non")}, QDir::Files)) {
+    const QStringList files = dir.entryList({QStringLiteral("*.non")}, QDir::Files);
+    if (files.isEmpty()) {
+        std::fprintf(stderr, "bench_solving: no bench puzzles (*.non) in %s\n", ZEM_BENCH_PUZZLE_DIR);
+        return false;
+    }
+    for (const QString& f : files) {
         VerificationInput input;
-        if (!loadVerificationInput(dir.filePath(f), input, nullptr))
-            continue;
+        QString error;
+        if (!loadVerificationInput(dir.filePath(f), input, &error)) {
+            std::fprintf(stderr, "bench_solving: cannot load %s: %s\n", qPrintable(dir.filePath(f)),
+                         qPrintable(error));
+            return false;
+        }
         const std::string name = "Verify/" + QFileInfo(f).completeBaseName().toStdString();
         benchmark::RegisterBenchmark(name.c_str(), [clues = input.clues](benchmark::State& s) {
             runVerification(s, clues, true);
         })->UseManualTime()->Unit(benchmark::kMillisecond);
     }
+    return true;
 }
 
 void registerRandomPictures()
@@ -203,7 +216,8 @@ BENCHMARK(BM_HintNextStep100)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    registerBenchPuzzles();
+    if (!registerBenchPuzzles())
+        return 1;
     registerRandomPictures();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
@@ -110,6 +111,8 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
     QApplication::setApplicationName(APPLICATION_TITLE);
     QApplication::setOrganizationName(APPLICATION_TITLE);
     QApplication::setApplicationVersion(QStringLiteral(ZEM_VERSION));
+    // The launcher's name, so that desktops match the windows to it (icon, task bar).
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.zemlitta.Zemlitta"));
 
     // 1. Single instance: a later start hands its path to the running one and ends.
     const CommandLine commandLine = ParseCommandLine(app.arguments().mid(1), QDir::currentPath());
@@ -124,8 +127,9 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
     ProgramState& state = program();
     state.dataFolder = DataFolder();
     state.helpFile = state.dataFolder + QStringLiteral("help/index.html");
-    // The bundled sets go to the user's puzzle folder, where their progress can be written.
-    CopyBundledSets(state.dataFolder + QStringLiteral("パズル"), PuzzleFolder());
+    // The bundled sets go to the user's puzzle folder, where their progress can be written;
+    // what is missing there is copied on every start (reported once the window is up).
+    const BundledCopyResult bundledCopy = CopyBundledSets(state.dataFolder + QStringLiteral("パズル"), PuzzleFolder());
 
     // 3. Command line.
     if (commandLine.kind == CommandLine::Kind::Invalid) {
@@ -229,9 +233,15 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
     if (options.quitAfterFirstPaint)
         window->drawingArea()->installEventFilter(&watcher);
 
-    // 14. Show.
+    // 14. Show. The window icon is read once the window is up, off the start-up's way.
     window->show();
     window->activateWindow();
+    const QString copyReport = BundledCopyReport(bundledCopy, PuzzleFolder());
+    if (!copyReport.isEmpty() && !options.quitAfterFirstPaint)
+        QTimer::singleShot(0, window, [copyReport] { ShowWarning(copyReport); });
+    QTimer::singleShot(0, &app, [folder = state.dataFolder] {
+        QApplication::setWindowIcon(QIcon(folder + QStringLiteral("resource/zemlitta.png")));
+    });
 
     // Automated runs (the start-up smoke test) end the program by themselves.
     const int autoQuitMs = qEnvironmentVariableIntValue("ZEMLITTA_AUTOQUIT_MS");

@@ -1,6 +1,7 @@
 #include "chrome/placement.h"
 
 #include "chrome/frame_rules.h"
+#include "puzzle/settings.h"
 
 #include <QGuiApplication>
 #include <QPointer>
@@ -41,6 +42,17 @@ void PlaceInWorkArea(QWidget* window, int left, int top, int width, int height)
         return;
     const QRect r = placeInWorkArea(QRect(left, top, width, height), workArea());
     window->setGeometry(r);
+}
+
+bool RestoreWindowPosition(QWidget* window, const WindowPositionKeys& keys)
+{
+    if (!window)
+        return false;
+    const auto position = settings().readWindowPositionInside(keys, window->size(), workArea());
+    if (!position)
+        return false;
+    window->move(*position);
+    return true;
 }
 
 void registerMainWindow(MainWindowRole role, QWidget* window) { g_mainWindows[static_cast<int>(role)] = window; }

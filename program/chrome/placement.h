@@ -6,6 +6,10 @@
 
 class QWidget;
 
+namespace zem {
+struct WindowPositionKeys;
+}
+
 namespace zem::chrome {
 
 // The desktop work area in pixels (the primary screen's available geometry; the whole
@@ -14,6 +18,11 @@ QRect workArea();
 
 // Moves and sizes the window after moving the rectangle as little as needed into the work area.
 void PlaceInWorkArea(QWidget* window, int left, int top, int width, int height);
+
+// Puts a window at its position stored in the settings (twips), moved into the work area;
+// false, with the window left where it is, when no position is stored (the caller then uses
+// the window's default place). For every window that remembers where the user dragged it.
+bool RestoreWindowPosition(QWidget* window, const WindowPositionKeys& keys);
 
 // The main windows that dialogs centre over. Each main window registers itself when created;
 // a window counts while it is visible.

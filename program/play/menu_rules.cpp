@@ -2,6 +2,8 @@
 
 #include "play/play_layout.h"
 
+#include <algorithm>
+
 namespace zem {
 
 void applyPlayMenuRules(MenuTable& t, int group, const PlayMenuState& s, ToolboxFollow* follow)
@@ -92,6 +94,30 @@ void applyPlayMenuRules(MenuTable& t, int group, const PlayMenuState& s, Toolbox
     default:
         break; // group 3 and the others: no rule
     }
+}
+
+void RollUpMemory::apply(MenuTable& t, int group, const PlayMenuState& s, ToolboxFollow* follow)
+{
+    if (!s.rolledUp) {
+        applyPlayMenuRules(t, group, s, follow);
+        return;
+    }
+    MenuTable unrolled = t;
+    PlayMenuState open = s;
+    open.rolledUp = false;
+    applyPlayMenuRules(unrolled, group, open);
+    applyPlayMenuRules(t, group, s, follow);
+    for (int i = 10 * group; i < 10 * group + 10 && i < MenuTable::kEntries; ++i)
+        if (unrolled.isEnabled(i) && !t.isEnabled(i) &&
+            std::find(turnedOff_.begin(), turnedOff_.end(), i) == turnedOff_.end())
+            turnedOff_.push_back(i);
+}
+
+void RollUpMemory::restore(MenuTable& t)
+{
+    for (int i : turnedOff_)
+        t.setEnabled(i, true);
+    turnedOff_.clear();
 }
 
 } // namespace zem

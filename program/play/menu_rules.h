@@ -4,6 +4,8 @@
 
 #include "play/menu_table.h"
 
+#include <vector>
+
 namespace zem {
 
 // What the rules look at, gathered by the play window from itself and the puzzle model.
@@ -34,5 +36,21 @@ struct ToolboxFollow {
 };
 
 void applyPlayMenuRules(MenuTable& table, int group, const PlayMenuState& s, ToolboxFollow* follow = nullptr);
+
+// The entries that the rules turned off only because the window is rolled up. Some of them
+// (open, print, the temporary save, undo and redo) no rule turns on again, so rolling down
+// gives them back the state they had.
+class RollUpMemory {
+public:
+    // Applies the group's rules; while rolled up, remembers the entries that the same rules
+    // would have left on for an unrolled window.
+    void apply(MenuTable& table, int group, const PlayMenuState& s, ToolboxFollow* follow = nullptr);
+    // Rolling down: the remembered entries are on again.
+    void restore(MenuTable& table);
+    bool empty() const { return turnedOff_.empty(); }
+
+private:
+    std::vector<int> turnedOff_;
+};
 
 } // namespace zem

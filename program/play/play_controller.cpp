@@ -197,7 +197,14 @@ void PlayController::moveCursor(CursorKey key)
     in.width = m.width;
     in.height = m.height;
     const QPoint to = CursorKeyUnit(key, in);
+    pointAtUnit(to);
+    if (const int code = input_.keyModeCode())
+        input_.keyPress(to.x(), to.y(), code);
+}
 
+void PlayController::pointAtUnit(QPoint to)
+{
+    const int cs = window_.cellSize();
     // Keep the cursor cell in view on a scrolled picture.
     chrome::Scroller* bars = window_.scroller();
     const QSize view = window_.drawingArea()->viewportSize();
@@ -226,8 +233,6 @@ void PlayController::moveCursor(CursorKey key)
     lastPointer_ = local;
     pointerSeen_ = true;
     window_.drawingAreaPointerMoved(local);
-    if (const int code = input_.keyModeCode())
-        input_.keyPress(to.x(), to.y(), code);
 }
 
 bool PlayController::keyPressed(QKeyEvent* e)
@@ -482,9 +487,9 @@ void PlayController::step(bool redo)
         services.miniViewDrawn();
     if (outcome.warn)
         ShowWarning(redo ? kNoMoreRedo : kNoMoreUndo);
-    // With CrossBeam on, the changed cell's lines are checked again and their clues redrawn.
-    if (window_.crossBeam() && result != -1 && autoCheck() && column >= 0 && row >= 0 && column < m.width &&
-        row < m.height) {
+    // The changed cell's lines are checked again and their clues redrawn, with CrossBeam on or
+    // off: a tick must not stay on a line that no longer matches its clues.
+    if (result != -1 && autoCheck() && column >= 0 && row >= 0 && column < m.width && row < m.height) {
         if (AutoCheckCell(m, column, row))
             mmPut2(column, row, beamColumn, beamRow);
     }
@@ -591,6 +596,8 @@ void PlayController::hint()
             if (told == m.cell(r, c))
                 continue;
             m.hintUsedFlag = true;
+            // The pointer and the guide go to the cell named, so the player sees where it is.
+            pointAtUnit(QPoint(m.rowClueDepth + c, m.columnClueDepth + r));
             // Button 0 "次の手がかり(&N)", button 1 "ゲームへ戻る(&R)".
             if (Ask(HintCellText(c + 1, r + 1, told == Cell::White), MsgStyle::HintChoice) == 1) {
                 lastHintTime_ = TickCount();

@@ -99,6 +99,9 @@ private:
     QPoint unitAt(QPoint pos) const;
     void step(bool redo);
     void moveCursor(CursorKey key);
+    // Moves the pointer (and with it the guide) to the middle of a unit of the drawing,
+    // scrolling it into view.
+    void pointAtUnit(QPoint unit);
     void wait(int ms);
     void flashTitle();
     CompletionDialogs& dialogs();

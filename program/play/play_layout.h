@@ -2,6 +2,8 @@
 // ranges, the zoom steps, and the geometry of the pop-up menus. All in pixels.
 #pragma once
 
+#include <algorithm>
+
 namespace zem {
 
 struct IntRect {
@@ -56,6 +58,10 @@ WindowSize computeWindowSize(const WindowSizeInput& in);
 // Size of the whole drawing (clue areas included) in pixels, with the closing grid line.
 inline int pictureWidth(int width, int rowClueDepth, int cellSize) { return (width + rowClueDepth) * cellSize + 1; }
 inline int pictureHeight(int height, int columnClueDepth, int cellSize) { return (height + columnClueDepth) * cellSize + 1; }
+
+// What a click on a scroll bar's track moves: the visible extent less one cell, so that one
+// cell of the old view stays in sight.
+inline int pageStep(int visibleExtent, int cellSize) { return std::max(2, visibleExtent - cellSize); }
 
 // Main-menu size of the window.
 inline int mainMenuHeight(int statusHeight) { return kMainMenuDrawHeight + statusHeight + 7; }

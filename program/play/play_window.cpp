@@ -291,9 +291,19 @@ void PlayWindow::ComputeWindowSize()
     mclsSbPic_->setMax(chrome::VerticalBar, computed_.vMax);
     if (computed_.vMax > 0)
         mclsSbPic_->setSmallChange(chrome::VerticalBar, cellSize_);
+    updatePageSteps();
     // The clue windows follow every size computation (zoom, scrolling ranges).
     if (playing_)
         services_->openCompanionsForPlay();
+}
+
+void PlayWindow::updatePageSteps()
+{
+    const QRect view = mclsSbPic_->viewportRect();
+    if (view.isEmpty())
+        return;
+    mclsSbPic_->setLargeChange(chrome::HorizontalBar, pageStep(view.width(), cellSize_));
+    mclsSbPic_->setLargeChange(chrome::VerticalBar, pageStep(view.height(), cellSize_));
 }
 
 // ----------------------------------------------------------------------------------------
@@ -504,6 +514,7 @@ void PlayWindow::onShadeChanged(bool rolledUp)
         services_->hideCompanions();
         services_->showMascot(false);
     } else {
+        rollUpMemory_.restore(menuTable());
         PhaseSound(soundPhase());
         if (playing_)
             services_->openCompanionsForPlay();
@@ -549,6 +560,10 @@ int PlayWindow::soundPhase() const
 void PlayWindow::closeEvent(QCloseEvent* e)
 {
     PuzzleModel& m = puzzle();
+    // A close from the window manager (its close button, its Alt+F4) follows the rules of the
+    // window's own close button: no return question, straight to the exit question.
+    if (e->spontaneous())
+        skipReturnQuestion_ = true;
     // An editor is taking over: close without questions.
     if (closingWithoutQuestions_ || m.appMode == AppModes::ClueEditor || m.appMode == AppModes::DrawEditor) {
         e->accept();

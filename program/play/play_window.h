@@ -55,11 +55,12 @@ public:
     PopupMenu* openPopup() const { return popup_; }
     PlayMenuState menuState() const;
 
-    // A path to open 200 ms after the window is shown (command line).
-    void setPendingOpenPath(const QString& path);
+    // A path to open 200 ms after the window is shown (command line); for a set file, setNumber
+    // > 0 opens that puzzle of the set.
+    void setPendingOpenPath(const QString& path, int32_t setNumber = 0);
     bool openTimerActive() const { return openTimer_.isActive(); }
     // Reads PuzzlePath and starts play (the open timer's work, also used by the open dialog).
-    bool openPuzzlePath(const QString& path);
+    bool openPuzzlePath(const QString& path, int32_t setNumber = 0);
     // A file dropped on the drawing area or the main menu's buttons (the open timer does the work).
     bool dropFile(const QString& path);
     // Builds the full main menu screen with its animation and demo on the data folder's pictures.
@@ -157,6 +158,7 @@ private:
     void layoutChildren();
     void placeWindow(int width, int height);
     void bindDrawTarget();
+    void updatePageSteps(); // scroll bars' page: the visible extent less one cell
     void bindGlyphSheet();
     GuidePuzzle guidePuzzle() const;
     void onPendingOpen();
@@ -193,6 +195,7 @@ private:
     QTimer openTimer_;  // tmrOpen: 200 ms, one shot
     QTimer playClock_;  // one second
     QString pendingOpenPath_;
+    int32_t pendingSetNumber_ = 0;
 
     int cellSize_ = 20;
     bool playing_ = false;
@@ -205,6 +208,7 @@ private:
     int statusHeight_ = 20;
     int helpTopic_ = 39;
     int currentGroup_ = 0;
+    RollUpMemory rollUpMemory_; // entries the rolled-up window turned off
     int playerNumber_ = -1;
     int32_t startTick_ = 0;
     bool skipReturnQuestion_ = false;

@@ -9,6 +9,7 @@
 #include "menu/animated_menu_screen.h"
 #include "options/options_command.h"
 #include "play/engine_pictures.h"
+#include "play/help_window.h"
 #include "play/menu_bar.h"
 #include "play/menu_table.h"
 #include "play/play_area.h"
@@ -19,6 +20,7 @@
 #include "play/status_bar.h"
 #include "play/url_opener.h"
 #include "puzzle/puzzle_file.h"
+#include "puzzle/set_file.h"
 #include "puzzle/puzzle_model.h"
 #include "puzzle/settings.h"
 #include "puzzle/startup.h"
@@ -58,22 +60,22 @@ QString commandName(int index)
 
 } // namespace
 
-void PlayWindow::setPendingOpenPath(const QString& path)
+void PlayWindow::setPendingOpenPath(const QString& path, int32_t setNumber)
 {
     pendingOpenPath_ = path;
+    pendingSetNumber_ = setNumber;
     openTimer_.start();
 }
 
 void PlayWindow::onPendingOpen()
 {
-    const QString before = puzzle().puzzlePath;
-    if (!pendingOpenPath_.isEmpty()) {
-        puzzle().puzzlePath = pendingOpenPath_;
-        pendingOpenPath_.clear();
-    }
-    // A refused file must not become the path the puzzle still on screen is saved to.
-    if (!openPuzzlePath(puzzle().puzzlePath) && loaded_)
-        puzzle().puzzlePath = before;
+    // PuzzlePath is not touched here: ReadPuzzle sets it only when the file was read, so a
+    // refused file never becomes the path the puzzle still on screen is saved to.
+    const QString path = pendingOpenPath_.isEmpty() ? puzzle().puzzlePath : pendingOpenPath_;
+    const int32_t setNumber = pendingSetNumber_;
+    pendingOpenPath_.clear();
+    pendingSetNumber_ = 0;
+    openPuzzlePath(path, setNumber);
 }
 
 bool PlayWindow::dropFile(const QString& path)
@@ -133,9 +135,9 @@ void PlayWindow::dropEvent(QDropEvent* e)
     QTimer::singleShot(0, this, [this, path] { dropFile(path); });
 }
 
-bool PlayWindow::openPuzzlePath(const QString& path)
+bool PlayWindow::openPuzzlePath(const QString& path, int32_t setNumber)
 {
-    if (ReadPuzzle(path)) {
+    if (ReadPuzzle(path, setNumber)) {
         setAcceptDrops(true);
         return false;
     }
@@ -179,7 +181,7 @@ PlayMenuState PlayWindow::menuState() const
 
 void PlayWindow::SetMenuEnabled()
 {
-    applyPlayMenuRules(menuTable(), currentGroup_, menuState());
+    rollUpMemory_.apply(menuTable(), currentGroup_, menuState());
 }
 
 void PlayWindow::ClearMenuOn()
@@ -331,7 +333,6 @@ void PlayWindow::cmdOpen()
     if (chosen.isEmpty())
         return;
     settings().writeText(Setting::FileMain, chosen);
-    puzzle().puzzlePath = chosen;
     openPuzzlePath(chosen);
 }
 
@@ -363,19 +364,21 @@ void PlayWindow::cmdPuzzleList()
     list.showPuzzles(before);
     if (!list.exec() || list.set().currentNumber == before.currentNumber)
         return;
-    puzzle().setPosition.currentNumber = list.set().currentNumber;
+    // The chosen number is opened even if the list could not rewrite the set file.
     setAcceptDrops(false);
-    setPendingOpenPath(before.setFilePath);
+    setPendingOpenPath(before.setFilePath, list.set().currentNumber);
 }
 
 void PlayWindow::cmdStepInSet(int delta)
 {
     if (!saveQuestion(false))
         return;
-    const QString path = StepInSet(delta);
-    if (path.isEmpty())
+    const SetStep step = StepInSet(delta);
+    if (step.isEmpty())
         return;
-    openPuzzlePath(path);
+    // A refused puzzle leaves the one on screen playing: the set file goes back to its number.
+    if (!openPuzzlePath(step.setFilePath, step.number) && puzzle().setPosition.inSet)
+        WriteSetFile(puzzle().setPosition.setFilePath, puzzle().setPosition.currentNumber);
     for (int g = 0; g <= 3; ++g) {
         currentGroup_ = g;
         SetMenuEnabled();
@@ -401,9 +404,12 @@ bool PlayWindow::cmdSave()
     args.authorIsMaker = m.authorIsMaker;
     args.startTick = startTick_;
     args.playerNumber = m.finishedView ? playerNumber_ : -1;
-    if (!WritePuzzle(m.puzzlePath, args))
+    QString created;
+    if (!SaveOpenPuzzle(args, &created))
         return false;
     m.puzzleChanged = false;
+    if (!created.isEmpty()) // an imported puzzle's first save: say where its file went
+        setPanel1Text(QStringLiteral("保存しました：") + QDir::toNativeSeparators(created));
     return true;
 }
 
@@ -460,7 +466,7 @@ void PlayWindow::openHelp(int topic)
     }
     QUrl url = QUrl::fromLocalFile(file);
     url.setFragment(topic > 0 ? QStringLiteral("topic%1").arg(topic) : QStringLiteral("contents"));
-    openExternalUrl(url);
+    ShowHelp(url, nullptr);
 }
 
 // ----------------------------------------------------------------------------------------
@@ -481,6 +487,9 @@ bool PlayWindow::ctrlCommand(int key)
     case Qt::Key_S: command = Cmd::Save; break;
     case Qt::Key_V: command = Cmd::TempRestore; break;
     case Qt::Key_W: command = Cmd::Redo; break;
+    // The undo and redo keys of other programs, beside Backspace and Ctrl+W.
+    case Qt::Key_Z: command = Cmd::Undo; break;
+    case Qt::Key_Y: command = Cmd::Redo; break;
     default: return false;
     }
     runCommand(command);

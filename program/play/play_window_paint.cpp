@@ -18,6 +18,7 @@ namespace zem {
 void PlayWindow::onDrawingAreaResized()
 {
     bindDrawTarget();
+    updatePageSteps();
     if (!creating_)
         Repaint();
 }

@@ -19,6 +19,11 @@ bool openExternalUrl(const QUrl& url)
     return QDesktopServices::openUrl(url);
 }
 
+bool UrlOpenerInstalled()
+{
+    return bool(opener());
+}
+
 void setUrlOpener(std::function<bool(const QUrl&)> f)
 {
     opener() = std::move(f);

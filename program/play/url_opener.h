@@ -11,5 +11,7 @@ namespace zem {
 bool openExternalUrl(const QUrl& url);
 // nullptr restores QDesktopServices::openUrl.
 void setUrlOpener(std::function<bool(const QUrl&)> opener);
+// Whether a test's opener stands in for the user's programs.
+bool UrlOpenerInstalled();
 
 } // namespace zem

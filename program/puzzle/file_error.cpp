@@ -22,6 +22,7 @@ QString FileErrorDescription(int number)
     case N::Other: return QStringLiteral("システムエラーが発生しました。");
     case N::BadFileName: return QStringLiteral("ファイル名が正しくありません。");
     case N::FileNotFound: return QStringLiteral("ファイルが見つかりません。");
+    case N::NotRegularFile: return QStringLiteral("通常のファイルではありません。");
     case N::DeviceIo: return QStringLiteral("デバイス I/O エラーです。");
     case N::DiskFull: return QStringLiteral("ディスクの空き容量が不足しています。");
     case N::PastEnd: return QStringLiteral("ファイルの終わりを越えて読み込もうとしました。");

@@ -15,6 +15,7 @@ constexpr int OutOfMemory = 7;    // the data does not fit in memory
 constexpr int WrongKind = 50;     // not a file of the expected kind (signature, header, path form)
 constexpr int BadFileName = 52;   // empty or unusable file name
 constexpr int FileNotFound = 53;  // the file does not exist
+constexpr int NotRegularFile = 54; // a FIFO, device or socket where a file was expected
 constexpr int DeviceIo = 57;      // the device reported an input/output error
 constexpr int DiskFull = 61;      // no space left, quota exceeded, file size limit
 constexpr int PastEnd = 62;       // the file ends before all its fields were read

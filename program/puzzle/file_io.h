@@ -1,6 +1,7 @@
-// Whole-file reads and writes with the program's error numbers. Writes go through a save file
-// (a temporary beside the target, renamed over it on success), so a failed or interrupted
-// write leaves the previous file exactly as it was.
+// Whole-file reads and writes with the program's error numbers. Every file the program writes
+// goes through WriteWholeFile: a save file (a temporary beside the target, renamed over it only
+// when every byte reached the disk), so a failed, short or interrupted write leaves the previous
+// file exactly as it was. Reads open regular files only, so a FIFO or device never blocks.
 #pragma once
 
 #include "puzzle/file_error.h"
@@ -8,11 +9,19 @@
 #include <QByteArray>
 #include <QString>
 
+class QFile;
+
 namespace zem {
+
+// Opens a regular file (or a link to one) for reading into `file`. Anything else (a folder, a
+// FIFO, a device) is refused with FileErrorNumber::NotRegularFile without waiting for a writer.
+FileError OpenRegularFile(const QString& path, QFile& file);
 
 // Reads at most `maxBytes` from the start of the file (formats that ignore trailing bytes
 // never need more, and a huge or endless file cannot exhaust memory).
 FileError ReadWholeFile(const QString& path, qint64 maxBytes, QByteArray& out);
+// Replaces the file with `bytes`. Succeeds only when all bytes were written and flushed to the
+// disk; otherwise the old file (or no file) stays and the error says why (61 for a full disk).
 FileError WriteWholeFile(const QString& path, const QByteArray& bytes);
 
 } // namespace zem

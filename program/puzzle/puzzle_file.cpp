@@ -5,6 +5,8 @@
 #include "puzzle/puzzle_import.h"
 #include "puzzle/set_file.h"
 
+#include <QFileInfo>
+
 namespace zem {
 
 namespace {
@@ -81,62 +83,11 @@ void SetPuzzleClock(std::function<int32_t()> clock)
     clockHook() = std::move(clock);
 }
 
-bool ReadPuzzle(const QString& path)
-{
-    const QString kind = FileKindOfPath(path);
-    QString puzzlePath;
-    SetPosition position;
-    if (kind == u"ps3") {
-        if (FolderOfPath(path).isEmpty())
-            return failWithReport(FileError::make(FileErrorNumber::WrongKind));
-        PuzzleSetFile set;
-        const FileError error = ReadSetFile(path, set);
-        if (error.failed())
-            return failWithReport(error);
-        // The base name comes from the file: it must name a file inside the set's folder.
-        if (!set.hasHeader() || !IsSafeBaseName(set.baseName))
-            return failWithReport(FileError::make(FileErrorNumber::WrongKind));
-        const QString folder = FolderOfPath(path);
-        puzzlePath = folder + PuzzleFileName(set.baseName, set.currentNumber);
-        position.inSet = true;
-        position.setFilePath = path;
-        position.folderAndBase = folder + set.baseName;
-        position.currentNumber = set.currentNumber;
-        position.count = set.count;
-        position.header = set.header;
-        position.baseName = set.baseName;
-    } else if (kind == u"pz3") {
-        puzzlePath = path;
-    } else if (kind == u"non" || kind == u"xml") {
-        // A puzzle from elsewhere: read as a new puzzle; saving it writes a ".pz3" beside
-        // the original, which is never touched.
-        QByteArray bytes;
-        const FileError error = ReadWholeFile(path, MAX_PUZZLE_FILE_BYTES, bytes);
-        if (error.failed())
-            return failWithReport(error);
-        PuzzleModel read;
-        QString problem;
-        if (!importPuzzleBytes(bytes, kind, read, &problem)) {
-            returnToMainMenu();
-            ShowError(QStringLiteral("パズルを読み込めませんでした。\r\n\r\n") + FileNameOfPath(path) +
-                      QStringLiteral("\r\n") + problem);
-            return true;
-        }
-        PuzzleModel& model = puzzle();
-        adoptPuzzle(model, std::move(read));
-        model.puzzlePath = importedPuzzlePath(path);
-        model.setPosition = SetPosition();
-        model.puzzleChanged = false;
-        model.title = model.TitleForHint();
-        return false;
-    } else if (kind == u"mo3") {
-        ShowWarning(QStringLiteral("マウスでお絵描き入力によるファイルは起動時に選択できません。"));
-        return true;
-    } else {
-        ShowWarning(QStringLiteral("利用可能なファイル形式ではありません。"));
-        return true;
-    }
+namespace {
 
+// Reads one ".pz3" into the model; `position` says whether it came through a set.
+bool readPuzzleFile(const QString& puzzlePath, const SetPosition& position)
+{
     QByteArray bytes;
     const FileError error = ReadWholeFile(puzzlePath, MAX_PUZZLE_FILE_BYTES, bytes);
     if (error.failed())
@@ -159,10 +110,112 @@ bool ReadPuzzle(const QString& path)
     PuzzleModel& model = puzzle();
     adoptPuzzle(model, std::move(read));
     model.puzzlePath = puzzlePath;
+    model.importedFrom.clear();
     model.setPosition = position;
     model.puzzleChanged = false;
     model.title = model.TitleForHint();
     return false;
+}
+
+// A puzzle from elsewhere, read as a new puzzle. Its ".pz3" goes beside the original (which
+// is never touched) and never replaces an existing file: one with the same clues is opened
+// instead, so the player's progress comes back when the same file is opened again.
+bool readImport(const QString& path, const QString& kind)
+{
+    QByteArray bytes;
+    const FileError error = ReadWholeFile(path, MAX_PUZZLE_FILE_BYTES, bytes);
+    if (error.failed())
+        return failWithReport(error);
+    PuzzleModel read;
+    QString problem;
+    if (!importPuzzleBytes(bytes, kind, read, &problem)) {
+        returnToMainMenu();
+        ShowError(QStringLiteral("パズルを読み込めませんでした。\r\n\r\n") + FileNameOfPath(path) +
+                  QStringLiteral("\r\n") + problem);
+        return true;
+    }
+    const ImportTarget target = ChooseImportTarget(path, read);
+    if (target.path.isEmpty()) {
+        returnToMainMenu();
+        ShowError(QStringLiteral("パズルを保存するファイル名が見つかりません。\r\n\r\n") + FileNameOfPath(path));
+        return true;
+    }
+    if (target.existing)
+        return readPuzzleFile(target.path, SetPosition());
+    PuzzleModel& model = puzzle();
+    adoptPuzzle(model, std::move(read));
+    model.puzzlePath = target.path;
+    model.importedFrom = path;
+    model.setPosition = SetPosition();
+    model.puzzleChanged = false;
+    model.title = model.TitleForHint();
+    return false;
+}
+
+} // namespace
+
+bool ReadPuzzle(const QString& path, int32_t setNumber)
+{
+    const QString kind = FileKindOfPath(path);
+    if (kind == u"ps3") {
+        if (FolderOfPath(path).isEmpty())
+            return failWithReport(FileError::make(FileErrorNumber::WrongKind));
+        PuzzleSetFile set;
+        FileError error = ReadSetFile(path, set);
+        if (error.failed())
+            return failWithReport(error);
+        if (setNumber > 0)
+            set.currentNumber = setNumber;
+        // The base name and the count come from the file: the puzzle must lie in the set's
+        // folder and the count within what the name pattern can number.
+        error = ValidateSetFile(set);
+        if (error.failed())
+            return failWithReport(error);
+        const QString folder = FolderOfPath(path);
+        SetPosition position;
+        position.inSet = true;
+        position.setFilePath = path;
+        position.folderAndBase = folder + set.baseName;
+        position.currentNumber = set.currentNumber;
+        position.count = set.count;
+        position.header = set.header;
+        position.baseName = set.baseName;
+        return readPuzzleFile(folder + PuzzleFileName(set.baseName, set.currentNumber), position);
+    }
+    if (kind == u"pz3")
+        return readPuzzleFile(path, SetPosition());
+    if (kind == u"non" || kind == u"xml")
+        return readImport(path, kind);
+    if (kind == u"mo3") {
+        ShowWarning(QStringLiteral("マウスでお絵描き入力によるファイルは起動時に選択できません。"));
+        return true;
+    }
+    ShowWarning(QStringLiteral("利用可能なファイル形式ではありません。"));
+    return true;
+}
+
+bool SaveOpenPuzzle(const PuzzleWriteArgs& args, QString* createdPath)
+{
+    PuzzleModel& model = puzzle();
+    QString path = model.puzzlePath;
+    const bool firstSaveOfImport = !model.importedFrom.isEmpty();
+    if (firstSaveOfImport && (QFileInfo::exists(path) || QFileInfo(path).isSymLink())) {
+        // Another program made a file of that name since the import: take the next free one.
+        path = FirstFreeImportPath(model.importedFrom);
+        if (path.isEmpty()) {
+            FileErrorReport(FileError::make(FileErrorNumber::BadFileName));
+            return false;
+        }
+    }
+    if (!WritePuzzle(path, args))
+        return false;
+    if (firstSaveOfImport) {
+        model.puzzlePath = path;
+        model.importedFrom.clear();
+        if (createdPath)
+            *createdPath = path;
+    }
+    return true;
 }
 
 bool WritePuzzle(const QString& path, const PuzzleWriteArgs& args)

@@ -18,9 +18,18 @@ namespace zem {
 // On success: the whole puzzle is replaced, PuzzlePath is the puzzle file read, SetPosition
 // says whether it came through a set, PuzzleChanged is false and the title is set; the caller
 // then starts play (and binds the engine again: the arrays were reallocated).
-// On failure the model's puzzle is left as it was; for a damaged or unreadable file the
-// return-to-main-menu hook runs first (not for a wrong file kind or bad dimensions).
-[[nodiscard]] bool ReadPuzzle(const QString& path);
+// On failure the model's puzzle, PuzzlePath included, is left as it was; for a damaged or
+// unreadable file the return-to-main-menu hook runs first (not for a wrong file kind or bad
+// dimensions). Only regular files are read.
+// A set file whose count is outside 1 .. 999 is refused. `setNumber` > 0 opens that puzzle of
+// a set instead of the number the set file holds (the file may not have been rewritten).
+// An import's ".pz3" never replaces an existing file (ChooseImportTarget, puzzle_import.h).
+[[nodiscard]] bool ReadPuzzle(const QString& path, int32_t setNumber = 0);
+
+// Saves the open puzzle to PuzzlePath with WritePuzzle. The first save of an imported puzzle
+// creates its ".pz3", taking the next free name if a file of that name appeared meanwhile, and
+// sets *createdPath to where it went (untouched otherwise).
+bool SaveOpenPuzzle(const PuzzleWriteArgs& args, QString* createdPath = nullptr);
 
 // Saves the model to `path` with the writer's arguments (see PuzzleWriteArgs). Returns true on
 // success. A path not ending in "pz3" returns false without writing or reporting anything;

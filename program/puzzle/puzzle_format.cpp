@@ -94,13 +94,16 @@ bool dimensionOk(int32_t d) { return d >= 1 && d <= MAX_PUZZLE_DIMENSION; }
 
 // Cleans one clue line: values up to 1024 keep their low 8 bits, larger ones are dropped, and
 // the remaining clues are packed towards slot 0 (a hole left by a dropped or zeroed value
-// would otherwise break the packed order every clue reader relies on).
-void cleanLine(int16_t* base, int32_t depth, int32_t stride)
+// would otherwise break the packed order every clue reader relies on). A value that fits its
+// line is kept whole, so the long clues of lines wider than 255 cells survive a save.
+void cleanLine(int16_t* base, int32_t depth, int32_t stride, int32_t lineLength)
 {
     int32_t write = 0;
     for (int32_t k = 0; k < depth; ++k) {
         const int16_t raw = base[size_t(k) * stride];
-        const int16_t v = raw > 1024 ? int16_t(0) : static_cast<int16_t>(raw & 0xFF);
+        const int16_t v = raw >= 1 && raw <= lineLength ? raw
+                          : raw > 1024                  ? int16_t(0)
+                                                        : static_cast<int16_t>(raw & 0xFF);
         if (v != 0)
             base[size_t(write++) * stride] = v;
     }
@@ -151,9 +154,9 @@ PuzzleParse ParsePuzzle(QByteArrayView data, PuzzleModel& out, const PuzzleParse
     in.i16Block(out.columnClues.data(), out.columnClues.size());
 
     for (int32_t r = 0; r < height; ++r)
-        cleanLine(out.rowClues.data() + r, rowDepth, height);
+        cleanLine(out.rowClues.data() + r, rowDepth, height, width);
     for (int32_t c = 0; c < width; ++c)
-        cleanLine(out.columnClues.data() + c, columnDepth, width);
+        cleanLine(out.columnClues.data() + c, columnDepth, width, height);
     out.clueTotal = out.ClueTotal();
 
     uint32_t status;

@@ -1,9 +1,10 @@
 #include "puzzle/puzzle_import.h"
 
+#include "puzzle/file_io.h"
+#include "puzzle/puzzle_format.h"
 #include "puzzle/puzzle_model.h"
 #include "solving/clue_derivation.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace zem {
@@ -46,6 +47,73 @@ bool isImportPath(const QString& path)
 QString importedPuzzlePath(const QString& path)
 {
     return path.left(path.size() - 3) + QStringLiteral("pz3");
+}
+
+QString importedPuzzlePath(const QString& path, int k)
+{
+    if (k <= 1)
+        return importedPuzzlePath(path);
+    QString stem = path.left(path.size() - 3);
+    if (stem.endsWith(u'.'))
+        stem.chop(1);
+    return stem + QStringLiteral("-%1.pz3").arg(k);
+}
+
+namespace {
+
+std::vector<std::vector<int16_t>> clueLines(const std::vector<int16_t>& clues, int32_t lines, int32_t depth)
+{
+    std::vector<std::vector<int16_t>> out(size_t(std::max(0, lines)));
+    for (int32_t slot = 0; slot < depth; ++slot)
+        for (int32_t i = 0; i < lines; ++i) {
+            const int16_t v = clues[size_t(slot) * size_t(lines) + size_t(i)];
+            if (v != 0)
+                out[size_t(i)].push_back(v);
+        }
+    return out;
+}
+
+// A path names something already there (a dangling link counts: writing would follow it).
+bool taken(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+} // namespace
+
+bool SameClues(const PuzzleModel& a, const PuzzleModel& b)
+{
+    return a.width == b.width && a.height == b.height &&
+           clueLines(a.rowClues, a.height, a.rowClueDepth) == clueLines(b.rowClues, b.height, b.rowClueDepth) &&
+           clueLines(a.columnClues, a.width, a.columnClueDepth) ==
+               clueLines(b.columnClues, b.width, b.columnClueDepth);
+}
+
+ImportTarget ChooseImportTarget(const QString& importPath, const PuzzleModel& imported)
+{
+    for (int k = 1; k <= kImportMaxCandidates; ++k) {
+        const QString candidate = importedPuzzlePath(importPath, k);
+        if (!taken(candidate))
+            return {candidate, false};
+        QByteArray bytes;
+        if (ReadWholeFile(candidate, MAX_PUZZLE_FILE_BYTES, bytes).failed())
+            continue;
+        PuzzleModel existing;
+        if (ParsePuzzle(bytes, existing) == PuzzleParse::Ok && SameClues(existing, imported))
+            return {candidate, true};
+    }
+    return {};
+}
+
+QString FirstFreeImportPath(const QString& importPath)
+{
+    for (int k = 1; k <= kImportMaxCandidates; ++k) {
+        const QString candidate = importedPuzzlePath(importPath, k);
+        if (!taken(candidate))
+            return candidate;
+    }
+    return {};
 }
 
 bool validateImported(const ImportedPuzzle& p, QString* error)
@@ -124,14 +192,10 @@ bool readImportedPuzzle(const QString& path, ImportedPuzzle& out, QString* error
     };
     if (!isImportPath(path))
         return failWith(QStringLiteral("利用可能なファイル形式ではありません。"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failWith(QStringLiteral("ファイルを開けません（%1）。").arg(file.errorString()));
-    if (file.size() > kImportMaxFileBytes)
-        return failWith(QStringLiteral("ファイルが大きすぎます。"));
-    const QByteArray data = file.read(kImportMaxFileBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return failWith(QStringLiteral("ファイルを読めません（%1）。").arg(file.errorString()));
+    QByteArray data;
+    const FileError readError = ReadWholeFile(path, kImportMaxFileBytes + 1, data);
+    if (readError.failed())
+        return failWith(QStringLiteral("ファイルを読めません（%1）。").arg(readError.description));
     if (data.size() > kImportMaxFileBytes)
         return failWith(QStringLiteral("ファイルが大きすぎます。"));
     QString detail;

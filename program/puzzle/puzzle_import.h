@@ -13,10 +13,10 @@ namespace zem {
 
 class PuzzleModel;
 
-// Largest width or height an imported puzzle may have, and the largest clue: the puzzle
-// file keeps clues as 8-bit values.
+// Largest width or height an imported puzzle may have (the largest puzzle the game opens), and
+// the largest clue: a whole line of that size.
 constexpr int kImportMaxSide = 1000;
-constexpr int kImportMaxClue = 255;
+constexpr int kImportMaxClue = kImportMaxSide;
 
 struct ImportedPuzzle {
     int32_t width = 0;
@@ -34,6 +34,25 @@ struct ImportedPuzzle {
 bool isImportPath(const QString& path);
 // The puzzle-file path of an imported puzzle: the same path ending in "pz3".
 QString importedPuzzlePath(const QString& path);
+// Candidate k (1, 2, 3 ...) for the ".pz3" of an import: "foo.pz3", "foo-2.pz3", "foo-3.pz3" ...
+QString importedPuzzlePath(const QString& path, int k);
+constexpr int kImportMaxCandidates = 999;
+
+// Whether two puzzles have the same size and the same clues line by line (empty slots and
+// the depth of the clue lists do not count).
+bool SameClues(const PuzzleModel& a, const PuzzleModel& b);
+
+// Where an imported puzzle is kept. An existing file is never replaced: the first candidate
+// (importedPuzzlePath(path, k)) that holds a puzzle with the same clues is opened instead
+// (existing = true: the player's progress and records come back); otherwise the first free
+// candidate is the new ".pz3" (existing = false). An empty path when every candidate is taken.
+struct ImportTarget {
+    QString path;
+    bool existing = false;
+};
+ImportTarget ChooseImportTarget(const QString& importPath, const PuzzleModel& imported);
+// The first candidate that does not exist yet (empty when every candidate is taken).
+QString FirstFreeImportPath(const QString& importPath);
 
 // The parsers. On failure they return false and set *error to a message naming the line
 // (".non") or the element and its line (XML). They check the syntax only.

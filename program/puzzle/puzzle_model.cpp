@@ -8,6 +8,7 @@ namespace zem {
 void PuzzleModel::Reset()
 {
     puzzlePath.clear();
+    importedFrom.clear();
     authorName.clear();
     setPosition = SetPosition{};
     finishedView = false;

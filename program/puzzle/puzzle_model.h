@@ -96,6 +96,9 @@ public:
 
     // State of the open puzzle.
     QString puzzlePath;        // empty on the main menu
+    // The ".non" or ".xml" file an imported puzzle came from while its ".pz3" (puzzlePath) has
+    // not been written yet; empty otherwise. The first save creates the ".pz3".
+    QString importedFrom;
     SetPosition setPosition;
     bool puzzleChanged = false;
     bool finishedView = false;

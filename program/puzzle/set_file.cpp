@@ -5,6 +5,7 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <limits>
 
 namespace zem {
@@ -48,7 +49,9 @@ QString SetFileField(const QString& line)
     return field;
 }
 
-QStringList SetFileFields(QByteArrayView bytes)
+namespace {
+
+QStringList setFileLines(QByteArrayView bytes)
 {
     QString text = decodeSetText(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -56,6 +59,22 @@ QStringList SetFileFields(QByteArrayView bytes)
     QStringList lines = text.split(u'\n');
     if (!lines.isEmpty() && lines.back().isEmpty())
         lines.removeLast(); // the line end of the last line does not start another
+    return lines;
+}
+
+// The header line is kept whole, commas included, since the set's title is part of it and the
+// line is written back as it was read. Only a header in double quotes is read as a field.
+QString headerField(const QString& line)
+{
+    const QString field = SetFileField(line);
+    return line.trimmed().startsWith(u'"') ? field : line;
+}
+
+} // namespace
+
+QStringList SetFileFields(QByteArrayView bytes)
+{
+    QStringList lines = setFileLines(bytes);
     for (auto& line : lines)
         line = SetFileField(line);
     return lines;
@@ -80,10 +99,10 @@ int32_t SetFileNumber(const QString& field)
 
 PuzzleSetFile ParseSetFile(QByteArrayView bytes)
 {
-    const QStringList fields = SetFileFields(bytes);
-    auto field = [&fields](int line) { return line <= fields.size() ? fields[line - 1] : QString(); };
+    const QStringList lines = setFileLines(bytes);
+    auto field = [&lines](int line) { return line <= lines.size() ? SetFileField(lines[line - 1]) : QString(); };
     PuzzleSetFile set;
-    set.header = field(1);
+    set.header = lines.isEmpty() ? QString() : headerField(lines.front());
     set.baseName = field(3);
     set.currentNumber = SetFileNumber(field(5));
     set.count = SetFileNumber(field(7));
@@ -123,6 +142,14 @@ FileError ReadSetFile(const QString& path, PuzzleSetFile& out)
     if (error.failed())
         return error;
     out = ParseSetFile(bytes);
+    return {};
+}
+
+FileError ValidateSetFile(PuzzleSetFile& set)
+{
+    if (!set.hasHeader() || !IsSafeBaseName(set.baseName) || set.count < 1 || set.count > MAX_SET_COUNT)
+        return FileError::make(FileErrorNumber::WrongKind);
+    set.currentNumber = std::clamp(set.currentNumber, 1, set.count);
     return {};
 }
 

@@ -55,8 +55,15 @@ QString SetTitleFromHeader(const QString& header);
 // The header line for a new set with this title.
 QString SetHeaderForTitle(const QString& title);
 
+// The most puzzles a set can hold: the numbers the three digits of "###" can name.
+constexpr int32_t MAX_SET_COUNT = 999;
+
 // Reads a set file whole. Errors carry the numbers of FileErrorNumber.
 FileError ReadSetFile(const QString& path, PuzzleSetFile& out);
+// Whether a set read from a file can be opened: the header, a base name that stays in its
+// folder and a count of 1 .. MAX_SET_COUNT; otherwise error 50 (the set file's message).
+// A current number outside 1 .. count is brought to the nearer end.
+FileError ValidateSetFile(PuzzleSetFile& set);
 // Writes all nine lines through a save file: a failed write leaves the old file as it was.
 FileError WriteSetFileData(const QString& path, const PuzzleSetFile& set);
 // Rewrites the open set's file (the model's SetPosition) with a new current number;

@@ -1,14 +1,45 @@
 #include "puzzle/settings.h"
 
+#include "chrome/frame_rules.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace zem {
+
+std::optional<NumberRange> SettingRange(SettingKey key)
+{
+    // A sheet is at most about 20 inches: offsets beyond that put the puzzle off the paper.
+    constexpr int32_t kMaxPrintOffsetTwips = 20 * 1440;
+    struct Entry {
+        SettingKey key;
+        NumberRange range;
+    };
+    static const Entry table[] = {
+        {Setting::MenuCross2, {0, 0xFFFFFF}},
+        {Setting::MenuFrame, {0, 5}},
+        {Setting::MenuMasu, {0, 7}},
+        {Setting::MiniSize, {1, 9}},
+        {Setting::PalCol0, {0, 15}},
+        {Setting::PalCol1, {0, 15}},
+        {Setting::PalCol2, {0, 15}},
+        {Setting::PrinterChkMasu, {0, 1}},
+        {Setting::PrinterChkComment, {0, 1}},
+        {Setting::PrinterOffsetX, {-kMaxPrintOffsetTwips, kMaxPrintOffsetTwips}},
+        {Setting::PrinterOffsetY, {-kMaxPrintOffsetTwips, kMaxPrintOffsetTwips}},
+    };
+    for (const Entry& e : table)
+        if (std::strcmp(e.key.section, key.section) == 0 && std::strcmp(e.key.key, key.key) == 0)
+            return e.range;
+    return std::nullopt;
+}
 
 std::optional<bool> ParseTruth(const QString& text)
 {
@@ -74,7 +105,12 @@ int32_t SettingsStore::readNumber(SettingKey key, int32_t fallback) const
     const auto text = raw(key);
     if (!text)
         return fallback;
-    return ParseSettingNumber(*text).value_or(fallback);
+    const auto value = ParseSettingNumber(*text);
+    if (!value)
+        return fallback;
+    if (const auto range = SettingRange(key))
+        return std::clamp(*value, range->min, range->max);
+    return *value;
 }
 
 bool SettingsStore::readTruth(SettingKey key, bool fallback) const
@@ -112,6 +148,15 @@ std::optional<QPoint> SettingsStore::readWindowPosition(const WindowPositionKeys
     if (!x || !y)
         return std::nullopt;
     return QPoint(*x / TWIPS_PER_PIXEL, *y / TWIPS_PER_PIXEL);
+}
+
+std::optional<QPoint> SettingsStore::readWindowPositionInside(const WindowPositionKeys& keys, QSize size,
+                                                              const QRect& workArea) const
+{
+    const auto stored = readWindowPosition(keys);
+    if (!stored)
+        return std::nullopt;
+    return chrome::placeInWorkArea(QRect(*stored, size), workArea).topLeft();
 }
 
 void SettingsStore::writeWindowPosition(const WindowPositionKeys& keys, QPoint pixels)

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
@@ -104,6 +106,15 @@ constexpr int32_t OffsetY = 0;
 constexpr bool NoSplash = false;
 } // namespace SettingDefault
 
+// The values a numeric setting may take: what the options and menus offer (Frame 0..5, Masu
+// 0..7, a colour for Cross2, Mini\Size 1..9, palette indices 0..15, print check boxes 0..1,
+// print offsets within a sheet). readNumber clamps into it; nothing for keys without a range.
+struct NumberRange {
+    int32_t min;
+    int32_t max;
+};
+std::optional<NumberRange> SettingRange(SettingKey key);
+
 // True, False (any case) or a number (non-zero is true); anything else is unreadable.
 std::optional<bool> ParseTruth(const QString& text);
 // A decimal number, surrounding spaces allowed; anything else is unreadable.
@@ -121,6 +132,7 @@ public:
     QString filePath() const;
     bool contains(SettingKey key) const;
     QString readText(SettingKey key, const QString& fallback = {}) const;
+    // The stored number clamped to SettingRange(key); `fallback` when missing or unreadable.
     int32_t readNumber(SettingKey key, int32_t fallback) const;
     bool readTruth(SettingKey key, bool fallback) const;
     void writeText(SettingKey key, const QString& value);
@@ -130,6 +142,10 @@ public:
 
     // Window position in pixels (stored in twips); nothing when either value is missing or unreadable.
     std::optional<QPoint> readWindowPosition(const WindowPositionKeys& keys) const;
+    // The stored position of a window of `size`, moved as little as needed to lie inside
+    // `workArea` (an off-screen value cannot hide the window); nothing when none is stored.
+    std::optional<QPoint> readWindowPositionInside(const WindowPositionKeys& keys, QSize size,
+                                                   const QRect& workArea) const;
     void writeWindowPosition(const WindowPositionKeys& keys, QPoint pixels);
     // Deleting both values puts the window back at its default place.
     void clearWindowPosition(const WindowPositionKeys& keys);

@@ -184,7 +184,7 @@ bool ShowHallOfFame(int32_t startTick, QWidget* parent)
         args.authorIsMaker = model.authorIsMaker;
         args.startTick = startTick;
         args.playerNumber = -1000; // SolvedByMask written as 0
-        WritePuzzle(model.puzzlePath, args);
+        SaveOpenPuzzle(args);
     }
     return window.cleared();
 }

@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 namespace zem {
 
@@ -90,7 +91,10 @@ void PuzzleListWindow::showPuzzles(const SetPosition& set)
     set_ = set;
     setTitle(QStringLiteral("パズルの選択"));
     caption_ = PUZZLE_LIST_CAPTION;
-    entries_ = ReadPuzzleEntries(set.folderAndBase, set.count);
+    // The entries are read as their rows come into view (refresh), so a long set opens at once.
+    PuzzleListEntry unread;
+    unread.pending = true;
+    entries_.assign(size_t(std::clamp(set.count, 0, MAX_SET_COUNT)), unread);
     position_ = PuzzleListPosition(int(entries_.size()));
     position_.showNumber(set.currentNumber);
     refresh();
@@ -105,8 +109,19 @@ bool PuzzleListWindow::canChoose() const
     return true;
 }
 
+void PuzzleListWindow::readVisibleEntries()
+{
+    if (mode_ != Mode::Puzzles)
+        return;
+    const int end = std::min(position_.top() + PuzzleListPosition::kRows, int(entries_.size()));
+    for (int i = std::max(0, position_.top()); i < end; ++i)
+        if (entries_[size_t(i)].pending)
+            entries_[size_t(i)] = ReadPuzzleEntry(set_.folderAndBase, i + 1);
+}
+
 void PuzzleListWindow::refresh()
 {
+    readVisibleEntries();
     cmdUp_->setEnabled(position_.canUp());
     cmdDown_->setEnabled(position_.canDown());
     cmdSelect_->setEnabled(canChoose());
@@ -123,7 +138,9 @@ void PuzzleListWindow::choose()
         const PuzzleListEntry& e = entries_[size_t(index)];
         settings().writeText(Setting::PuzzleSetName, e.title);
         PuzzleSetFile file;
-        const FileError error = ReadSetFile(e.setFilePath, file);
+        FileError error = ReadSetFile(e.setFilePath, file);
+        if (!error.failed())
+            error = ValidateSetFile(file);
         if (error.failed()) {
             FileErrorReport(error);
             return;
@@ -191,6 +208,24 @@ void PuzzleListWindow::keyPressEvent(QKeyEvent* e)
     default: chrome::SkinnedWindow::keyPressEvent(e); return;
     }
     refresh();
+}
+
+void PuzzleListWindow::wheelEvent(QWheelEvent* e) { wheelTurned(e); }
+
+void PuzzleListWindow::wheelTurned(QWheelEvent* e)
+{
+    e->accept();
+    if (closing())
+        return;
+    // A notch is 120; wheels that report smaller steps make a notch once their steps add up.
+    wheelRest_ += e->angleDelta().y();
+    bool moved = false;
+    for (; wheelRest_ >= 120; wheelRest_ -= 120, moved = true)
+        position_.up();
+    for (; wheelRest_ <= -120; wheelRest_ += 120, moved = true)
+        position_.down();
+    if (moved)
+        refresh();
 }
 
 void PuzzleListWindow::closeButtonPressed() { close(); }
@@ -326,6 +361,8 @@ void PuzzleListArea::mouseReleaseEvent(QMouseEvent* e)
     dragTimer_.stop();
     dragDirection_ = 0;
 }
+
+void PuzzleListArea::wheelEvent(QWheelEvent* e) { owner_->wheelTurned(e); }
 
 void PuzzleListArea::mouseDoubleClickEvent(QMouseEvent* e)
 {

@@ -39,6 +39,7 @@ public:
     bool chosen() const { return chosen_; }
     // The set chosen, with the chosen puzzle as its current number.
     const SetPosition& set() const { return set_; }
+    // In puzzle mode only the rows shown so far have been read (the others are `pending`).
     const std::vector<PuzzleListEntry>& entries() const { return entries_; }
     const PuzzleListPosition& position() const { return position_; }
     PuzzleListPosition& position() { return position_; }
@@ -60,12 +61,16 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent*) override;
+    // Each notch of the wheel moves the selection one entry, as the arrow keys do.
+    void wheelEvent(QWheelEvent*) override;
     void closeEvent(QCloseEvent*) override;
     void closeButtonPressed() override;
     void paintClient(QPainter& p, const QRect& area) override;
 
 private:
     void layoutWindow();
+    void readVisibleEntries(); // puzzle mode: the rows in view that were not read yet
+    void wheelTurned(QWheelEvent* e);
 
     Mode mode_ = Mode::Sets;
     std::vector<PuzzleListEntry> entries_;
@@ -73,6 +78,7 @@ private:
     SetPosition set_;
     QString caption_;
     bool chosen_ = false;
+    int wheelRest_ = 0; // eighths of a degree not yet making a notch (fine-grained wheels)
     QTimer closeTimer_;
     PuzzleListArea* list_ = nullptr;
     chrome::VelButton* cmdUp_ = nullptr;
@@ -97,6 +103,7 @@ protected:
     void mouseMoveEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
     void mouseDoubleClickEvent(QMouseEvent*) override;
+    void wheelEvent(QWheelEvent*) override; // the window's: the list is what the wheel turns
 
 private:
     void pointerAt(int y);

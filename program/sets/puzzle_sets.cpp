@@ -1,5 +1,6 @@
 #include "sets/puzzle_sets.h"
 
+#include "puzzle/file_io.h"
 #include "puzzle/puzzle_format.h"
 #include "puzzle/puzzle_model.h"
 #include "puzzle/set_file.h"
@@ -15,28 +16,40 @@ namespace zem {
 
 namespace {
 
-bool copyFolder(const QString& from, const QString& to)
+// Copies what `to` lacks of `from`, folder by folder and file by file.
+void copyMissing(const QString& from, const QString& to, const QString& relative, BundledCopyResult& result)
 {
-    if (!QDir().mkpath(to))
-        return false;
-    bool ok = true;
-    const QDir source(from);
-    for (const QFileInfo& info : source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QString target = to + u'/' + info.fileName();
-        if (info.isDir())
-            ok = copyFolder(info.filePath(), target) && ok;
-        else if (!QFileInfo::exists(target))
-            ok = QFile::copy(info.filePath(), target) && ok;
+    if (!QDir().mkpath(to)) {
+        result.failed << relative + u'/';
+        return;
     }
-    return ok;
+    const QDir source(from);
+    for (const QFileInfo& info : source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        const QString target = to + u'/' + info.fileName();
+        const QString name = relative + u'/' + info.fileName();
+        if (info.isDir()) {
+            copyMissing(info.filePath(), target, name, result);
+            continue;
+        }
+        const QFileInfo existing(target);
+        if ((existing.exists() || existing.isSymLink()) && !(existing.isFile() && existing.size() == 0))
+            continue;
+        QByteArray bytes;
+        if (ReadWholeFile(info.filePath(), MAX_PUZZLE_FILE_BYTES, bytes).failed() ||
+            WriteWholeFile(target, bytes).failed()) {
+            result.failed << name;
+            continue;
+        }
+        ++result.copied;
+    }
 }
 
 // The start of a puzzle file up to and including its HintComment; files are small, so one read
 // of a few kilobytes usually holds it, and a second read fetches the rest when the clues are long.
 bool readSummary(const QString& path, PuzzleSummary& out)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (OpenRegularFile(path, file).failed())
         return false;
     QByteArray head = file.read(4096);
     if (head.size() < 20)
@@ -50,22 +63,35 @@ bool readSummary(const QString& path, PuzzleSummary& out)
 
 } // namespace
 
-int CopyBundledSets(const QString& bundledFolder, const QString& puzzleFolder)
+BundledCopyResult CopyBundledSets(const QString& bundledFolder, const QString& puzzleFolder)
 {
-    if (!QDir().mkpath(puzzleFolder))
-        return -1;
+    BundledCopyResult result;
+    if (!QDir().mkpath(puzzleFolder)) {
+        result.folderMade = false;
+        return result;
+    }
     const QDir bundled(bundledFolder);
     if (!bundled.exists())
-        return 0;
-    int copied = 0;
-    for (const QFileInfo& set : bundled.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
-        const QString target = puzzleFolder + u'/' + set.fileName();
-        if (QFileInfo::exists(target))
-            continue;
-        if (copyFolder(set.filePath(), target))
-            ++copied;
-    }
-    return copied;
+        return result;
+    for (const QFileInfo& set : bundled.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        copyMissing(set.filePath(), puzzleFolder + u'/' + set.fileName(), set.fileName(), result);
+    return result;
+}
+
+QString BundledCopyReport(const BundledCopyResult& result, const QString& puzzleFolder)
+{
+    if (!result.folderMade)
+        return QStringLiteral("パズルフォルダを作成できませんでした。\r\n") + puzzleFolder;
+    if (result.failed.isEmpty())
+        return {};
+    constexpr int kListed = 8;
+    QString text = QStringLiteral("付属のパズルの一部をパズルフォルダにコピーできませんでした。\r\n") +
+                   QStringLiteral("空き容量を確保すると、次回の起動時に残りをコピーします。\r\n\r\n");
+    for (int i = 0; i < result.failed.size() && i < kListed; ++i)
+        text += result.failed[i] + QStringLiteral("\r\n");
+    if (result.failed.size() > kListed)
+        text += QStringLiteral("ほか %1 個のファイル\r\n").arg(result.failed.size() - kListed);
+    return text.trimmed();
 }
 
 std::vector<PuzzleListEntry> ScanPuzzleSets(const QString& puzzleFolder)
@@ -78,8 +104,8 @@ std::vector<PuzzleListEntry> ScanPuzzleSets(const QString& puzzleFolder)
         QString header;
         if (!sets.isEmpty()) {
             e.setFilePath = folder.filePath() + u'/' + sets.first();
-            QFile file(e.setFilePath);
-            if (file.open(QIODevice::ReadOnly)) {
+            QFile file;
+            if (!OpenRegularFile(e.setFilePath, file).failed()) {
                 const QStringList fields = SetFileFields(file.read(4096));
                 header = fields.value(0);
             }
@@ -104,19 +130,24 @@ int SelectedSetIndex(const std::vector<PuzzleListEntry>& entries, const QString&
     return found;
 }
 
+PuzzleListEntry ReadPuzzleEntry(const QString& folderAndBase, int number)
+{
+    PuzzleListEntry e;
+    PuzzleSummary s;
+    if (readSummary(folderAndBase + QStringLiteral("%1.pz3").arg(number, 3, 10, QLatin1Char('0')), s)) {
+        e.title = s.hintComment;
+        e.solvedByMask = s.solvedByMask;
+    }
+    return e;
+}
+
 std::vector<PuzzleListEntry> ReadPuzzleEntries(const QString& folderAndBase, int count)
 {
+    count = std::clamp(count, 0, MAX_SET_COUNT);
     std::vector<PuzzleListEntry> entries;
-    entries.reserve(size_t(std::max(0, count)));
-    for (int n = 1; n <= count; ++n) {
-        PuzzleListEntry e;
-        PuzzleSummary s;
-        if (readSummary(folderAndBase + QStringLiteral("%1.pz3").arg(n, 3, 10, QLatin1Char('0')), s)) {
-            e.title = s.hintComment;
-            e.solvedByMask = s.solvedByMask;
-        }
-        entries.push_back(e);
-    }
+    entries.reserve(size_t(count));
+    for (int n = 1; n <= count; ++n)
+        entries.push_back(ReadPuzzleEntry(folderAndBase, n));
     return entries;
 }
 
@@ -197,18 +228,17 @@ bool AcceptsDroppedFiles(const QStringList& localPaths)
     return info.exists() && info.isFile();
 }
 
-QString StepInSet(int delta)
+SetStep StepInSet(int delta)
 {
     PuzzleModel& m = puzzle();
-    SetPosition& pos = m.setPosition;
+    const SetPosition& pos = m.setPosition;
     const int next = pos.currentNumber + delta;
     if (!pos.inSet || next < 1 || next > pos.count)
         return {};
     m.puzzleChanged = false;
-    pos.currentNumber = next;
     // The step goes on whether or not the set file could be rewritten (reported inside).
     WriteSetFile(pos.setFilePath, next);
-    return pos.folderAndBase + QStringLiteral("###.ps3");
+    return {pos.folderAndBase + QStringLiteral("###.ps3"), next};
 }
 
 } // namespace zem

@@ -15,16 +15,25 @@ inline const QString PUZZLE_FOLDER_MISSING = QStringLiteral("パズルフォル�
 inline const QString SET_LIST_CAPTION = QStringLiteral("パズルセットを選択して [選択] ボタンをクリックしてください。");
 inline const QString PUZZLE_LIST_CAPTION = QStringLiteral("パズルを選択して [選択] ボタンをクリックしてください。");
 
-// Copies every set folder of `bundledFolder` that `puzzleFolder` lacks (whole folders; a set
-// the user already has keeps its progress). Creates `puzzleFolder` when needed. Returns the
-// number of folders copied; -1 when the puzzle folder cannot be made.
-int CopyBundledSets(const QString& bundledFolder, const QString& puzzleFolder);
+// Copies the bundled sets into the user's puzzle folder file by file, on every start: each file
+// a set folder lacks is copied (an interrupted earlier copy is completed), a file that exists is
+// never replaced (it holds the player's progress), except an empty one, which holds nothing.
+// Each file is written whole or not at all.
+struct BundledCopyResult {
+    bool folderMade = true; // false when the puzzle folder itself cannot be made
+    int copied = 0;         // files copied this time
+    QStringList failed;     // files that could not be copied, relative to the puzzle folder
+};
+BundledCopyResult CopyBundledSets(const QString& bundledFolder, const QString& puzzleFolder);
+// The one message about what could not be copied; empty when everything is in place.
+QString BundledCopyReport(const BundledCopyResult& result, const QString& puzzleFolder);
 
 struct PuzzleListEntry {
     QString title;
     uint16_t solvedByMask = 0; // puzzle mode: bit p-1 set when player p solved it
     QString setFilePath;       // set mode: the set file, empty for an invalid set
     bool valid = true;         // set mode: false for a folder without a usable set file
+    bool pending = false;      // puzzle mode: not read yet (the list reads the rows it shows)
 };
 
 // Set mode: one entry per subfolder of the puzzle folder (sorted by name), titled from the
@@ -32,7 +41,10 @@ struct PuzzleListEntry {
 std::vector<PuzzleListEntry> ScanPuzzleSets(const QString& puzzleFolder);
 // The entry whose title is `name` (the last of several), else 0.
 int SelectedSetIndex(const std::vector<PuzzleListEntry>& entries, const QString& name);
-// Puzzle mode: numbers 1 .. count, each read from the start of folderAndBase + "%03d.pz3".
+// Puzzle mode: number n (1-based) read from the start of folderAndBase + "%03d.pz3"; an
+// unreadable file gives an entry without title and marks.
+PuzzleListEntry ReadPuzzleEntry(const QString& folderAndBase, int number);
+// Numbers 1 .. count (at most MAX_SET_COUNT), each read with ReadPuzzleEntry.
 std::vector<PuzzleListEntry> ReadPuzzleEntries(const QString& folderAndBase, int count);
 
 // The visible part of the list: ten rows from `top`, the selection at `row` among them.
@@ -71,9 +83,16 @@ private:
 // A drag is taken only with exactly one file whose kind is "ps3" or "pz3" and that exists.
 bool AcceptsDroppedFiles(const QStringList& localPaths);
 
-// Next (+1) or previous (-1) puzzle of the open set: the model's number moves, the set file is
-// rewritten with it (a failure is reported and the step goes on) and the set file's path to read
-// is returned. Empty when the step is not possible (not in a set, at its end).
-QString StepInSet(int delta);
+// Next (+1) or previous (-1) puzzle of the open set: the set file is rewritten with the new
+// number (a failure is reported and the step goes on) and the set file and number to read are
+// returned; ReadPuzzle(setFilePath, number) then opens that puzzle even when the rewrite failed.
+// The model's position changes only when that read succeeds. Empty when the step is not
+// possible (not in a set, at its end).
+struct SetStep {
+    QString setFilePath;
+    int32_t number = 0;
+    bool isEmpty() const { return setFilePath.isEmpty(); }
+};
+SetStep StepInSet(int delta);
 
 } // namespace zem

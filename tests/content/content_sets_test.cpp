@@ -1,5 +1,6 @@
 // The bundled puzzle sets as the game reads them: every set file lists exactly the puzzles built
 // from its pictures, and every puzzle file carries its picture, clues, texts and level.
+#include "demo_pictures.h"
 #include "picture_source.h"
 #include "set_builder.h"
 
@@ -258,3 +259,35 @@ TEST(ContentSets, BuilderReplacesStaleFilesAndRefusesBadSources)
 }
 
 } // namespace
+
+// The idle demo of the main menu shows its own pictures: none of them is the picture (the same
+// clues) or the answer of a bundled puzzle, which would give the puzzle away.
+TEST(ContentSets, DemoPicturesGiveNoBundledPuzzleAway)
+{
+    const std::vector<demoart::DemoPicture> demos = demoart::demoPictures();
+    ASSERT_EQ(demos.size(), 18u);
+    for (const demoart::DemoPicture& d : demos) {
+        SCOPED_TRACE(d.name.toStdString());
+        ASSERT_FALSE(d.rows.empty());
+        for (const QString& row : d.rows)
+            ASSERT_EQ(row.size(), d.rows.front().size());
+        SourcePicture asSource;
+        asSource.width = int(d.rows.front().size());
+        asSource.height = int(d.rows.size());
+        for (const QString& row : d.rows)
+            for (QChar ch : row)
+                asSource.cells.push_back(ch == u'#' ? 1 : 0);
+        for (const SourceSet& set : sources())
+            for (const SourcePicture& p : set.pictures) {
+                EXPECT_NE(d.name, p.answer) << p.path.toStdString();
+                if (p.width != asSource.width || p.height != asSource.height)
+                    continue;
+                bool sameClues = true;
+                for (int r = 0; r < p.height && sameClues; ++r)
+                    sameClues = zem::content::RunsOfRow(p, r) == zem::content::RunsOfRow(asSource, r);
+                for (int c = 0; c < p.width && sameClues; ++c)
+                    sameClues = zem::content::RunsOfColumn(p, c) == zem::content::RunsOfColumn(asSource, c);
+                EXPECT_FALSE(sameClues) << "the demo shows the answer of " << p.path.toStdString();
+            }
+    }
+}

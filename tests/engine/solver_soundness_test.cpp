@@ -206,12 +206,13 @@ TEST(SolverSoundness, BenchPuzzlesDecideOnlyCellsOfTheirGoal)
         {"webpbn-00065-mum", false},        {"webpbn-00436-petroglyph", false}, {"webpbn-00529-swing", true},
         {"webpbn-06574-forever", false},
     };
-    int read = 0;
     for (const Bench& b : benches) {
         Puzzle p;
-        if (!readNon(std::string(ZEM_BENCH_PUZZLE_DIR) + "/" + b.name + ".non", p))
+        const std::string path = std::string(ZEM_BENCH_PUZZLE_DIR) + "/" + b.name + ".non";
+        if (!readNon(path, p)) {
+            ADD_FAILURE() << "cannot read bench puzzle " << path;
             continue;
-        ++read;
+        }
         ASSERT_EQ(p.goal.size(), static_cast<size_t>(p.width) * p.height) << b.name;
         SolverGrid g(p);
         g.solve();
@@ -221,7 +222,6 @@ TEST(SolverSoundness, BenchPuzzlesDecideOnlyCellsOfTheirGoal)
             EXPECT_EQ(open, 0) << b.name << " is solvable line by line";
         }
     }
-    EXPECT_GE(read, 3) << "bench puzzles not found in " << ZEM_BENCH_PUZZLE_DIR;
 }
 
 // Long lines and long clue lists: the same cases behind 260 white cells (cell indices beyond

@@ -119,5 +119,97 @@ TEST_F(ImportReadPuzzleTest, MalformedFileIsReportedWithItsLineAndLeavesNothingH
     EXPECT_TRUE(messages.messages[0].text.contains(QStringLiteral("53")));
 }
 
+PuzzleWriteArgs saveArgs()
+{
+    const PuzzleModel& m = puzzle();
+    PuzzleWriteArgs a;
+    a.cells = GridRef(m.cellGrid);
+    a.solution = GridRef(m.solutionGrid);
+    a.rowMarks = m.rowClueMarks.data();
+    a.columnMarks = m.columnClueMarks.data();
+    a.authorIsMaker = m.authorIsMaker;
+    return a;
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST_F(ImportReadPuzzleTest, OpenedTwiceTheProgressComesBackFromItsPz3)
+{
+    const QString original = write(QStringLiteral("Ten.non"), kTenWide);
+    ASSERT_FALSE(ReadPuzzle(original));
+    EXPECT_EQ(puzzle().importedFrom, original);
+    puzzle().cell(0, 3) = -1;
+    QString created;
+    ASSERT_TRUE(SaveOpenPuzzle(saveArgs(), &created));
+    EXPECT_EQ(created, dir.filePath(QStringLiteral("Ten.pz3")));
+    EXPECT_TRUE(puzzle().importedFrom.isEmpty());
+    // Later saves go to the same file and say nothing about it.
+    created.clear();
+    ASSERT_TRUE(SaveOpenPuzzle(saveArgs(), &created));
+    EXPECT_TRUE(created.isEmpty());
+
+    puzzle() = PuzzleModel{};
+    ASSERT_FALSE(ReadPuzzle(original));
+    EXPECT_EQ(puzzle().puzzlePath, dir.filePath(QStringLiteral("Ten.pz3")));
+    EXPECT_TRUE(puzzle().importedFrom.isEmpty());
+    EXPECT_EQ(puzzle().cell(0, 3), -1);
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(ImportReadPuzzleTest, AnUnrelatedPz3OfTheSameNameIsNeverOverwritten)
+{
+    // "Ten.pz3" and "Ten-2.pz3" hold other puzzles (one of them a record the player keeps).
+    const QString original = write(QStringLiteral("Ten.non"), kTenWide);
+    write(QStringLiteral("Ten.xml"),
+                                   "<puzzleset><puzzle><clues type=\"columns\"><line><count>1</count></line>"
+                                   "<line/></clues><clues type=\"rows\"><line><count>1</count></line></clues>"
+                                   "</puzzle></puzzleset>");
+    ASSERT_FALSE(ReadPuzzle(dir.filePath(QStringLiteral("Ten.xml"))));
+    ASSERT_TRUE(SaveOpenPuzzle(saveArgs()));
+    const QByteArray unrelated = bytesOf(dir.filePath(QStringLiteral("Ten.pz3")));
+    write(QStringLiteral("Ten-2.pz3"), "not a puzzle at all");
+
+    puzzle() = PuzzleModel{};
+    ASSERT_FALSE(ReadPuzzle(original));
+    EXPECT_EQ(puzzle().puzzlePath, dir.filePath(QStringLiteral("Ten-3.pz3")));
+    EXPECT_EQ(puzzle().width, 10);
+    // Someone makes Ten-3.pz3 before the first save: the save takes the next free name.
+    write(QStringLiteral("Ten-3.pz3"), "made meanwhile");
+    QString created;
+    ASSERT_TRUE(SaveOpenPuzzle(saveArgs(), &created));
+    EXPECT_EQ(created, dir.filePath(QStringLiteral("Ten-4.pz3")));
+    EXPECT_EQ(puzzle().puzzlePath, created);
+    EXPECT_EQ(bytesOf(dir.filePath(QStringLiteral("Ten.pz3"))), unrelated);
+    EXPECT_EQ(bytesOf(dir.filePath(QStringLiteral("Ten-2.pz3"))), QByteArray("not a puzzle at all"));
+    EXPECT_EQ(bytesOf(dir.filePath(QStringLiteral("Ten-3.pz3"))), QByteArray("made meanwhile"));
+    EXPECT_EQ(bytesOf(original), kTenWide);
+
+    // Opened again, the import finds its own file among the others.
+    puzzle() = PuzzleModel{};
+    ASSERT_FALSE(ReadPuzzle(original));
+    EXPECT_EQ(puzzle().puzzlePath, dir.filePath(QStringLiteral("Ten-4.pz3")));
+    EXPECT_TRUE(puzzle().importedFrom.isEmpty());
+}
+
+TEST_F(ImportReadPuzzleTest, CluesUpToTheLargestLineAreTaken)
+{
+    // 300 wide: one row filled whole, as published puzzles of that size have.
+    QByteArray non = "width 300\nheight 1\nrows\n300\ncolumns\n";
+    for (int c = 0; c < 300; ++c)
+        non += "1\n";
+    const QString p = write(QStringLiteral("wide.non"), non);
+    ASSERT_FALSE(ReadPuzzle(p)) << (messages.messages.empty() ? "" : messages.messages[0].text.toStdString());
+    EXPECT_EQ(puzzle().rowClue(0, 0), 300);
+    // Saved and read back, the clue stays whole.
+    ASSERT_TRUE(SaveOpenPuzzle(saveArgs()));
+    puzzle() = PuzzleModel{};
+    ASSERT_FALSE(ReadPuzzle(dir.filePath(QStringLiteral("wide.pz3"))));
+    EXPECT_EQ(puzzle().rowClue(0, 0), 300);
+}
+
 } // namespace
 } // namespace zem

@@ -43,7 +43,7 @@ TEST(ImportNon, EveryBenchPuzzleReadsAndAgreesWithItsGoal)
 {
     const QDir dir(QStringLiteral(ZEM_BENCH_PUZZLE_DIR));
     const QStringList files = dir.entryList({QStringLiteral("*.non")}, QDir::Files);
-    ASSERT_GE(files.size(), 10);
+    ASSERT_GE(files.size(), 10) << "bench puzzles (*.non) missing in " << ZEM_BENCH_PUZZLE_DIR;
     for (const QString& f : files) {
         ImportedPuzzle p;
         QString error;
@@ -93,7 +93,7 @@ TEST(ImportNon, MalformedFilesNameTheLine)
         {"bad width", "width -4\nheight 2\n", "1 行目"},
         {"huge width", "width 99999999999\nheight 2\n", "1 行目"},
         {"width twice", "width 2\nwidth 3\n", "2 行目"},
-        {"huge clue", "width 2\nheight 1\nrows\n300\ncolumns\n1\n1\n", "4 行目"},
+        {"huge clue", "width 2\nheight 1\nrows\n1001\ncolumns\n1\n1\n", "4 行目"},
         {"short goal", "width 2\nheight 1\nrows\n2\ncolumns\n1\n1\n\ngoal \"1\"\n", "9 行目"},
         {"two colours in goal", "width 2\nheight 1\nrows\n2\ncolumns\n1\n1\ngoal \"ab\"\n", "8 行目"},
         {"stray clue line", "width 1\nheight 1\n5\n", "3 行目"},
@@ -127,7 +127,7 @@ TEST(ImportNon, ArbitraryBytesNeverCrash)
 {
     // Truncations of a good file and bytes of every value.
     QFile f(QStringLiteral(ZEM_BENCH_PUZZLE_DIR "/webpbn-00027-bucks.non"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "cannot read " << f.fileName().toStdString();
     const QByteArray good = f.readAll();
     for (qsizetype n = 0; n < good.size(); n += 7) {
         ImportedPuzzle p;

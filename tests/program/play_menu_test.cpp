@@ -1,6 +1,7 @@
 // The command table and the enabling rules of the play window's menu groups.
 #include "play/menu_rules.h"
 #include "play/menu_table.h"
+#include "chrome/skin.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,24 @@ TEST(PlayMenuTable, EntriesGroupsAndTitle)
     other.build(QStringLiteral("Zemlitta"), 6);
     EXPECT_EQ(other[Cmd::SoundSettings].icon, 6);
     EXPECT_EQ(t[Cmd::SoundSettings].icon, 5);
+}
+
+TEST(PlayMenu, BiggerCellsShowAMagnifierWithAPlusAndSmallerCellsOneWithAMinus)
+{
+    MenuTable t;
+    t.build(QStringLiteral("Zemlitta"), 5);
+    // The play window and the drawing editor show the same picture for the same command.
+    EXPECT_EQ(t[Cmd::Bigger].icon, t[65].icon);
+    EXPECT_EQ(t[Cmd::Smaller].icon, t[66].icon);
+    const QImage bigger = chrome::Skin::instance().menuIcon(t[Cmd::Bigger].icon);
+    const QImage smaller = chrome::Skin::instance().menuIcon(t[Cmd::Smaller].icon);
+    ASSERT_FALSE(bigger.isNull());
+    ASSERT_FALSE(smaller.isNull());
+    // Both have the horizontal bar across the glass; only the plus has the vertical one above it.
+    auto dark = [](const QImage& icon, int x, int y) { return qGray(icon.pixel(x, y)) < 100; };
+    EXPECT_TRUE(dark(bigger, 5, 6) && dark(smaller, 5, 6));
+    EXPECT_TRUE(dark(bigger, 6, 4));
+    EXPECT_FALSE(dark(smaller, 6, 4));
 }
 
 // Each case: a state change from "playing a 30-wide puzzle at CellSize 20", the group whose

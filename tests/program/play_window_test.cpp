@@ -1,7 +1,9 @@
 // The play window as a widget: main menu and play states, the computed size, zoom keys,
 // pointer texts, pop-up keys, the close rules, save and the commands that open addresses.
 #include "chrome/placement.h"
+#include "chrome/scroller.h"
 #include "play/engine_pictures.h"
+#include "play/help_window.h"
 #include "play/menu_bar.h"
 #include "play/menu_table.h"
 #include "play/play_area.h"
@@ -19,6 +21,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QtTest/qtestspontaneevent.h>
 #include <QTimer>
 #include <QElapsedTimer>
 #include <QWheelEvent>
@@ -362,6 +366,112 @@ TEST_F(PlayWindowTest, RolledUpWindowHidesItsBarsAndStartingPlayUnrollsIt)
     EXPECT_FALSE(window->pblnMacMode());
     EXPECT_EQ(window->height(), height);
     EXPECT_TRUE(window->menuBar()->isVisible());
+}
+
+TEST_F(PlayWindowTest, RollingDownGivesBackWhatTheRolledUpMenusTurnedOff)
+{
+    play(10, 10);
+    menuTable().setEnabled(Cmd::Undo, true); // a cell was changed
+    ASSERT_TRUE(menuTable().isEnabled(Cmd::Open));
+    ASSERT_TRUE(menuTable().isEnabled(Cmd::Print));
+    window->toggleShade();
+    // Commands of groups 0 and 1 run while rolled up: their rules turn entries off.
+    for (int group : {0, 1}) {
+        window->setCurrentMenuGroup(group);
+        window->SetMenuEnabled();
+    }
+    EXPECT_FALSE(menuTable().isEnabled(Cmd::Open));
+    EXPECT_FALSE(menuTable().isEnabled(Cmd::Print));
+    EXPECT_FALSE(menuTable().isEnabled(Cmd::Undo));
+    window->toggleShade();
+    for (int group : {0, 1}) {
+        window->setCurrentMenuGroup(group);
+        window->SetMenuEnabled();
+    }
+    EXPECT_TRUE(menuTable().isEnabled(Cmd::Open));
+    EXPECT_TRUE(menuTable().isEnabled(Cmd::Print));
+    EXPECT_TRUE(menuTable().isEnabled(Cmd::Undo));
+    EXPECT_FALSE(menuTable().isEnabled(Cmd::Redo)); // off before the roll-up, off after
+}
+
+TEST_F(PlayWindowTest, WindowManagerCloseWhilePlayingGoesToTheExitQuestion)
+{
+    play(10, 10);
+    messages.answers = {2}; // Cancel the exit
+    QCloseEvent e;
+    // As the window manager's close button or Alt+F4 delivers it (sendEvent would clear the
+    // spontaneous mark, so the event goes to the window's handler directly).
+    QSpontaneKeyEvent::setSpontaneous(&e);
+    static_cast<QObject*>(window.get())->event(&e);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages.back().text, QStringLiteral("「Zemlitta」を終了します。"));
+    EXPECT_FALSE(e.isAccepted());
+    EXPECT_TRUE(window->playing());
+}
+
+TEST_F(PlayWindowTest, AClickOnTheTrackScrollsByTheViewLessOneCell)
+{
+    play(100, 100);
+    chrome::Scroller* bars = window->scroller();
+    ASSERT_GT(bars->Max(chrome::VerticalBar), 0);
+    ASSERT_GT(bars->Max(chrome::HorizontalBar), 0);
+    const QRect view = bars->viewportRect();
+    EXPECT_EQ(bars->LargeChange(chrome::VerticalBar), view.height() - 20);
+    EXPECT_EQ(bars->LargeChange(chrome::HorizontalBar), view.width() - 20);
+    // The bar's own page action, as a click on its track makes it.
+    bars->bar(chrome::VerticalBar)->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(window->scrollOffset().y(), std::min(view.height() - 20, bars->Max(chrome::VerticalBar)));
+    // After a zoom the page follows the new cell size.
+    window->runCommand(Cmd::Smaller);
+    ASSERT_EQ(window->cellSize(), 16);
+    if (bars->Max(chrome::VerticalBar) > 0)
+        EXPECT_EQ(bars->LargeChange(chrome::VerticalBar), bars->viewportRect().height() - 16);
+}
+
+TEST_F(PlayWindowTest, HelpWithoutABrowserOpensInAWindowOfTheGame)
+{
+    setUrlOpener([](const QUrl&) { return false; }); // no browser could be started
+    play(10, 10);
+    key(Qt::Key_F1);
+    QWidget* help = HelpWindowIfOpen();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    auto* browser = help->findChild<QTextBrowser*>();
+    ASSERT_NE(browser, nullptr);
+    EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("パズルを遊ぶ")));
+    EXPECT_EQ(browser->source().fileName(), QStringLiteral("index.html"));
+    // A second F1 raises the same window.
+    key(Qt::Key_F1);
+    EXPECT_EQ(HelpWindowIfOpen(), help);
+    help->close();
+    QApplication::processEvents();
+}
+
+TEST(HelpBrowser, ABrowserIsThereWhenSomethingCanStartIt)
+{
+    struct Case {
+        const char* name;
+        QString variable;
+        QStringList programs;
+        QString htmlHandler;
+        bool available;
+    };
+    const Case cases[] = {
+        {"nothing at all", {}, {}, {}, false},
+        {"opener without any browser", {}, {QStringLiteral("xdg-open")}, {}, false},
+        {"desktop choice", {}, {QStringLiteral("xdg-open")}, QStringLiteral("web.desktop"), true},
+        {"usual browser on PATH", {}, {QStringLiteral("xdg-open"), QStringLiteral("firefox")}, {}, true},
+        {"usual browser but no opener", {}, {QStringLiteral("firefox")}, {}, false},
+        {"BROWSER names a program", QStringLiteral("nothere:mybrowser --new"), {QStringLiteral("mybrowser")}, {}, true},
+        {"BROWSER names nothing found", QStringLiteral("nothere"), {QStringLiteral("xdg-open")}, {}, false},
+    };
+    for (const Case& c : cases) {
+        BrowserProbe probe;
+        probe.browserVariable = c.variable;
+        probe.findProgram = [&c](const QString& name) { return c.programs.contains(name) ? QStringLiteral("/usr/bin/") + name : QString(); };
+        probe.defaultHtmlHandler = [&c] { return c.htmlHandler; };
+        EXPECT_EQ(BrowserAvailable(probe), c.available) << c.name;
+    }
 }
 
 TEST_F(PlayWindowTest, HallOfFameCommandOpensTheRecordsOnlyWhenThereAreAny)

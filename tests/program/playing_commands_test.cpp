@@ -57,31 +57,30 @@ TEST_F(PlayingCommands, UndoAndRedoResultsAndWarnings)
     EXPECT_TRUE(presenter.messages.empty());
 }
 
-TEST_F(PlayingCommands, UndoChecksTheCluesAgainWithCrossBeam)
+TEST_F(PlayingCommands, UndoAndRedoCheckTheCluesAgainWithAndWithoutCrossBeam)
 {
-    open(3, 3, [](int r, int) { return r == 1; });
-    PuzzleModel& m = puzzle();
-    const int last = m.rowClueDepth - 1;
-    for (int c = 0; c < 3; ++c)
-        click(cellPos(c, 1));
-    ASSERT_EQ(m.rowClueMark(1, last), ClueMark::ByCheck);
-    key(Qt::Key_Backspace);
-    EXPECT_EQ(m.rowClueMark(1, last), 0);
-    key(Qt::Key_W, Qt::ControlModifier);
-    EXPECT_EQ(m.rowClueMark(1, last), ClueMark::ByCheck);
-}
-
-TEST_F(PlayingCommands, UndoLeavesMarksWithoutCrossBeam)
-{
-    open(3, 3, [](int r, int) { return r == 1; }, /*crossBeam=*/false);
-    PuzzleModel& m = puzzle();
-    const int last = m.rowClueDepth - 1;
-    for (int c = 0; c < 3; ++c)
-        click(cellPos(c, 1));
-    ASSERT_EQ(m.rowClueMark(1, last), ClueMark::ByCheck);
-    key(Qt::Key_Backspace);
-    EXPECT_EQ(cell(2, 1), Cell::Undetermined);
-    EXPECT_EQ(m.rowClueMark(1, last), ClueMark::ByCheck);
+    for (bool crossBeam : {true, false}) {
+        SCOPED_TRACE(crossBeam ? "CrossBeam on" : "CrossBeam off");
+        open(3, 3, [](int r, int) { return r == 1; }, crossBeam);
+        PuzzleModel& m = puzzle();
+        const int last = m.rowClueDepth - 1;
+        for (int c = 0; c < 3; ++c)
+            click(cellPos(c, 1));
+        ASSERT_EQ(m.rowClueMark(1, last), ClueMark::ByCheck);
+        // Undoing the line's last cell takes its tick away; redoing it (Ctrl+Y as well as
+        // Ctrl+W) puts it back, and Ctrl+Z undoes like Backspace.
+        key(Qt::Key_Backspace);
+        EXPECT_EQ(cell(2, 1), Cell::Undetermined);
+        EXPECT_EQ(m.rowClueMark(1, last), 0);
+        key(Qt::Key_Y, Qt::ControlModifier);
+        EXPECT_EQ(cell(2, 1), Cell::Black);
+        EXPECT_EQ(m.rowClueMark(1, last), ClueMark::ByCheck);
+        key(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(cell(2, 1), Cell::Undetermined);
+        EXPECT_EQ(m.rowClueMark(1, last), 0);
+        key(Qt::Key_W, Qt::ControlModifier);
+        EXPECT_EQ(m.rowClueMark(1, last), ClueMark::ByCheck);
+    }
 }
 
 TEST_F(PlayingCommands, RestartResetsCellsClockHintAndCommands)
@@ -230,6 +229,24 @@ TEST_F(PlayingCommands, HintStopsAtGameReturnAndAfterNo)
     presenter.messages.clear();
     key(Qt::Key_A, Qt::ControlModifier); // refused also after No
     EXPECT_EQ(texts(), QStringList{kHintTooSoon});
+}
+
+TEST_F(PlayingCommands, HintMovesTheGuideToEachCellItNames)
+{
+    open(5, 5, kCorner);
+    std::vector<QPoint> guideAt; // (column, row) of the guide while each cell is named
+    presenter.onPresent = [&](const RecordedMessage& msg) {
+        if (msg.style == MsgStyle::HintChoice)
+            guideAt.push_back(QPoint(window->guide().guideColumn(), window->guide().guideRow()));
+    };
+    presenter.answers = {MsgResult::Yes, 0, 1}; // the second cell ends the hint
+    key(Qt::Key_A, Qt::ControlModifier);
+    presenter.onPresent = nullptr;
+    ASSERT_EQ(guideAt.size(), 2u);
+    EXPECT_EQ(presenter.messages[1].text, HintCellText(1, 1, false));
+    EXPECT_EQ(guideAt[0], QPoint(0, 0));
+    EXPECT_EQ(presenter.messages[2].text, HintCellText(2, 1, false));
+    EXPECT_EQ(guideAt[1], QPoint(1, 0));
 }
 
 TEST_F(PlayingCommands, HintFindsWrongCellsAndGivesUpWithoutLineLogic)

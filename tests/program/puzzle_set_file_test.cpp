@@ -162,6 +162,23 @@ TEST_F(SetOpenTest, OpensTheCurrentPuzzleOfTheSet)
     EXPECT_FALSE(puzzle().setPosition.inSet);
 }
 
+TEST_F(SetOpenTest, TitleWithCommasSurvivesOpeningAndRewriting)
+{
+    const QString header = QStringLiteral("Zemlitta Grid File Header 動物, 鳥, そして魚 (1,2)");
+    writeSet(header, QStringLiteral("anim"), 1, 2);
+    writePuzzle(1, QStringLiteral("one"));
+    writePuzzle(2, QStringLiteral("two"));
+    ASSERT_FALSE(ReadPuzzle(setPath()));
+    EXPECT_EQ(puzzle().setPosition.header, header);
+
+    ASSERT_TRUE(WriteSetFile(setPath(), 2));
+    PuzzleSetFile back;
+    ASSERT_FALSE(ReadSetFile(setPath(), back).failed());
+    EXPECT_EQ(back.header, header);
+    EXPECT_EQ(back.currentNumber, 2);
+    EXPECT_EQ(SetTitleFromHeader(back.header), QStringLiteral("動物, 鳥, そして魚 (1,2)"));
+}
+
 TEST_F(SetOpenTest, BrokenSetsFailWithTheirNumbers)
 {
     const QString kind = FileErrorMessage(FileError::make(FileErrorNumber::WrongKind));

@@ -78,21 +78,23 @@ TEST_F(SetsFolder, NextOnFiveOfTwelveRewritesLineFiveAndOpensSix)
     ASSERT_EQ(puzzle().hintComment, QStringLiteral("p5"));
     puzzle().puzzleChanged = true;
 
-    const QString next = StepInSet(1);
-    EXPECT_EQ(next, setPath);
+    const SetStep next = StepInSet(1);
+    EXPECT_EQ(next.setFilePath, setPath);
+    EXPECT_EQ(next.number, 6);
     EXPECT_FALSE(puzzle().puzzleChanged);
     const QStringList lines = setFileLines(setPath);
     ASSERT_GE(lines.size(), 9);
     EXPECT_EQ(lines[4], QStringLiteral(" 6"));
     EXPECT_EQ(lines[6], QStringLiteral(" 12"));
     EXPECT_EQ(lines[0], QStringLiteral("Zemlitta Grid File Header Animals"));
-    ASSERT_FALSE(ReadPuzzle(next));
+    ASSERT_FALSE(ReadPuzzle(next.setFilePath, next.number));
     EXPECT_TRUE(puzzle().puzzlePath.endsWith(QStringLiteral("/q006.pz3")));
     EXPECT_EQ(puzzle().hintComment, QStringLiteral("p6"));
     EXPECT_EQ(puzzle().setPosition.currentNumber, 6);
 
     // And back again.
-    ASSERT_FALSE(ReadPuzzle(StepInSet(-1)));
+    const SetStep back = StepInSet(-1);
+    ASSERT_FALSE(ReadPuzzle(back.setFilePath, back.number));
     EXPECT_EQ(puzzle().hintComment, QStringLiteral("p5"));
     EXPECT_EQ(setFileLines(setPath)[4], QStringLiteral(" 5"));
     EXPECT_TRUE(messages.messages.empty());
@@ -114,12 +116,18 @@ TEST_F(SetsFolder, StepGoesOnWhenTheSetFileCannotBeRewritten)
 {
     const QString setPath = makeSet(QStringLiteral("s"), QStringLiteral("Zemlitta Grid File Header S"), 2, 3);
     ASSERT_FALSE(ReadPuzzle(setPath));
-    // The set file is replaced by a folder: writing it fails, the step still names the set.
+    // Writing the set file fails (its path names a missing folder): the step still opens
+    // puzzle 3, although the set file on disk still says 2.
     puzzle().setPosition.setFilePath = root + QStringLiteral("/s/gone/q###.ps3");
-    const QString next = StepInSet(1);
-    EXPECT_FALSE(next.isEmpty());
-    EXPECT_EQ(puzzle().setPosition.currentNumber, 3);
+    const SetStep next = StepInSet(1);
     EXPECT_EQ(messages.messages.size(), 1u);
+    ASSERT_FALSE(next.isEmpty());
+    EXPECT_EQ(setFileLines(setPath)[4], QStringLiteral(" 2"));
+    EXPECT_EQ(next.number, 3);
+    EXPECT_EQ(puzzle().setPosition.currentNumber, 2); // nothing moves before the read
+    ASSERT_FALSE(ReadPuzzle(next.setFilePath, next.number));
+    EXPECT_EQ(puzzle().hintComment, QStringLiteral("p3"));
+    EXPECT_EQ(puzzle().setPosition.currentNumber, 3);
 }
 
 TEST_F(SetsFolder, SetModeTitlesAndInvalidSets)
@@ -306,17 +314,17 @@ TEST(SetsBundled, CopiesMissingSetsAndKeepsTheUsersProgress)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("bundled");
     }
-    EXPECT_EQ(CopyBundledSets(bundled, user), 2);
+    EXPECT_EQ(CopyBundledSets(bundled, user).copied, 2);
     QFile progress(user + QStringLiteral("/01-a/x###.ps3"));
     ASSERT_TRUE(progress.open(QIODevice::WriteOnly | QIODevice::Truncate));
     progress.write("played");
     progress.close();
     QDir(user + QStringLiteral("/02-b")).removeRecursively();
 
-    EXPECT_EQ(CopyBundledSets(bundled, user), 1); // only the missing one
+    EXPECT_EQ(CopyBundledSets(bundled, user).copied, 1); // only the missing one
     QFile kept(user + QStringLiteral("/01-a/x###.ps3"));
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("played"));
     EXPECT_TRUE(QFileInfo::exists(user + QStringLiteral("/02-b/x###.ps3")));
-    EXPECT_EQ(CopyBundledSets(dir.path() + QStringLiteral("/nothing"), user), 0);
+    EXPECT_EQ(CopyBundledSets(dir.path() + QStringLiteral("/nothing"), user).copied, 0);
 }

@@ -3,6 +3,7 @@
 #include "solving/solver_driver.h"
 #include "solving/verification.h"
 #include "solving/verification_input.h"
+#include "bench_puzzles.h"
 #include "solving_support.h"
 
 #include "zemcore.h"
@@ -71,9 +72,7 @@ TEST(SolverDriver, TwoDiagonalCellsInTenByTenAreNotAPuzzle)
 TEST(SolverDriver, LineSolvablePuzzleNeverEntersTheSearch)
 {
     VerificationInput input;
-    QString error;
-    ASSERT_TRUE(loadVerificationInput(QStringLiteral(ZEM_BENCH_PUZZLE_DIR "/webpbn-00006-cat.non"), input, &error))
-        << error.toStdString();
+    ASSERT_TRUE(test::loadBenchPuzzle("webpbn-00006-cat.non", input));
     SearchMemory memory;
     Verification v(memory);
     int pumps = 0;
@@ -196,8 +195,7 @@ TEST(SolverDriver, WhiteModeMovesOnAfterADecisionInPhaseTwo)
 TEST(SolverDriver, StopRequestEndsTheSearchAtItsNextStep)
 {
     VerificationInput input;
-    QString error;
-    ASSERT_TRUE(loadVerificationInput(QStringLiteral(ZEM_BENCH_PUZZLE_DIR "/webpbn-00065-mum.non"), input, &error));
+    ASSERT_TRUE(test::loadBenchPuzzle("webpbn-00065-mum.non", input));
     SearchMemory memory;
     Verification v(memory);
     int pumps = 0, failures = 0;

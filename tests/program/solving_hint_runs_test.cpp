@@ -1,6 +1,7 @@
 // The hint's two silent runs on a player's cells.
 #include "solving/hint_runs.h"
 #include "solving/verification_input.h"
+#include "bench_puzzles.h"
 #include "solving_support.h"
 
 #include "zemcore.h"
@@ -32,16 +33,11 @@ struct PlayerGrid {
     SolverArrays arrays;
 };
 
-VerificationInput cat()
-{
-    VerificationInput input;
-    EXPECT_TRUE(loadVerificationInput(QStringLiteral(ZEM_BENCH_PUZZLE_DIR "/webpbn-00006-cat.non"), input, nullptr));
-    return input;
-}
 
 TEST(HintRuns, ErrorTestFindsAWrongBlackCellAndIgnoresAnOldContradiction)
 {
-    const VerificationInput input = cat();
+    VerificationInput input;
+    ASSERT_TRUE(test::loadBenchPuzzle("webpbn-00006-cat.non", input));
     const int w = input.clues.width;
     // The top row holds the single clue 2; the player has filled all of it.
     ASSERT_EQ(input.clues.rowClues[0], 2);
@@ -62,7 +58,8 @@ TEST(HintRuns, ErrorTestFindsAWrongBlackCellAndIgnoresAnOldContradiction)
 
 TEST(HintRuns, NextStepDecidesCorrectCellsOrNothing)
 {
-    const VerificationInput input = cat();
+    VerificationInput input;
+    ASSERT_TRUE(test::loadBenchPuzzle("webpbn-00006-cat.non", input));
     PlayerGrid fresh(input.clues, std::vector<int16_t>(input.solution.size(), 0));
     ASSERT_TRUE(hintNextStep(fresh.arrays));
     EXPECT_EQ(fresh.contradiction, 0);

@@ -2,6 +2,7 @@
 // independent brute-force count.
 #include "solving/solution_count.h"
 #include "solving/verification_input.h"
+#include "bench_puzzles.h"
 #include "solving_support.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ TEST(SolutionCount, AgreesWithBruteForceOnSmallPictures)
 TEST(SolutionCount, DeepPuzzleIsUniqueAndClueConflictsHaveNoSolution)
 {
     VerificationInput input;
-    ASSERT_TRUE(loadVerificationInput(QStringLiteral(ZEM_BENCH_PUZZLE_DIR "/webpbn-06574-forever.non"), input, nullptr));
+    ASSERT_TRUE(test::loadBenchPuzzle("webpbn-06574-forever.non", input));
     const SolutionCount deep = countSolutions(input.clues, 2, 1000000);
     ASSERT_TRUE(deep.finished);
     EXPECT_EQ(deep.solutions, 1);

@@ -3,6 +3,7 @@
 // clues with exactly one solution.
 #include "solving/verification.h"
 #include "solving/verification_input.h"
+#include "bench_puzzles.h"
 #include "solving_support.h"
 
 #include <QDir>
@@ -90,12 +91,13 @@ TEST(SolverSoundness, LargerPicturesAgainstUpToTwoSolutions)
 
 TEST(SolverSoundness, SharedBenchPuzzlesAgreeWithTheirGoals)
 {
-    const QDir dir(QStringLiteral(ZEM_BENCH_PUZZLE_DIR));
+    QStringList files;
+    ASSERT_TRUE(test::benchPuzzleFiles(files));
     SearchMemory memory;
-    for (const QString& f : dir.entryList({QStringLiteral("*.non")}, QDir::Files)) {
+    for (const QString& f : files) {
         VerificationInput input;
         QString error;
-        ASSERT_TRUE(loadVerificationInput(dir.filePath(f), input, &error)) << error.toStdString();
+        ASSERT_TRUE(loadVerificationInput(f, input, &error)) << f.toStdString() << ": " << error.toStdString();
         Verification v(memory);
         v.setClues(input.clues);
         const VerificationReport r = v.run();

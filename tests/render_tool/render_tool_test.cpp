@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 QImage art(const char* name)
@@ -174,16 +176,27 @@ TEST(RenderTool, RefusesBadInputWithAMessage)
 {
     QTemporaryDir dir;
     const QString out = dir.filePath(QStringLiteral("x.png"));
+    // A FIFO never blocks the tool; a clue longer than its line is refused as the game refuses it.
+    const QString fifo = dir.filePath(QStringLiteral("fifo.pz3"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString tooLong = dir.filePath(QStringLiteral("long.non"));
+    {
+        QFile f(tooLong);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("width 2\nheight 1\nrows\n3\ncolumns\n1\n1\n");
+    }
     struct Case { QStringList args; const char* says; };
     const Case cases[] = {
-        {{dir.filePath(QStringLiteral("missing.non")), out}, "cannot read"},
+        {{dir.filePath(QStringLiteral("missing.non")), out}, "missing.non"},
+        {{fifo, out}, "cannot read"},
+        {{tooLong, out}, "long.non"},
         {{QStringLiteral(ZEM_BENCH_PUZZLE_DIR "/webpbn-00001-dancer.non"), out, QStringLiteral("--cell"), QStringLiteral("0")}, "--cell"},
         {{QStringLiteral(ZEM_BENCH_PUZZLE_DIR "/webpbn-00001-dancer.non"), out, QStringLiteral("--cross"), QStringLiteral("9,1")}, "--cross"},
         {{QStringLiteral("--random"), QStringLiteral("0x5"), out}, "--random"},
     };
     for (const Case& c : cases) {
         const ToolRun run = zemrender(c.args);
-        EXPECT_NE(run.exitCode, 0) << c.says;
+        EXPECT_EQ(run.exitCode, 2) << c.says; // bad input, as zemsolve says it
         EXPECT_TRUE(run.err.contains(QLatin1String(c.says))) << qPrintable(run.err);
     }
     EXPECT_FALSE(QFile::exists(out));

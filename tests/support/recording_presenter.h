@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 
 namespace zem::test {
 
@@ -22,6 +23,8 @@ public:
     int present(const QString& text, const QString& title, int style) override
     {
         messages.push_back({text, title, style});
+        if (onPresent)
+            onPresent(messages.back());
         if (answers.empty())
             return (style & 15) == 3 || (style & 15) == 4 ? 6 : 1;
         const int a = answers.front();
@@ -30,6 +33,7 @@ public:
     }
     std::vector<RecordedMessage> messages;
     std::deque<int> answers; // results to give, in order; default: the first button
+    std::function<void(const RecordedMessage&)> onPresent; // sees the window as the message shows
 };
 
 } // namespace zem::test

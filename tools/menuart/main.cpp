@@ -1,11 +1,12 @@
 // menuart: draws the main menu's pictures.
-//   menuart <puzzle sources folder> <output folder> [contact sheet]
+//   menuart <output folder> [contact sheet]
 // Output: title.png (480 x 360), back.png (the sprite sheet in the layout of play/menu_art.h)
-// and demo01.png ... demo18.png, each the finished picture of a bundled puzzle.
-// Deterministic: the same sources give the same pictures.
+// and demo01.png ... demo18.png, the demo's own pictures shown as finished puzzles.
+// Deterministic: every run gives the same pictures.
 #include "menu/menu_art.h"
 
 #include "artkit.h"
+#include "demo_pictures.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,64 +45,6 @@ struct Picture {
     int height() const { return int(rows.size()); }
     bool black(int r, int c) const { return rows[size_t(r)][c] == u'#'; }
 };
-
-std::vector<Picture> readPictures(const QString& folder)
-{
-    std::vector<Picture> out;
-    const QDir root(folder);
-    for (const QString& setName : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
-        const QDir set(root.filePath(setName));
-        QString setTitle;
-        QFile info(set.filePath(QStringLiteral("set.txt")));
-        if (info.open(QIODevice::ReadOnly)) {
-            for (const QString& line : QString::fromUtf8(info.readAll()).split(u'\n'))
-                if (line.startsWith(QStringLiteral("title:")))
-                    setTitle = line.mid(6).trimmed();
-        }
-        for (const QString& name : set.entryList({QStringLiteral("[0-9][0-9]-*.txt")}, QDir::Files, QDir::Name)) {
-            QFile f(set.filePath(name));
-            if (!f.open(QIODevice::ReadOnly))
-                continue;
-            Picture p;
-            p.setTitle = setTitle;
-            for (QString line : QString::fromUtf8(f.readAll()).split(u'\n')) {
-                line = line.trimmed();
-                if (line.startsWith(QStringLiteral("hint:")))
-                    p.hint = line.mid(5).trimmed();
-                else if (line.startsWith(QStringLiteral("answer:")))
-                    p.answer = line.mid(7).trimmed();
-                else if (!line.isEmpty() && (line[0] == u'#' || line[0] == u'.'))
-                    p.rows.push_back(line);
-            }
-            const int w = p.width();
-            if (w > 0 && std::all_of(p.rows.begin(), p.rows.end(), [w](const QString& r) { return r.size() == w; }))
-                out.push_back(p);
-        }
-    }
-    return out;
-}
-
-// Pictures of our own when no puzzle sources are at hand.
-std::vector<Picture> fallbackPictures()
-{
-    const char* heart[] = {".##...##.", "####.####", "#########", "#########", ".#######.", "..#####..", "...###...", "....#...."};
-    const char* cat[] = {"#........#", "##......##", "###....###", "##########", "#..####..#", "#..####..#", "##########", "####..####", ".########.", "..######.."};
-    const char* house[] = {"....#....", "...###...", "..#####..", ".#######.", "#########", ".#.....#.", ".#.##..#.", ".#.##..#.", ".#######."};
-    std::vector<Picture> out;
-    auto add = [&](const char* const* rows, int n, const char* hint, const char* answer) {
-        Picture p;
-        p.setTitle = QStringLiteral("Zemlitta");
-        p.hint = QString::fromUtf8(hint);
-        p.answer = QString::fromUtf8(answer);
-        for (int i = 0; i < n; ++i)
-            p.rows.push_back(QString::fromLatin1(rows[i]));
-        out.push_back(p);
-    };
-    add(heart, 8, "大切な気持ち", "ハート");
-    add(cat, 10, "ニャーと鳴きます", "ねこの顔");
-    add(house, 9, "ただいま", "おうち");
-    return out;
-}
 
 std::vector<int> runs(const Picture& p, bool row, int index)
 {
@@ -713,30 +656,27 @@ QImage drawDemo(const Picture& pic, int number)
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: menuart <puzzle sources> <output folder> [contact sheet]\n");
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: menuart <output folder> [contact sheet]\n");
         return 2;
     }
-    const QString sources = QString::fromLocal8Bit(argv[1]);
-    const QString out = QString::fromLocal8Bit(argv[2]);
+    const QString out = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(out);
 
-    std::vector<Picture> pictures = readPictures(sources);
-    if (pictures.empty())
-        pictures = fallbackPictures();
+    std::vector<Picture> pictures;
+    for (const demoart::DemoPicture& d : demoart::demoPictures())
+        pictures.push_back(Picture{QStringLiteral("お絵かきロジック"), QString(), d.name, d.rows});
 
     const QImage title = drawTitle();
     const QImage sheet = drawSheet();
     bool ok = title.save(out + QStringLiteral("/title.png")) && sheet.save(out + QStringLiteral("/back.png"));
     std::vector<QImage> demos;
     for (int n = 1; n <= kDemoPictures; ++n) {
-        // Spread over all puzzles, so every set shows up.
-        const size_t index = size_t((n - 1) * pictures.size() / kDemoPictures);
-        demos.push_back(drawDemo(pictures[index], n));
+        demos.push_back(drawDemo(pictures[size_t(n - 1) % pictures.size()], n));
         ok = demos.back().save(out + QStringLiteral("/demo%1.png").arg(n, 2, 10, QLatin1Char('0'))) && ok;
     }
 
-    if (argc > 3) {
+    if (argc > 2) {
         // Contact sheet: the title with the idle composition, the sheet and the demos, for looking at.
         QImage contact(kScreenWidth * 4, kScreenHeight * 5 + 20, QImage::Format_RGB32);
         contact.fill(Qt::white);
@@ -757,8 +697,8 @@ int main(int argc, char** argv)
                         demos[size_t(i)].scaled(kScreenWidth / 2, kScreenHeight / 2, Qt::IgnoreAspectRatio,
                                                 Qt::SmoothTransformation));
         p.end();
-        QDir().mkpath(QFileInfo(QString::fromLocal8Bit(argv[3])).absolutePath());
-        contact.save(QString::fromLocal8Bit(argv[3]));
+        QDir().mkpath(QFileInfo(QString::fromLocal8Bit(argv[2])).absolutePath());
+        contact.save(QString::fromLocal8Bit(argv[2]));
     }
     if (!ok) {
         std::fprintf(stderr, "menuart: could not write the pictures\n");

@@ -65,7 +65,7 @@ int main(int argc, char* argv[])
     // The user's puzzle folder: the bundled sets, or two small sets made here when none are built.
     const QString root = PuzzleFolder();
     QDir(root).removeRecursively();
-    if (CopyBundledSets(DataFolder() + QStringLiteral("パズル"), root) <= 0) {
+    if (CopyBundledSets(DataFolder() + QStringLiteral("パズル"), root).copied <= 0) {
         for (const QString& title : {QStringLiteral("はじめてのお絵かきロジック"), QStringLiteral("どうぶつ")}) {
             const QString folder = root + u'/' + title + u'/';
             QDir().mkpath(folder);

@@ -1,15 +1,15 @@
 // zemrender: loads a puzzle, binds it to the engine and renders the whole play area (clue areas,
 // cells, grid lines, optionally the CrossBeam highlight) into a PNG, so the engine's drawing can
 // be looked at without the game's window.
-#include "nonfile.h"
-
+#include "puzzle/file_io.h"
 #include "puzzle/puzzle_format.h"
+#include "puzzle/puzzle_import.h"
 #include "puzzle/puzzle_model.h"
+#include "puzzle/set_file.h"
 #include "zemcore.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFile>
 #include <QImage>
 
 #include <algorithm>
@@ -45,14 +45,27 @@ void toModel(const Puzzle& p, zem::PuzzleModel& m)
         m.solutionGrid[i] = int16_t(p.solution[i]);
 }
 
-bool loadPz3(const QString& path, zem::PuzzleModel& m, QString& error)
+// A puzzle file through the game's own readers: a ".pz3" as the game opens it, a ".non" or
+// ".xml" as the game imports it (same checks, same clue layout). Only regular files are read.
+bool loadPuzzleFile(const QString& path, zem::PuzzleModel& m, QString& error)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("cannot read %1: %2").arg(path, f.errorString());
+    if (zem::isImportPath(path)) {
+        zem::ImportedPuzzle imported;
+        if (!zem::readImportedPuzzle(path, imported, &error))
+            return false;
+        zem::fillModelFromImport(imported, m);
+        return true;
+    }
+    if (zem::FileKindOfPath(path) != u"pz3") {
+        error = QStringLiteral("%1: not a puzzle file (.pz3, .non or .xml)").arg(path);
         return false;
     }
-    const QByteArray data = f.read(zem::MAX_PUZZLE_FILE_BYTES);
+    QByteArray data;
+    const zem::FileError readError = zem::ReadWholeFile(path, zem::MAX_PUZZLE_FILE_BYTES, data);
+    if (readError.failed()) {
+        error = QStringLiteral("cannot read %1: %2").arg(path, readError.description);
+        return false;
+    }
     switch (zem::ParsePuzzle(data, m)) {
     case zem::PuzzleParse::Ok: return true;
     case zem::PuzzleParse::WrongKind: error = QStringLiteral("%1 is not a puzzle file").arg(path); break;
@@ -63,10 +76,15 @@ bool loadPz3(const QString& path, zem::PuzzleModel& m, QString& error)
     return false;
 }
 
-int fail(const QString& message)
+// Exit status, as zemsolve's: 2 for bad input or usage, 1 when the tool itself fails
+// (pictures it needs, the output file).
+constexpr int kBadInput = 2;
+constexpr int kToolFailure = 1;
+
+int fail(const QString& message, int status = kBadInput)
 {
     std::fprintf(stderr, "zemrender: %s\n", qPrintable(message));
-    return 1;
+    return status;
 }
 
 std::vector<int> runsOf(const std::vector<int>& line)
@@ -119,29 +137,6 @@ Puzzle randomPuzzle(int width, int height, unsigned seed)
     return p;
 }
 
-bool loadNon(const QString& path, Puzzle& out, QString& error)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("cannot read %1: %2").arg(path, f.errorString());
-        return false;
-    }
-    std::string why;
-    const auto parsed = zemrender::parseNon(f.readAll().toStdString(), why);
-    if (!parsed) {
-        error = QStringLiteral("%1: %2").arg(path, QString::fromStdString(why));
-        return false;
-    }
-    out.width = parsed->width;
-    out.height = parsed->height;
-    out.rows = parsed->rows;
-    out.columns = parsed->columns;
-    out.solution.clear();
-    for (char ch : parsed->goal)
-        out.solution.push_back(ch == '1');
-    return true;
-}
-
 QString glyphFileFor(int cellSize)
 {
     if (cellSize > 17) return QStringLiteral("glyph190.png");
@@ -171,9 +166,9 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("zemrender"));
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Renders the play area of a puzzle (.pz3, .non) or of a random picture through the engine into a PNG."));
+        "Renders the play area of a puzzle (.pz3, .non, .xml) or of a random picture through the engine into a PNG."));
     parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("puzzle"), QStringLiteral("puzzle file (.pz3 or .non); omit with --random"));
+    parser.addPositionalArgument(QStringLiteral("puzzle"), QStringLiteral("puzzle file (.pz3, .non or .xml); omit with --random"));
     parser.addPositionalArgument(QStringLiteral("output"), QStringLiteral("PNG file to write"));
     const QCommandLineOption cellOpt(QStringLiteral("cell"), QStringLiteral("cell size in pixels (10, 12, 16, 20; default 20)"),
                                      QStringLiteral("pixels"), QStringLiteral("20"));
@@ -234,16 +229,10 @@ int main(int argc, char** argv)
             return fail(QStringLiteral("--random needs WIDTHxHEIGHT, each 1 ... 1000"));
         toModel(randomPuzzle(w, h, parser.value(seedOpt).toUInt()), model);
         hasGoal = true;
-    } else if (pz3) {
-        if (!loadPz3(args.first(), model, error))
+    } else {
+        if (!loadPuzzleFile(args.first(), model, error))
             return fail(error);
         hasGoal = std::any_of(model.solutionGrid.begin(), model.solutionGrid.end(), [](int16_t v) { return v != 0; });
-    } else {
-        Puzzle puzzle;
-        if (!loadNon(args.first(), puzzle, error))
-            return fail(error);
-        hasGoal = !puzzle.solution.empty();
-        toModel(puzzle, model);
     }
     const int w = model.width, h = model.height;
 
@@ -295,7 +284,7 @@ int main(int argc, char** argv)
         !loadPicture(dataDir + QStringLiteral("/glyph190.png"), largeImage, largeDc, error) ||
         !loadPicture(dataDir + QStringLiteral("/tiles.png"), tileImage, tileDc, error) ||
         !loadPicture(dataDir + QStringLiteral("/colortiles.png"), colourImage, colourDc, error))
-        return fail(error);
+        return fail(error, kToolFailure);
 
     const long long pixelsW = (long long)(rowDepth + w) * cellSize + 2;
     const long long pixelsH = (long long)(columnDepth + h) * cellSize + 2;
@@ -329,7 +318,7 @@ int main(int argc, char** argv)
     DllRelease();
 
     if (!target.save(output, "PNG"))
-        return fail(QStringLiteral("cannot write %1").arg(output));
+        return fail(QStringLiteral("cannot write %1").arg(output), kToolFailure);
     std::printf("%s: %d x %d puzzle, clue depths %d and %d, %d x %d pixels\n", qPrintable(output), w, h, rowDepth,
                 columnDepth, target.width(), target.height());
     return 0;

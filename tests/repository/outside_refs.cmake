@@ -1,0 +1,37 @@
+# Fails, naming each file and line, when a file of the source tree refers to the folder that sits
+# beside the developers' checkout ("shared" one level up). Tracked files when the tree is a git
+# checkout, else every file outside build folders.
+cmake_minimum_required(VERSION 3.25)
+find_program(GIT git)
+set(files "")
+if(GIT AND EXISTS ${SOURCE_DIR}/.git)
+  execute_process(COMMAND ${GIT} -C ${SOURCE_DIR} -c core.quotepath=off ls-files
+    OUTPUT_VARIABLE listed RESULT_VARIABLE status)
+  if(status EQUAL 0)
+    string(REPLACE "\n" ";" files "${listed}")
+  endif()
+endif()
+if(NOT files)
+  file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*)
+  list(FILTER files EXCLUDE REGEX "^(build[^/]*|\\.git)/")
+endif()
+
+# Built from two pieces so that this file does not match itself.
+set(up "\\.\\.")
+set(pattern "${up}[/\\\\]shared([/\\\\]|$)")
+set(found "")
+foreach(f IN LISTS files)
+  if(NOT f OR NOT EXISTS ${SOURCE_DIR}/${f} OR IS_DIRECTORY ${SOURCE_DIR}/${f})
+    continue()
+  endif()
+  file(STRINGS ${SOURCE_DIR}/${f} lines REGEX "${pattern}")
+  foreach(line IN LISTS lines)
+    string(STRIP "${line}" line)
+    string(APPEND found "  ${f}: ${line}\n")
+  endforeach()
+endforeach()
+if(found)
+  message(FATAL_ERROR "files refer to the folder beside the checkout:\n${found}")
+endif()
+list(LENGTH files count)
+message(STATUS "${count} files of ${SOURCE_DIR}: none refers outside the checkout")
