@@ -272,6 +272,13 @@ ZEMAPI void cMoreMoreHalf(void); /* split a line at a run whose clue is known */
 typedef void (*ZemPresentCallback)(void* user, int32_t x, int32_t y, int32_t width, int32_t height);
 ZEMAPI void ZemSetPresentCallback(ZemPresentCallback callback, void* user);
 
+/* The clock behind those waits, in milliseconds: `now` reads it, `sleepUntil` returns at (or
+ * after) the moment. Tests install a virtual clock that jumps to each moment; NULL for either
+ * puts the real clock back. */
+typedef double (*ZemClockNow)(void* user);
+typedef void (*ZemClockSleepUntil)(void* user, double moment);
+ZEMAPI void ZemSetFrameClock(ZemClockNow now, ZemClockSleepUntil sleepUntil, void* user);
+
 /* Size of a face-name buffer, NUL included (as the Windows LOGFONT face name). */
 #define ZEM_FACE_NAME_SIZE 32
 

@@ -91,15 +91,24 @@ void Canvas::show()
     left_ = top_ = right_ = bottom_ = 0;
 }
 
+void Canvas::showBefore(int32_t waitMs)
+{
+    const double at = now();
+    if (waitMs >= kDisplayFrameMs || at - lastShown_ >= kDisplayFrameMs) {
+        show();
+        lastShown_ = at;
+    }
+}
+
 void Canvas::waitUntil(double stepStart, int32_t ms)
 {
-    show();
+    showBefore(ms);
     frameSleepUntilMs(stepStart + ms);
 }
 
 void Canvas::sleep(int32_t ms)
 {
-    show();
+    showBefore(ms);
     frameSleepUntilMs(now() + ms);
 }
 

@@ -44,12 +44,19 @@ public:
     void waitUntil(double stepStart, int32_t ms);
     // Shows what was drawn, then sleeps ms.
     void sleep(int32_t ms);
+    // The 1 ms sleeps present only once 10 ms have passed since the last present, with all that
+    // was drawn meanwhile: a screen shows no more than that, and a repaint costs more than 1 ms.
+    // Every wait of 10 ms or more presents.
+    static constexpr double kDisplayFrameMs = 10;
     // Shows what was drawn without waiting.
     void show();
 
 private:
     void touchCell(int32_t column, int32_t row);
+    // Presents unless the wait is a short one and the last present recent.
+    void showBefore(int32_t waitMs);
 
+    double lastShown_ = -1e300;
     int16_t* cells_;
     int32_t width_, height_;
     // Bounding box of what was drawn since the last frame; empty when right > left fails.

@@ -28,12 +28,31 @@ public:
 SteadyClock g_steadyClock;
 zem::FrameClock* g_clock = &g_steadyClock;
 
+// A clock the program hands over through the export.
+class CallbackClock final : public zem::FrameClock {
+public:
+    ZemClockNow now = nullptr;
+    ZemClockSleepUntil sleepUntil = nullptr;
+    void* user = nullptr;
+    double nowMs() override { return now(user); }
+    void sleepUntilMs(double moment) override { sleepUntil(user, moment); }
+};
+CallbackClock g_callbackClock;
+
 } // namespace
 
 extern "C" ZEMAPI void ZemSetPresentCallback(ZemPresentCallback callback, void* user)
 {
     g_callback = callback;
     g_user = user;
+}
+
+extern "C" ZEMAPI void ZemSetFrameClock(ZemClockNow now, ZemClockSleepUntil sleepUntil, void* user)
+{
+    g_callbackClock.now = now;
+    g_callbackClock.sleepUntil = sleepUntil;
+    g_callbackClock.user = user;
+    zem::setFrameClock(now && sleepUntil ? &g_callbackClock : nullptr);
 }
 
 namespace zem {

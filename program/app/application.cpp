@@ -11,6 +11,7 @@
 #include "editors/dialog_providers.h"
 #include "play/engine_pictures.h"
 #include "play/menu_table.h"
+#include "play/completion_effects.h"
 #include "play/play_area.h"
 #include "play/play_window.h"
 #include "sets/puzzle_sets.h"
@@ -18,6 +19,8 @@
 #include "puzzle/settings.h"
 #include "puzzle/startup.h"
 #include "records/player_list.h"
+#include "screens/exit_screen.h"
+#include "screens/splash_window.h"
 #include "sound/sound_start.h"
 
 #include "zemcore.h"
@@ -25,11 +28,15 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+
+#include <memory>
 
 namespace zem {
 
@@ -154,6 +161,17 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
     const bool splash = !store.readTruth(Setting::SecretNoSplash, SettingDefault::NoSplash);
     QScreen* screen = QGuiApplication::primaryScreen();
     const QRect workArea = screen ? screen->availableGeometry() : QRect(0, 0, 640, 480);
+    // (The start-up benchmark measures the way to the first paint without it.)
+    std::unique_ptr<screens::SplashWindow> splashWindow;
+    QElapsedTimer splashShown;
+    if (splash && !options.quitAfterFirstPaint) {
+        splashWindow = std::make_unique<screens::SplashWindow>(screens::SplashWindow::Role::StartUp);
+        splashWindow->show();
+        splashWindow->raise();
+        splashWindow->repaint();
+        splashShown.start();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
     if (splash && (workArea.width() < 640 || workArea.height() < 440))
         ShowWarning(QStringLiteral("このゲームは 640x480以上のワークエリアがないと快適に遊ぶことができません。\r\n"
                                    "ウィンドウを閉じることができない場合は、Alt+F4で閉じてください。"));
@@ -186,6 +204,8 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
     static ProgramServices services;
     static Companions companions(*window);
     services.setCompanions(&companions);
+    static CompletionEffectsService effects(*window);
+    services.setEffects(&effects);
     static Mascot mascot(*window);
     services.setMascot(&mascot);
     window->setServices(&services);
@@ -203,6 +223,7 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
             if (QWidget* editor = chrome::registeredMainWindow(role))
                 editor->hide();
     };
+    steps.showExitScreen = [] { screens::ShowExitScreen(); };
     steps.endProgram = [] {
         settings().sync();
         QCoreApplication::exit(0); // the window is closing already: no further close requests
@@ -225,23 +246,35 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
             RequestOpen(path);
         });
 
-    // 13. Colour depth.
-    if (screen && screen->depth() <= 8)
-        ShowSystemWarning(QStringLiteral("256色以下の環境では色化けするなど正しく動作しません。"));
-
     FirstPaintWatcher watcher;
     if (options.quitAfterFirstPaint)
         window->drawingArea()->installEventFilter(&watcher);
 
-    // 14. Show. The window icon is read once the window is up, off the start-up's way.
-    window->show();
-    window->activateWindow();
+    // 12.-14. The splash stays up for at least 1500 ms; then the colour-depth check and the
+    // play window. The wait runs in the program's own event loop, so a path handed over by a
+    // second start meanwhile is taken as usual. The window icon is read once the window is up,
+    // off the start-up's way.
     const QString copyReport = BundledCopyReport(bundledCopy, PuzzleFolder());
-    if (!copyReport.isEmpty() && !options.quitAfterFirstPaint)
-        QTimer::singleShot(0, window, [copyReport] { ShowWarning(copyReport); });
-    QTimer::singleShot(0, &app, [folder = state.dataFolder] {
-        QApplication::setWindowIcon(QIcon(folder + QStringLiteral("resource/zemlitta.png")));
-    });
+    const auto finishStart = [&splashWindow, screen, window, copyReport, &options, &app, &state] {
+        if (splashWindow) {
+            splashWindow->close();
+            splashWindow.reset();
+        }
+        if (screen && screen->depth() <= 8)
+            ShowSystemWarning(QStringLiteral("256色以下の環境では色化けするなど正しく動作しません。"));
+        window->show();
+        window->activateWindow();
+        if (!copyReport.isEmpty() && !options.quitAfterFirstPaint)
+            QTimer::singleShot(0, window, [copyReport] { ShowWarning(copyReport); });
+        QTimer::singleShot(0, &app, [folder = state.dataFolder] {
+            QApplication::setWindowIcon(QIcon(folder + QStringLiteral("resource/zemlitta.png")));
+        });
+    };
+    const qint64 splashLeft = splashWindow ? 1500 - splashShown.elapsed() : 0;
+    if (splashLeft > 0)
+        QTimer::singleShot(int(splashLeft), window, finishStart);
+    else
+        finishStart();
 
     // Automated runs (the start-up smoke test) end the program by themselves.
     const int autoQuitMs = qEnvironmentVariableIntValue("ZEMLITTA_AUTOQUIT_MS");

@@ -295,10 +295,13 @@ void Companions::placeClueWindows()
     const QRect play = playFrame(window_);
     const QSize rowSize = rowClues_->size();
     const QSize columnSize = columnClues_->size();
-    const QPoint row = placeOf(WindowPosition::RowClueWindow, companions::rowClueDefaultPlace(play, rowSize, columnSize));
-    const QPoint column =
-        placeOf(WindowPosition::ColumnClueWindow, companions::columnClueDefaultPlace(play, rowSize, columnSize));
-    // Stored places are used as stored.
+    // Stored places are used as stored, moved only as far as needed into the work area: a value
+    // off the screen would hide the window where it cannot be dragged back.
+    const QRect work = chrome::workArea();
+    const QPoint row = settings().readWindowPositionInside(WindowPosition::RowClueWindow, rowSize, work)
+                           .value_or(companions::rowClueDefaultPlace(play, rowSize, columnSize));
+    const QPoint column = settings().readWindowPositionInside(WindowPosition::ColumnClueWindow, columnSize, work)
+                              .value_or(companions::columnClueDefaultPlace(play, rowSize, columnSize));
     rowClues_->move(row);
     columnClues_->move(column);
 }

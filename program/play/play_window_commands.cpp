@@ -26,6 +26,7 @@
 #include "puzzle/startup.h"
 #include "printing/print_dialog.h"
 #include "records/hall_of_fame.h"
+#include "screens/splash_window.h"
 #include "sound/sound_settings_dialog.h"
 #include "zemcore.h"
 
@@ -448,12 +449,7 @@ void PlayWindow::cmdSupportMail()
 
 void PlayWindow::cmdVersion()
 {
-    const QStringList parts = QStringLiteral(ZEM_VERSION).split(QLatin1Char('.'));
-    const QString major = parts.value(0, QStringLiteral("0"));
-    const int minor = parts.value(1, QStringLiteral("0")).toInt();
-    ShowTitled(APPLICATION_TITLE + QLatin1Char('\r') + QStringLiteral("Ver. ") + major + QLatin1Char('.') +
-                   QStringLiteral("%1").arg(minor, 2, 10, QLatin1Char('0')),
-               QStringLiteral("バージョン情報"), MsgStyle::IconInformation);
+    screens::ShowVersionWindow();
 }
 
 void PlayWindow::openHelp(int topic)

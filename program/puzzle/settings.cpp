@@ -26,7 +26,8 @@ std::optional<NumberRange> SettingRange(SettingKey key)
         {Setting::MenuCross2, {0, 0xFFFFFF}},
         {Setting::MenuFrame, {0, 5}},
         {Setting::MenuMasu, {0, 7}},
-        {Setting::MiniSize, {1, 9}},
+        // The menu grows the mini view to 9; a narrow puzzle grows it further to fit its title.
+        {Setting::MiniSize, {1, 255}},
         {Setting::PalCol0, {0, 15}},
         {Setting::PalCol1, {0, 15}},
         {Setting::PalCol2, {0, 15}},

@@ -107,7 +107,7 @@ constexpr bool NoSplash = false;
 } // namespace SettingDefault
 
 // The values a numeric setting may take: what the options and menus offer (Frame 0..5, Masu
-// 0..7, a colour for Cross2, Mini\Size 1..9, palette indices 0..15, print check boxes 0..1,
+// 0..7, a colour for Cross2, Mini\Size 1..255 (a cell size), palette indices 0..15, print check boxes 0..1,
 // print offsets within a sheet). readNumber clamps into it; nothing for keys without a range.
 struct NumberRange {
     int32_t min;

@@ -138,6 +138,12 @@ int RandomBelow(int n)
     return int(std::uniform_int_distribution<int>(0, n - 1)(randomEngine()));
 }
 
+float RandomSingle()
+{
+    // 24 random bits: every value is exact in single precision and below 1.
+    return float(randomEngine()() >> 8) * (1.0f / 16777216.0f);
+}
+
 ProgramState& program()
 {
     static ProgramState state;

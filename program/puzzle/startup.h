@@ -103,6 +103,7 @@ ProgramState& program();
 // The program's random numbers (skins, sounds): seeded from the clock at start-up.
 void SeedRandom(uint32_t seed);
 int RandomBelow(int n); // 0 .. n-1
+float RandomSingle();   // uniform in [0, 1), single precision
 
 // Hooks for what LoadSettings hands on to parts that come later (engine pens, player list).
 struct LoadSettingsHooks {

@@ -226,6 +226,20 @@ TEST_F(Effects, FramesShowTheStepsInBetween)
     cNaname();
 }
 
+TEST_F(Effects, OneMillisecondSleepsPresentOncePerTenMillisecondsLongerWaitsEveryTime)
+{
+    bindPicture(6, 4);
+    cRand(); // 120 visits of 1 ms: one present per 10 ms, and the last frame at the end
+    EXPECT_GE(frames.presents, 11);
+    EXPECT_LE(frames.presents, 14);
+    frames.presents = 0;
+    cSlide(); // six passes of 100 ms: every one shown
+    EXPECT_EQ(frames.presents, 6);
+    frames.presents = 0;
+    DownDown(); // one ring of 100 ms and ten falling steps of 10 ms, each shown
+    EXPECT_EQ(frames.presents, 1 + (4 + 3 + 2 + 1));
+}
+
 TEST_F(Effects, LibraryGeneratorStartsAtOneAndRunsTheLinearCongruence)
 {
     const uint32_t saved = zem::effects::libraryRandomState();

@@ -280,7 +280,7 @@ TEST(SettingsRanges, NumbersAreClampedToWhatTheOptionsOffer)
         {Setting::MenuCross2, "-1", 12632256, 0},
         {Setting::MenuCross2, "99999999", 12632256, 0xFFFFFF},
         {Setting::MiniSize, "0", 3, 1},
-        {Setting::MiniSize, "1000", 3, 9},
+        {Setting::MiniSize, "2147483647", 3, 255},
         {Setting::PalCol1, "16", 0, 15},
         {Setting::PrinterChkMasu, "5", 0, 1},
         {Setting::PrinterOffsetX, "2147483647", 0, 28800},

@@ -1,4 +1,5 @@
 // Undo, redo, restart, completion, the hint and the temporary save, through the play window.
+#include "play/completion_effects.h"
 #include "playing_support.h"
 
 #include "records/record_rules.h"
@@ -321,6 +322,29 @@ TEST_F(PlayingCompletion, CompletionWritesThePuzzleBackUnplayedWithTheRecord)
     // Input is ignored now.
     click(cellPos(0, 1));
     EXPECT_EQ(cell(0, 1), Cell::White);
+}
+
+TEST_F(PlayingCompletion, AnEffectPlaysOverThePictureAndLeavesItOnScreen)
+{
+    open(5, 5, kCorner);
+    CompletionEffectsService effects(*window);
+    window->setServices(&effects);
+    solve(kCorner, 5, 5);
+    const double before = frameClock.now;
+    tick(30000);
+    ASSERT_TRUE(puzzle().finishedView);
+    // A 5 x 5 puzzle gets the diagonal sweeps (1.8 s of waits) or the flow with both slides
+    // (0.26 + 0.5 + 0.5 s).
+    const double waited = frameClock.now - before;
+    EXPECT_TRUE(waited == 1800 || waited == 1260) << waited;
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 5; ++c)
+            EXPECT_EQ(cell(c, r), kCorner(r, c) ? Cell::Black : Cell::White);
+    const QImage shown = area()->image().copy();
+    window->Repaint();
+    EXPECT_TRUE(area()->image() == shown) << "the effect did not end on the picture";
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    window->setServices(nullptr);
 }
 
 TEST_F(PlayingCompletion, RankCountsOnlyStrictlyShorterTimesAndShiftsRecords)

@@ -55,6 +55,24 @@ public:
     int hallShown = 0;
 };
 
+// The engine's frame waits on a clock that jumps to each moment: the completion effects run
+// their frames without sleeping. `now` tells how long the waits would have taken.
+struct VirtualFrameClock {
+    double now = 0;
+    int sleeps = 0;
+    void install()
+    {
+        ZemSetFrameClock([](void* self) { return static_cast<VirtualFrameClock*>(self)->now; },
+                         [](void* self, double moment) {
+                             auto* clock = static_cast<VirtualFrameClock*>(self);
+                             ++clock->sleeps;
+                             clock->now = std::max(clock->now, moment);
+                         },
+                         this);
+    }
+    ~VirtualFrameClock() { ZemSetFrameClock(nullptr, nullptr, nullptr); }
+};
+
 inline void processFor(int ms)
 {
     QEventLoop loop;
@@ -75,6 +93,7 @@ protected:
             return true;
         }();
         (void)once;
+        frameClock.install();
         menuTable().build(APPLICATION_TITLE, 5);
         program().flags.autoCheck = true;
         program().flags.sound = false;
@@ -179,6 +198,7 @@ protected:
 
     RecordingPresenter presenter;
     ScriptedDialogs dialogs;
+    VirtualFrameClock frameClock;
     QTemporaryDir dir;
     QString path;
     std::unique_ptr<PlayWindow> window;
