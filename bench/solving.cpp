@@ -1,6 +1,7 @@
 // Solver benchmarks: the verification (time inside the solver) on the shared bench
-// puzzles and on random pictures, one technique pass over a 100 x 100 grid, and the
-// hint's two silent runs on a half-solved 100 x 100 grid.
+// puzzles and on random pictures, one pass over a 100 x 100 grid (from scratch, and after a
+// single changed cell against a full pass over the same settled grid), the hint's two silent
+// runs on a half-solved 100 x 100 grid, and the wall time of zemsolve on the 5 x 10 dancer.
 #include "solving/clue_derivation.h"
 #include "solving/hint_runs.h"
 #include "solving/verification.h"
@@ -14,10 +15,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
 
 namespace {
 
@@ -85,7 +93,7 @@ bool registerBenchPuzzles()
 
 void registerRandomPictures()
 {
-    for (int size : {25, 50, 100}) {
+    for (int size : {25, 50, 75, 100}) {
         for (int percent : {50, 60}) {
             const DerivedClues clues = randomClues(size, percent / 100.0, uint32_t(size * 1000 + percent));
             for (bool trials : {false, true}) {
@@ -162,6 +170,7 @@ void BM_TechniquePass100(benchmark::State& state)
         std::fill(b.cells.begin(), b.cells.end(), int16_t(0));
         std::fill(b.rowFlags.begin(), b.rowFlags.end(), int16_t(0));
         std::fill(b.columnFlags.begin(), b.columnFlags.end(), int16_t(0));
+        ZeroInit(); // the cells were cleared behind the solver's back: every line is queued again
         driver.techniquePass();
         benchmark::DoNotOptimize(b.cells.data());
     }
@@ -171,6 +180,91 @@ void BM_TechniquePass100(benchmark::State& state)
     state.counters["decided"] = double(decided);
 }
 BENCHMARK(BM_TechniquePass100)->Unit(benchmark::kMicrosecond);
+
+// A 100 x 100 picture that line logic leaves open, settled by passes until nothing changes.
+struct Settled {
+    Settled() : picture(randomPicture(100, 100, 0.5, 9191)), b(deriveClues(picture.data(), 100, 100, 100)),
+                driver(b.arrays, memory)
+    {
+        ZeroInit();
+        do
+            driver.techniquePass();
+        while (b.changed != 0 && b.contradiction == 0);
+        for (size_t i = 0; i < b.cells.size(); ++i)
+            if (b.cells[i] == 0)
+                open.push_back(int32_t(i));
+    }
+    std::vector<int16_t> picture;
+    Bound b;
+    SearchMemory memory;
+    SolverDriver driver;
+    std::vector<int32_t> open;
+};
+
+int64_t nanosecondsOf(SolverDriver& driver)
+{
+    const auto start = std::chrono::steady_clock::now();
+    driver.techniquePass();
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
+}
+
+// One pass after a single cell changed (set to its picture's value inside a trail, undone after).
+void BM_PassAfterOneChangedCell100(benchmark::State& state)
+{
+    Settled s;
+    if (s.open.empty()) {
+        state.SkipWithError("the picture is solved by line logic");
+        return;
+    }
+    size_t next = 0;
+    for (auto _ : state) {
+        const int32_t cell = s.open[next++ % s.open.size()];
+        TrailOpen();
+        PutBlock(cell % 100, cell / 100, s.picture[size_t(cell)] == -1 ? -1 : 1);
+        state.SetIterationTime(double(nanosecondsOf(s.driver)) * 1e-9);
+        TrailUndo(nullptr);
+    }
+    state.counters["open"] = double(s.open.size());
+}
+BENCHMARK(BM_PassAfterOneChangedCell100)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// A full pass over the same settled grid: every line queued again, nothing left to decide.
+void BM_FullPassSettled100(benchmark::State& state)
+{
+    Settled s;
+    std::vector<int16_t> marks(s.b.cells.size(), 0);
+    StokStok(s.b.rowFlags.data(), s.b.rowShadow.data(), s.b.columnFlags.data(), s.b.columnShadow.data());
+    for (auto _ : state) {
+        // Putting the snapshot back queues every line without changing a cell.
+        MotoMoto(marks.data(), s.b.rowFlags.data(), s.b.rowShadow.data(), s.b.columnFlags.data(),
+                 s.b.columnShadow.data());
+        state.SetIterationTime(double(nanosecondsOf(s.driver)) * 1e-9);
+    }
+}
+BENCHMARK(BM_FullPassSettled100)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// zemsolve from start to exit on the 5 x 10 dancer, as a user runs it.
+void BM_ZemsolveWallDancer(benchmark::State& state)
+{
+    std::string tool = ZEM_ZEMSOLVE_PATH;
+    std::string file = ZEM_BENCH_PUZZLE_DIR "/webpbn-00001-dancer.non";
+    std::string quiet = "--no-count";
+    char* args[] = {tool.data(), quiet.data(), file.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    for (auto _ : state) {
+        pid_t pid = 0;
+        if (posix_spawn(&pid, tool.c_str(), &actions, nullptr, args, environ) != 0) {
+            state.SkipWithError("zemsolve could not be started");
+            break;
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+}
+BENCHMARK(BM_ZemsolveWallDancer)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // A player's grid with half of the cells of the picture marked correctly.
 std::vector<int16_t> halfSolved(const std::vector<int16_t>& picture, uint32_t seed)

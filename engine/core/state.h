@@ -48,6 +48,8 @@ struct EngineBinding {
     ZemDC* rowClueWindow = nullptr;
     ZemDC* columnClueWindow = nullptr;
     int32_t columnWindowX = 0;
+
+    uint32_t generation = 0; // grows whenever the grid or the clues are bound anew
 };
 
 // What the engine itself owns between DllInit and DllRelease.

@@ -261,6 +261,42 @@ ZEMAPI void cMinElement(void);   /* runs that must grow to their shortest clue *
 ZEMAPI void cNoMid(void);        /* white gaps too short for any candidate clue */
 ZEMAPI void cMoreMoreHalf(void); /* split a line at a run whose clue is known */
 
+/* Changed lines: the solver keeps every row and column queued whose cells changed since the
+ * complete line pass last settled it; the eight techniques visit only queued lines (a settled
+ * line has nothing left for them) and so does the complete pass. Binding a grid, ZeroInit and
+ * MotoMoto queue every line. */
+
+/* The complete line pass, run after the eight techniques of a pass. Every open, queued line
+ * that the pass has not changed (the techniques decided nothing more on it) gets every
+ * undetermined cell on which all arrangements of its clues that fit its determined cells
+ * agree; such a line is then settled. No arrangement fits: ContradictionFlag, and the pass
+ * returns. A line left fully determined becomes complete (LineFlag -1). */
+ZEMAPI void cLineSolve(void);
+
+/* The trail of a trial: after TrailOpen every cell the solver determines, every LineFlag it
+ * sets and the queue state of the lines involved are recorded; TrailUndo restores them and
+ * closes the innermost trail (trails nest). Unless ContradictionFlag is set, marks[i] first
+ * becomes 1 for each recorded cell that is black (marks: width*height entries, or null).
+ * Trails are what trials use instead of StokStok / MotoMoto: undoing costs the cells changed. */
+ZEMAPI void TrailOpen(void);
+ZEMAPI void TrailUndo(int16_t* marks);
+/* Open trails. */
+ZEMAPI int32_t TrailDepth(void);
+
+/* Counters of the solver since the last ResetSolverStats. */
+#define ZEM_SOLVER_SOURCES 12
+typedef struct ZemSolverStats {
+    uint64_t linesVisited;    /* lines the techniques and the complete pass worked on */
+    uint64_t cellsVisited;    /* the sum of their lengths: the solver's measure of work */
+    uint64_t completePasses;  /* cLineSolve calls */
+    uint64_t linesSettled;    /* lines the complete pass settled */
+    /* Cells determined, by source: 0 PutBlock from the program (trials, decisions), 1 ZeroInit,
+     * 2 ... 9 the eight techniques in their order, 10 the complete pass, 11 the run completion. */
+    uint64_t cells[ZEM_SOLVER_SOURCES];
+} ZemSolverStats;
+ZEMAPI void GetSolverStats(ZemSolverStats* stats);
+ZEMAPI void ResetSolverStats(void);
+
 
 /* ---------------------------------------------------------------------------
  * Program hooks (callbacks the program registers)

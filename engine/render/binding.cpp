@@ -16,6 +16,7 @@ ZEMAPI void InitTable(int32_t width, int32_t height, int32_t rowClueDepth, int32
     b.cellGrid = cellGrid;
     b.clueAreaOffset = clueAreaOffset;
     b.shadowGrid = shadowGrid;
+    ++b.generation;
 }
 
 ZEMAPI void Set_YT_Pointer(int16_t* rowClues, int16_t* columnClues,
@@ -26,6 +27,7 @@ ZEMAPI void Set_YT_Pointer(int16_t* rowClues, int16_t* columnClues,
     b.columnClues = columnClues;
     b.rowLineFlags = rowLineFlags;
     b.columnLineFlags = columnLineFlags;
+    ++b.generation;
 }
 
 ZEMAPI void SetCHECHE(int16_t* rowClueMarks, int16_t* columnClueMarks)

@@ -2,6 +2,7 @@
 // trial search, the trial highlight, the end check of open lines and the run completion after a
 // trial cell.
 #include "solver/line.h"
+#include "solver/line_state.h"
 
 #include "render/tiles.h"
 
@@ -87,7 +88,7 @@ void completeTrialRun(const Line& ln, int32_t i)
     auto put = [&](int32_t p, int16_t value) { ln.store(p, value); };
     auto finish = [&] {
         if (runsMatch(ln))
-            *ln.flag = -1;
+            ln.markComplete();
         else
             raiseContradiction();
     };
@@ -158,19 +159,22 @@ ZEMAPI void ZeroInit(void)
 {
     const auto& b = binding();
     reserveWork();
+    // A fresh start: the cells may have been written without the solver.
+    forgetLines();
+    SourceScope source(kSourceZeroInit);
     for (int32_t r = 0; r < b.height; ++r) {
         if (b.rowClueDepth > 0 && b.rowClues[r] != 0)
             continue;
         for (int32_t c = 0; c < b.width; ++c)
             PutBlock(c, r, 1);
-        b.rowLineFlags[r] = -1;
+        writeLineFlag(Axis::Row, r, -1);
     }
     for (int32_t c = 0; c < b.width; ++c) {
         if (b.columnClueDepth > 0 && b.columnClues[c] != 0)
             continue;
         for (int32_t r = 0; r < b.height; ++r)
             PutBlock(c, r, 1);
-        b.columnLineFlags[c] = -1;
+        writeLineFlag(Axis::Column, c, -1);
     }
 }
 
@@ -194,6 +198,8 @@ ZEMAPI void MotoMoto(int16_t* marks, int16_t* rowFlags, int16_t* rowFlagCopy,
     std::memcpy(b.cellGrid, b.shadowGrid, cells * sizeof(int16_t));
     std::memcpy(rowFlags, rowFlagCopy, static_cast<size_t>(b.height) * sizeof(int16_t));
     std::memcpy(columnFlags, columnFlagCopy, static_cast<size_t>(b.width) * sizeof(int16_t));
+    reserveWork();
+    forgetLines();
 }
 
 ZEMAPI void cHairi(int32_t x, int32_t y, int32_t offsetFlag, int32_t on)
@@ -211,7 +217,8 @@ ZEMAPI void cShoukyoCheckReturn(void)
 {
     const auto& b = binding();
     reserveWork();
-    for (int32_t r = 0; r < b.height; ++r) {
+    // A settled line has an arrangement that fits it; only queued lines need the check.
+    for (int32_t r = nextPendingLine(Axis::Row, 0); r < b.height; r = nextPendingLine(Axis::Row, r + 1)) {
         if (b.rowLineFlags[r] != 0)
             continue;
         if (!endsMatch(rowLine(r))) {
@@ -219,7 +226,7 @@ ZEMAPI void cShoukyoCheckReturn(void)
             return;
         }
     }
-    for (int32_t c = 0; c < b.width; ++c) {
+    for (int32_t c = nextPendingLine(Axis::Column, 0); c < b.width; c = nextPendingLine(Axis::Column, c + 1)) {
         if (b.columnLineFlags[c] != 0)
             continue;
         if (!endsMatch(columnLine(c))) {
@@ -235,6 +242,7 @@ ZEMAPI void S_Hashi(int32_t x, int32_t y)
     if (x < 0 || x >= b.width || y < 0 || y >= b.height)
         return;
     reserveWork();
+    SourceScope source(kSourceRunCompletion);
     completeTrialRun(rowLine(y), x);
     completeTrialRun(columnLine(x), y);
 }

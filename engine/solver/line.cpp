@@ -1,6 +1,7 @@
 // The single cell write of the solver (PutBlock), the line check, the line visit and the three
 // line routines the techniques share: edge extension, packing overlap and clue range.
 #include "solver/line.h"
+#include "solver/line_state.h"
 
 #include "render/tiles.h"
 
@@ -107,6 +108,8 @@ void reserveWork()
     for (auto* v : {&gRightWindowCell, &gRightWindowIndex, &gLeftWindowCell, &gLeftWindowIndex,
                     &gFirstBlackCell, &gLastBlackCell})
         growTo(*v, cells);
+    reserveCompleteWork(depth, cells);
+    syncLineState();
     ++gCellEpoch;
 }
 
@@ -202,6 +205,26 @@ int32_t Line::findDeterminedBack(int32_t from, int32_t to) const
     return scanBackward(*this, from, to, 0, true);
 }
 
+void Line::store(int32_t i, int16_t value) const
+{
+    int16_t& cell = cells[static_cast<std::ptrdiff_t>(i) * stride];
+    if (cell == value)
+        return;
+    const int16_t old = cell;
+    cell = value;
+    ++gCellEpoch;
+    countCell();
+    if (axis == Axis::Row)
+        cellWritten(i, index, old);
+    else
+        cellWritten(index, i, old);
+}
+
+void Line::markComplete() const
+{
+    writeLineFlag(axis, index, -1);
+}
+
 void Line::put(int32_t i, int32_t value) const
 {
     if (axis == Axis::Row)
@@ -262,7 +285,7 @@ void lineCheck(const Line& ln)
             return;
         }
     }
-    *ln.flag = -1;
+    ln.markComplete();
 }
 
 void cRowCheck(int32_t row)
@@ -908,4 +931,7 @@ extern "C" ZEMAPI void PutBlock(int32_t x, int32_t y, int32_t value)
     }
     cell = static_cast<int16_t>(value);
     ++zem::solver::gCellEpoch;
+    zem::solver::countCell();
+    zem::solver::syncLineState(); // PutBlock may be the first export after a new binding
+    zem::solver::cellWritten(x, y, 0);
 }

@@ -32,13 +32,16 @@ struct Line {
     int32_t findDeterminedBack(int32_t from, int32_t to) const;
     int32_t findBlack(int32_t from, int32_t to) const { return find(from, to, -1); }
     int32_t findBlackBack(int32_t from, int32_t to) const { return findBack(from, to, -1); }
-    // Writes a cell directly, without PutBlock (the run completion after a trial does this).
-    void store(int32_t i, int16_t value) const { cells[static_cast<std::ptrdiff_t>(i) * stride] = value; }
+    // Writes a cell directly, without PutBlock and without drawing (the run completion after a
+    // trial does this); the change is queued and trailed like any other.
+    void store(int32_t i, int16_t value) const;
     int32_t clue(int32_t k) const
     {
         return static_cast<uint32_t>(k) < static_cast<uint32_t>(lastClue + 1) ? clues[k] : 0;
     }
     bool complete() const { return *flag == -1; }
+    // Sets the LineFlag to -1 (complete).
+    void markComplete() const;
     // Determines cell i through PutBlock (outside the line: a contradiction).
     void put(int32_t i, int32_t value) const;
 };
@@ -77,6 +80,8 @@ inline void raiseContradiction() { *gContradictionFlag = -1; }
 // Called at the start of every solver export: picks up the bound flags and makes sure the clue
 // work arrays hold the bound clue depths (they are allocated only when the depths grow).
 void reserveWork();
+// Sizes the work arrays of the complete line pass (clue slots, cells of the longest line + 1).
+void reserveCompleteWork(int32_t depth, int32_t cells);
 // Loads row r or column c (clues copied into the axis' work array).
 Line rowLine(int32_t row);
 Line columnLine(int32_t column);

@@ -2,6 +2,7 @@
 // from the left, opens the line with the line visit and applies its own rule; every deduction
 // goes through PutBlock, and a contradiction ends the technique at once.
 #include "solver/line.h"
+#include "solver/line_state.h"
 
 #include <algorithm>
 #include <climits>
@@ -10,6 +11,8 @@ namespace zem::solver {
 namespace {
 
 // Runs perLine on every open row, then every open column; perLine returns false to end the sweep.
+// Lines that the complete pass settled and that have not changed since are left out: every
+// technique is sound, so it has nothing to add to them.
 template <class PerLine>
 void sweep(PerLine perLine)
 {
@@ -17,16 +20,20 @@ void sweep(PerLine perLine)
     reserveWork();
     if (contradiction())
         return;
-    for (int32_t r = 0; r < b.height; ++r) {
+    for (int32_t r = nextPendingLine(Axis::Row, 0); r < b.height; r = nextPendingLine(Axis::Row, r + 1)) {
         if (b.rowLineFlags[r] != 0)
             continue;
-        if (!perLine(rowLine(r)))
+        const Line ln = rowLine(r);
+        countLineVisit(ln);
+        if (!perLine(ln))
             return;
     }
-    for (int32_t c = 0; c < b.width; ++c) {
+    for (int32_t c = nextPendingLine(Axis::Column, 0); c < b.width; c = nextPendingLine(Axis::Column, c + 1)) {
         if (b.columnLineFlags[c] != 0)
             continue;
-        if (!perLine(columnLine(c)))
+        const Line ln = columnLine(c);
+        countLineVisit(ln);
+        if (!perLine(ln))
             return;
     }
 }
@@ -809,41 +816,49 @@ extern "C" {
 
 ZEMAPI void MoreHalf(void)
 {
+    SourceScope source(kSourceTechnique + 0);
     sweepVisited(moreHalfRule);
 }
 
 ZEMAPI void cYousoSu(void)
 {
+    SourceScope source(kSourceTechnique + 1);
     sweepVisited(yousoSuRule);
 }
 
 ZEMAPI void cHashiKara(void)
 {
+    SourceScope source(kSourceTechnique + 2);
     sweepVisited(hashiKaraRule);
 }
 
 ZEMAPI void cTwoYou(void)
 {
+    SourceScope source(kSourceTechnique + 3);
     sweepVisited(twoYouRule);
 }
 
 ZEMAPI void cMaxElement(void)
 {
+    SourceScope source(kSourceTechnique + 4);
     sweepVisited(maxElementRule);
 }
 
 ZEMAPI void cMinElement(void)
 {
+    SourceScope source(kSourceTechnique + 5);
     sweep(minElementLine);
 }
 
 ZEMAPI void cNoMid(void)
 {
+    SourceScope source(kSourceTechnique + 6);
     sweepVisited(noMidRule);
 }
 
 ZEMAPI void cMoreMoreHalf(void)
 {
+    SourceScope source(kSourceTechnique + 7);
     sweep(moreMoreHalfLine);
 }
 

@@ -41,6 +41,9 @@ public:
 // The caller keeps ownership.
 void setMessagePresenter(MessagePresenter* presenter);
 MessagePresenter& messagePresenter();
+// The presenter while none is installed: the program's is a plain message box
+// (chrome/plain_presenter.cpp); a tool linked without widgets supplies its own.
+MessagePresenter& defaultMessagePresenter();
 
 void ShowWarning(const QString& text);                                 // style 48
 void ShowError(const QString& text);                                   // style 16

@@ -530,7 +530,14 @@ void PlayWindow::onShadeChanged(bool rolledUp)
 void PlayWindow::requestExit()
 {
     skipReturnQuestion_ = true;
-    close();
+    if (isVisible()) {
+        close();
+        return;
+    }
+    // Hidden behind an editor, the window gets no close request from close(): its close rules
+    // (the exit question, the shutdown) get the event directly.
+    QCloseEvent request;
+    QCoreApplication::sendEvent(this, &request);
 }
 
 void PlayWindow::closeButtonPressed()

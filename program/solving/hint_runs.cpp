@@ -45,6 +45,9 @@ bool hintNextStep(const SolverArrays& a)
             break;
         technique();
     }
+    // What the eight techniques miss, the complete line pass finds.
+    if (*a.changedFlag == 0 && *a.contradictionFlag == 0)
+        cLineSolve();
     return *a.changedFlag != 0;
 }
 

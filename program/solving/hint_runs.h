@@ -12,7 +12,8 @@ namespace zem {
 bool hintErrorTest(const SolverArrays& arrays);
 
 // Next step (after the caller put the snapshot back): clears the LineFlags and the flags,
-// ZeroInit, then the techniques in order only while none has decided a cell yet. Returns
+// ZeroInit, then the techniques in order only while none has decided a cell yet, and the
+// complete line pass when none has. Returns
 // true when cells were decided; a contradiction is left in ContradictionFlag.
 bool hintNextStep(const SolverArrays& arrays);
 

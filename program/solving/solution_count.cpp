@@ -1,22 +1,34 @@
 #include "solving/solution_count.h"
 
+#include "solving/solver_driver.h"
 #include "solving/verification.h"
 #include "zemcore.h"
 
 #include <algorithm>
-#include <deque>
 
 namespace zem {
 
 namespace {
 
-using Technique = void (*)();
-constexpr Technique kTechniques[] = {
-    MoreHalf, cYousoSu, cHashiKara, cTwoYou, cMaxElement, cMinElement, cNoMid, cMoreMoreHalf,
-};
-
-// Deepest branching kept in memory; beyond it the search gives up as unfinished.
+// Deepest branching; beyond it the search gives up as unfinished.
 constexpr size_t kMaxDepth = 4096;
+
+uint64_t workDone()
+{
+    ZemSolverStats stats;
+    GetSolverStats(&stats);
+    return stats.cellsVisited;
+}
+
+uint64_t cellsDetermined()
+{
+    ZemSolverStats stats;
+    GetSolverStats(&stats);
+    uint64_t sum = 0;
+    for (uint64_t n : stats.cells)
+        sum += n;
+    return sum;
+}
 
 class Counter {
 public:
@@ -36,9 +48,11 @@ public:
         Set_YT_Pointer(rows_.data(), columns_.data(), rowFlags_.data(), columnFlags_.data());
     }
 
-    SolutionCount run(const std::vector<int16_t>& start)
+    SolutionCount run(const std::vector<int16_t>& start, uint64_t workLimit)
     {
         quiet_ = -1;
+        workStart_ = workDone();
+        workLimit_ = workLimit;
         ZeroInit();
         for (size_t i = 0; i < start.size() && i < cells_.size(); ++i)
             if (start[i] != 0)
@@ -46,44 +60,95 @@ public:
         result_.finished = true;
         if (contradiction_ == 0)
             search(0);
+        while (TrailDepth() > 0)
+            TrailUndo(nullptr);
         return result_;
     }
 
 private:
-    // Techniques until they settle; false on a contradiction.
+    bool stop() const { return result_.solutions >= limit_ || !result_.finished; }
+
+    bool overBudget()
+    {
+        if (workLimit_ > 0 && workDone() - workStart_ > workLimit_) {
+            result_.finished = false;
+            result_.gaveUp = true;
+        }
+        return !result_.finished;
+    }
+
+    // Line logic (the eight techniques and the complete pass) until it settles; false on a
+    // contradiction.
     bool propagate()
     {
         for (;;) {
             changed_ = 0;
-            for (Technique t : kTechniques) {
-                if (contradiction_ != 0)
-                    return false;
-                t();
-            }
+            linePass(&contradiction_);
             if (contradiction_ != 0)
                 return false;
             if (changed_ == 0)
-                break;
+                return true;
         }
-        cShoukyoCheckReturn();
-        return contradiction_ == 0;
+    }
+
+    // Assumes `value` at cell, propagates and undoes it: the cells it decides, or -1 when it
+    // ends in a contradiction.
+    int64_t probe(size_t cell, int16_t value)
+    {
+        const uint64_t before = cellsDetermined();
+        TrailOpen();
+        PutBlock(int32_t(cell % size_t(clues_.width)), int32_t(cell / size_t(clues_.width)), value);
+        const bool consistent = contradiction_ == 0 && propagate();
+        const int64_t decided = int64_t(cellsDetermined() - before);
+        TrailUndo(nullptr);
+        contradiction_ = 0;
+        return consistent ? decided : -1;
+    }
+
+    enum class Choice { Branch, Forced, Dead, Stop };
+
+    // The branching cell is the first open cell in reading order: rows complete one after
+    // another, so a wrong choice meets its contradiction soon. It is probed both ways first: a
+    // value that contradicts decides the cell (written at once, undone with the node) without a
+    // branching; otherwise the value that decides more cells is tried first.
+    Choice choose(size_t& cell, int16_t& first)
+    {
+        if (overBudget())
+            return Choice::Stop;
+        cell = size_t(std::find(cells_.begin(), cells_.end(), int16_t(0)) - cells_.begin());
+        const int64_t black = probe(cell, -1);
+        const int64_t white = black < 0 ? 0 : probe(cell, 1);
+        if (black < 0 || white < 0) {
+            PutBlock(int32_t(cell % size_t(clues_.width)), int32_t(cell / size_t(clues_.width)), black < 0 ? 1 : -1);
+            return contradiction_ != 0 ? Choice::Dead : Choice::Forced;
+        }
+        first = black >= white ? -1 : 1;
+        return Choice::Branch;
     }
 
     void search(size_t depth)
     {
-        if (result_.solutions >= limit_ || !result_.finished)
+        if (stop())
             return;
-        if (!propagate())
-            return;
-        const auto open = std::find(cells_.begin(), cells_.end(), int16_t(0));
-        if (open == cells_.end()) {
-            // A complete grid counts only when it really matches the clues.
-            if (gridMatchesClues(cells_, clues_)) {
-                ++result_.solutions;
-                if (watch_)
-                    watch_->solutions.push_back(cells_);
+        size_t cell = 0;
+        int16_t first = -1;
+        for (;;) {
+            if (!propagate())
+                return;
+            if (std::find(cells_.begin(), cells_.end(), int16_t(0)) == cells_.end()) {
+                // A complete grid counts only when it really matches the clues.
+                if (gridMatchesClues(cells_, clues_)) {
+                    ++result_.solutions;
+                    if (watch_)
+                        watch_->solutions.push_back(cells_);
+                }
+                return;
             }
-            return;
+            const Choice choice = choose(cell, first);
+            if (choice == Choice::Dead || choice == Choice::Stop)
+                return;
+            if (choice == Choice::Branch)
+                break;
         }
         if (depth >= kMaxDepth || result_.nodes >= nodeBudget_) {
             result_.finished = false;
@@ -95,28 +160,18 @@ private:
             result_.finished = false;
             return;
         }
-        if (saved_.size() <= depth)
-            saved_.resize(depth + 1);
-        Saved& s = saved_[depth];
-        s.cells = cells_;
-        s.rowFlags = rowFlags_;
-        s.columnFlags = columnFlags_;
-        const size_t cell = size_t(open - cells_.begin());
-        for (int16_t value : {int16_t(-1), int16_t(1)}) {
-            std::copy(s.cells.begin(), s.cells.end(), cells_.begin());
-            std::copy(s.rowFlags.begin(), s.rowFlags.end(), rowFlags_.begin());
-            std::copy(s.columnFlags.begin(), s.columnFlags.end(), columnFlags_.begin());
+        for (int16_t value : {first, int16_t(-first)}) {
+            TrailOpen();
             contradiction_ = 0;
             PutBlock(int32_t(cell % size_t(clues_.width)), int32_t(cell / size_t(clues_.width)), value);
-            search(depth + 1);
-            if (result_.solutions >= limit_ || !result_.finished)
+            if (contradiction_ == 0)
+                search(depth + 1);
+            TrailUndo(nullptr);
+            contradiction_ = 0;
+            if (stop())
                 return;
         }
     }
-
-    struct Saved {
-        std::vector<int16_t> cells, rowFlags, columnFlags;
-    };
 
     DerivedClues clues_;
     int limit_;
@@ -124,19 +179,20 @@ private:
     SolutionCountWatch* watch_;
     std::vector<int16_t> cells_, shadow_, rows_, columns_, rowFlags_, columnFlags_;
     int32_t quiet_ = -1, changed_ = 0, contradiction_ = 0;
-    std::deque<Saved> saved_; // a deque: growing it keeps references to the outer levels valid
+    uint64_t workStart_ = 0;
+    uint64_t workLimit_ = 0;
     SolutionCount result_;
 };
 
 } // namespace
 
 SolutionCount countSolutions(const DerivedClues& clues, int limit, int64_t nodeBudget,
-                             const std::vector<int16_t>& start, SolutionCountWatch* watch)
+                             const std::vector<int16_t>& start, SolutionCountWatch* watch, uint64_t workLimit)
 {
     if (clues.width < 1 || clues.height < 1 || limit < 1)
         return {};
     Counter counter(clues, limit, nodeBudget, watch);
-    return counter.run(start);
+    return counter.run(start, workLimit);
 }
 
 } // namespace zem

@@ -1,7 +1,10 @@
-// A complete search that counts the solutions of clue lists (up to a limit), with the
-// engine's line techniques as propagation: it tells a puzzle with several solutions from
-// one that is unique but needs deeper reasoning than the verification's single-cell
-// trials. Used by zemsolve to explain a failed verification.
+// A complete search that counts the solutions of clue lists (up to a limit), with line logic
+// (the engine's techniques and the complete line pass) as propagation: it tells a puzzle with
+// several solutions from one that is unique but needs deeper reasoning than the
+// verification's single-cell trials. Each node probes its branching cell both ways first: a
+// value that contradicts decides the cell without a branching. Trials and branches are undone
+// from the solver's trail. Used by zemsolve and the drawing editor to explain a failed
+// verification.
 #pragma once
 
 #include "solving/clue_derivation.h"
@@ -16,7 +19,11 @@ struct SolutionCount {
     int solutions = 0;   // solutions found, at most the limit
     bool finished = false; // the search ended within its budget (solutions is exact up to the limit)
     int64_t nodes = 0;   // cells branched on
+    bool gaveUp = false; // unfinished because the work bound was reached
 };
+
+// The default bound on a count's work (cells of the lines the solver visits).
+constexpr uint64_t kCountWorkLimit = 1'500'000'000;
 
 // What a caller with a window may watch over a count: a stop asked every few nodes (return
 // false to stop; the count then ends unfinished) and the solutions found (height x width,
@@ -29,8 +36,10 @@ struct SolutionCountWatch {
 
 // Counts up to `limit` solutions, starting from `start` (cells known to be forced, -1 black,
 // 1 white, 0 unknown; empty = nothing known), branching on at most `nodeBudget` cells, so
-// that the answer does not depend on the machine's speed. Binds the engine to its own arrays.
+// that the answer does not depend on the machine's speed, and spending at most `workLimit`
+// (0: no bound). Binds the engine to its own arrays.
 SolutionCount countSolutions(const DerivedClues& clues, int limit, int64_t nodeBudget,
-                             const std::vector<int16_t>& start = {}, SolutionCountWatch* watch = nullptr);
+                             const std::vector<int16_t>& start = {}, SolutionCountWatch* watch = nullptr,
+                             uint64_t workLimit = kCountWorkLimit);
 
 } // namespace zem

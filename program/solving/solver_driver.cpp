@@ -15,6 +15,13 @@ constexpr Technique kTechniques[] = {
     MoreHalf, cYousoSu, cHashiKara, cTwoYou, cMaxElement, cMinElement, cNoMid, cMoreMoreHalf,
 };
 
+uint64_t workDone()
+{
+    ZemSolverStats stats;
+    GetSolverStats(&stats);
+    return stats.cellsVisited;
+}
+
 int64_t nowNanoseconds()
 {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -23,6 +30,17 @@ int64_t nowNanoseconds()
 }
 
 } // namespace
+
+void linePass(const int32_t* contradictionFlag)
+{
+    for (Technique technique : kTechniques) {
+        if (*contradictionFlag != 0)
+            return;
+        technique();
+    }
+    if (*contradictionFlag == 0)
+        cLineSolve();
+}
 
 // Phase 1: the scan of each BlackStep (index 0 unused).
 const SolverDriver::Scan SolverDriver::kBlackSteps[8] = {
@@ -72,6 +90,15 @@ void SolverDriver::reset()
     trials_ = 0;
     decisions_ = 0;
     callbackNanoseconds_ = 0;
+    gaveUp_ = false;
+    workStart_ = workDone();
+}
+
+bool SolverDriver::overBudget()
+{
+    if (!gaveUp_ && workLimit_ > 0 && workDone() - workStart_ > workLimit_)
+        gaveUp_ = true;
+    return gaveUp_;
 }
 
 void SolverDriver::techniquePass()
@@ -79,11 +106,7 @@ void SolverDriver::techniquePass()
     *a_.quietFlag = drawing_ ? 0 : -1;
     *a_.contradictionFlag = 0;
     *a_.changedFlag = 0;
-    for (Technique technique : kTechniques) {
-        if (*a_.contradictionFlag != 0)
-            break;
-        technique();
-    }
+    linePass(a_.contradictionFlag);
 }
 
 bool SolverDriver::allLinesComplete() const
@@ -128,16 +151,14 @@ bool SolverDriver::tryCell(int32_t x, int32_t y, int32_t value)
     for (;;) {
         *a_.changedFlag = 0;
         pump();
-        for (Technique technique : kTechniques) {
-            if (*a_.contradictionFlag != 0)
-                break;
-            technique();
-        }
+        linePass(a_.contradictionFlag);
         // The highlight stays: the decision's PutBlock redraws the cell.
         if (*a_.contradictionFlag != 0)
             return true;
         if (allLinesComplete())
             break; // a complete picture without contradiction proves nothing
+        if (overBudget())
+            break; // the search gives up; this trial proves nothing
         if (*a_.changedFlag != 0)
             continue;
         cShoukyoCheckReturn();
@@ -148,6 +169,12 @@ bool SolverDriver::tryCell(int32_t x, int32_t y, int32_t value)
     if (drawing_)
         cHairi(x, y, 0, 0);
     return false;
+}
+
+SolverDriver::SearchOutcome SolverDriver::giveUp()
+{
+    fail();
+    return SearchOutcome::Failed;
 }
 
 bool SolverDriver::lineOpen(bool rows, int32_t line) const
@@ -174,9 +201,11 @@ SolverDriver::TrialResult SolverDriver::trialAndDecision(int32_t cell, int32_t v
 {
     const int32_t x = cell % a_.width;
     const int32_t y = cell / a_.width;
+    // The trial's cells go on the trail and are undone from it: the cost is the cells the
+    // trial changed, not the grid. Cells left black by a consistent trial are marked.
+    TrailOpen();
     tryCell(x, y, value);
-    MotoMoto(impliedBlackMarks_.data(), a_.rowFlags, a_.rowShadowFlags, a_.columnFlags,
-             a_.columnShadowFlags);
+    TrailUndo(impliedBlackMarks_.data());
     if (*a_.contradictionFlag != 0) {
         decidedSinceReset_ = true;
         *a_.quietFlag = drawing_ ? 0 : -1;
@@ -218,6 +247,8 @@ SolverDriver::SearchOutcome SolverDriver::contradictionSearch()
                     pickCell(scan.rows, line, scan.pick, [&](int32_t c) { return cells[c] == 0; });
                 if (cell < 0 || impliedBlackMarks_[cell] != 0 || triedMarks_[cell] != 0)
                     continue;
+                if (overBudget())
+                    return giveUp();
                 if (trialAndDecision(cell, -1) == TrialResult::Decided)
                     return SearchOutcome::Decided;
                 tried = true; // on with the next step; the rest of this scan waits
@@ -246,6 +277,8 @@ SolverDriver::SearchOutcome SolverDriver::contradictionSearch()
                                                   [&](int32_t c) { return cells[c] == 0; });
                     if (cell < 0 || triedMarks_[cell] == 1)
                         continue;
+                    if (overBudget())
+                        return giveUp();
                     if (trialAndDecision(cell, 1) == TrialResult::Decided) {
                         whiteMode_ = mode % 4 + 1;
                         return SearchOutcome::Decided;
@@ -277,6 +310,8 @@ SolverDriver::SearchOutcome SolverDriver::contradictionSearch()
                         if (cell < 0)
                             continue;
                         scanDone_[0] = 1;
+                        if (overBudget())
+                            return giveUp();
                         if (trialAndDecision(cell, value) == TrialResult::Decided)
                             return SearchOutcome::Decided;
                     }

@@ -37,6 +37,10 @@ struct SearchMemory {
     int blackStep = 0; // 0 when the window is created; 1 ... 7 afterwards
 };
 
+// One pass of line logic: the eight techniques in their order, then the complete line pass
+// on the lines they left unchanged. Stops at a contradiction.
+void linePass(const int32_t* contradictionFlag);
+
 class SolverDriver {
 public:
     enum class SearchOutcome {
@@ -95,6 +99,13 @@ public:
     // wall-clock time.
     int64_t callbackNanoseconds() const { return callbackNanoseconds_; }
 
+    // Bound on the work of the search (cells of the lines the solver visits, counted from
+    // reset()); 0: none. Past it the search gives up: it fails as when no cell can be decided,
+    // and gaveUp() tells the two apart.
+    void setWorkLimit(uint64_t cells) { workLimit_ = cells; }
+    uint64_t workLimit() const { return workLimit_; }
+    bool gaveUp() const { return gaveUp_; }
+
     // Test hook: lets the search be entered at a chosen WhiteMode.
     void setWhiteModeForTest(int mode) { whiteMode_ = mode; }
 
@@ -118,6 +129,8 @@ private:
     template <typename Want>
     int32_t pickCell(bool rows, int32_t line, Pick pick, Want want) const;
     TrialResult trialAndDecision(int32_t cell, int32_t value);
+    bool overBudget();
+    SearchOutcome giveUp();
     void pump();
     void fail();
 
@@ -138,6 +151,15 @@ private:
     int64_t trials_ = 0;
     int64_t decisions_ = 0;
     int64_t callbackNanoseconds_ = 0;
+
+    uint64_t workLimit_ = kDefaultWorkLimit;
+    uint64_t workStart_ = 0;
+    bool gaveUp_ = false;
+
+public:
+    // The default bound: enough for every published puzzle that single-cell trials solve
+    // (they stay far below it), small enough that no input keeps the search busy for long.
+    static constexpr uint64_t kDefaultWorkLimit = 400'000'000;
 };
 
 } // namespace zem

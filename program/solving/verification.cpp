@@ -113,6 +113,7 @@ VerificationReport Verification::run()
     driver.setDrawing(options_.drawing);
     driver.setEventPump(eventPump_);
     driver.setFailureHandler(failureHandler_);
+    driver.setWorkLimit(options_.workLimit);
 
     const int64_t start = nowNanoseconds();
     int64_t hookNanoseconds = 0;
@@ -172,6 +173,7 @@ VerificationReport Verification::run()
     report.solverNanoseconds =
         nowNanoseconds() - start - hookNanoseconds - driver.callbackNanoseconds();
     report.trials = driver.trials();
+    report.gaveUp = report.verdict == VerificationVerdict::NotSolvable && driver.gaveUp();
     report.cellsByTrials = driver.decisions();
     int64_t decided = 0;
     for (int16_t v : grid_)

@@ -35,6 +35,7 @@ struct VerificationOptions {
     bool useContradiction = true; // trials allowed
     bool drawing = false;         // draw cells and the trial highlight (the window has bound a target)
     int32_t cellSize = 20;        // bound with the grid; matters only when drawing
+    uint64_t workLimit = SolverDriver::kDefaultWorkLimit; // bound on the search's work; 0: none
 };
 
 struct VerificationReport {
@@ -47,6 +48,8 @@ struct VerificationReport {
     // For a solved grid: whether every row and column of the final grid matches its clues
     // (checked independently of the engine).
     bool gridMatchesClues = false;
+    // NotSolvable because the search spent its bounded work, not because it ran out of cells.
+    bool gaveUp = false;
 };
 
 class Verification {

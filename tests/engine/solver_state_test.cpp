@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -297,10 +298,23 @@ TEST(SolverGridOps, PassesAllocateNothing)
         SolverGrid g = SolverGrid::fromPicture(size, size, pic);
         std::vector<int16_t> rowCopy(size), colCopy(size), marks(static_cast<size_t>(size) * size);
         ZeroInit(); // sizes the work arrays for these clue depths
+        TrailOpen(); // and the trail's room for one level
+        TrailUndo(nullptr);
         const long before = gAllocations.load();
         int passes = 0;
         while (!g.contradiction() && g.pass())
             ++passes;
+        cLineSolve();
+        // A trial on the first open cell, undone from the trail.
+        const auto open = std::find(g.cells().begin(), g.cells().end(), int16_t(0));
+        if (open != g.cells().end()) {
+            const int cell = int(open - g.cells().begin());
+            TrailOpen();
+            PutBlock(cell % size, cell / size, -1);
+            g.pass();
+            cLineSolve();
+            TrailUndo(marks.data());
+        }
         StokStok(g.rowFlags().data(), rowCopy.data(), g.columnFlags().data(), colCopy.data());
         cShoukyoCheckReturn();
         S_Hashi(0, 0);

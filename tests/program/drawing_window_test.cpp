@@ -117,6 +117,27 @@ TEST_F(DrawingWindowTest, PenPaintsBlackWithLeftAndWhiteWithRightOrMiddle)
     EXPECT_EQ(mono(0, 0), 0);
 }
 
+TEST_F(DrawingWindowTest, MiniatureViewFollowsThePenAndTheCommand)
+{
+    settings().writeTruth(Setting::MenuMini, true);
+    settings().writeNumber(Setting::MiniSize, 3);
+    open(10, 10);
+    QApplication::processEvents();
+    MiniView* mini = window->miniView();
+    ASSERT_NE(mini, nullptr);
+    EXPECT_TRUE(mini->isVisible());
+    auto pixel = [mini](int c, int r) {
+        const ZemDC* dc = mini->surface();
+        return dc->pixels[size_t(23 + r * 3 + 1) * size_t(dc->stride) + size_t(7 + c * 3 + 1)] & 0xFFFFFFu;
+    };
+    click(4, 2);
+    EXPECT_EQ(pixel(4, 2), 0u);
+    EXPECT_EQ(pixel(5, 2), 0xFFFFFFu);
+    window->runCommand(DrawCmd::MiniView);
+    EXPECT_FALSE(mini->isVisible());
+    EXPECT_FALSE(settings().readTruth(Setting::MenuMini, true));
+}
+
 TEST_F(DrawingWindowTest, DraggingOverBlackCellsChangesNothing)
 {
     open(10, 10);

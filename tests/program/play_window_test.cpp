@@ -265,6 +265,16 @@ TEST_F(PlayWindowTest, ExitCommandSkipsTheReturnQuestion)
     EXPECT_TRUE(window->playing());
 }
 
+TEST_F(PlayWindowTest, ExitRequestReachesTheQuestionWhileHiddenBehindAnEditor)
+{
+    // An editor hides the play window and asks it for the exit: the question must still come.
+    window->hide();
+    messages.answers = {2};
+    window->requestExit();
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages.back().text, QStringLiteral("「Zemlitta」を終了します。"));
+}
+
 TEST_F(PlayWindowTest, SaveWritesThePuzzleAndOpenTimerReadsItBack)
 {
     QTemporaryDir dir;

@@ -1,6 +1,7 @@
 // Soundness of the whole solver (engine techniques and driver) on many random pictures
 // with fixed seeds: every decided cell is forced by the clues, and "solved" comes only for
-// clues with exactly one solution.
+// clues with exactly one solution; line logic decides exactly what complete line solving
+// decides, so no trial is made where it suffices.
 #include "solving/verification.h"
 #include "solving/verification_input.h"
 #include "bench_puzzles.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 namespace zem {
@@ -34,6 +36,7 @@ bool checkPicture(const std::vector<int16_t>& picture, int w, int h, int limit, 
     const DerivedClues clues = test::cluesOf(picture, w, h);
     const test::SolutionCounter counter(clues, limit);
     EXPECT_GE(counter.count(), 1) << describe(clues, picture);
+    const std::vector<int16_t> lineLogic = test::lineLogicFixpoint(clues);
     for (bool trials : {false, true}) {
         Verification v(memory);
         v.setClues(clues);
@@ -47,6 +50,11 @@ bool checkPicture(const std::vector<int16_t>& picture, int w, int h, int limit, 
         }
         if (!trials) {
             EXPECT_EQ(r.trials, 0) << where;
+            // Line logic alone reaches exactly what complete line solving decides.
+            EXPECT_EQ(v.grid(), lineLogic) << where;
+        } else if (r.trials > 0) {
+            EXPECT_TRUE(std::find(lineLogic.begin(), lineLogic.end(), int16_t(0)) != lineLogic.end())
+                << "a trial where line logic suffices\n" << where;
         }
         // Every decided cell must agree with every solution found.
         for (const auto& solution : counter.solutions()) {

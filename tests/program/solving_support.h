@@ -5,6 +5,7 @@
 #include "solving/clue_derivation.h"
 
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -159,5 +160,82 @@ private:
     std::vector<uint64_t> chosen_;
     std::vector<std::vector<int8_t>> solutions_;
 };
+
+// What complete line logic alone decides (-1 black, 1 white, 0 open), found by enumerating
+// every arrangement of each line (lines up to 64 cells) until no line changes; empty when some
+// line has no arrangement left. Knows nothing of the engine.
+inline std::vector<int16_t> lineLogicFixpoint(const DerivedClues& d)
+{
+    const int w = d.width, h = d.height;
+    std::vector<int16_t> grid(size_t(w) * size_t(h), 0);
+    auto runsOf = [&](bool row, int line) {
+        std::vector<int> runs;
+        const int depth = row ? d.rowClueDepth : d.columnClueDepth;
+        for (int k = 0; k < depth; ++k)
+            if (int v = row ? rowClue(d, k, line) : columnClue(d, k, line))
+                runs.push_back(v);
+        return runs;
+    };
+    // Union of the black cells and of the white cells over every fitting arrangement.
+    auto settle = [](const std::vector<int>& runs, int n, uint64_t black, uint64_t white, uint64_t& canBlack,
+                     uint64_t& canWhite) {
+        const uint64_t all = n == 64 ? ~uint64_t(0) : (uint64_t(1) << n) - 1;
+        bool any = false;
+        std::function<void(size_t, int, uint64_t)> place = [&](size_t k, int from, uint64_t mask) {
+            if (k == runs.size()) {
+                if (mask & white || (black & ~mask))
+                    return;
+                any = true;
+                canBlack |= mask;
+                canWhite |= all & ~mask;
+                return;
+            }
+            for (int s = from; s + runs[k] <= n; ++s) {
+                const uint64_t block = ((uint64_t(1) << runs[k]) - 1) << s;
+                // Cells skipped before the block are white: none may be known black.
+                const uint64_t skipped = s > from ? ((uint64_t(1) << (s - from)) - 1) << from : 0;
+                if (black & skipped)
+                    break;
+                if (block & white)
+                    continue;
+                place(k + 1, s + runs[k] + 1, mask | block);
+            }
+        };
+        place(0, 0, 0);
+        return any;
+    };
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (int pass = 0; pass < 2; ++pass) {
+            const bool row = pass == 0;
+            const int lines = row ? h : w, n = row ? w : h;
+            for (int line = 0; line < lines; ++line) {
+                auto at = [&](int i) -> int16_t& {
+                    return row ? grid[size_t(line) * w + i] : grid[size_t(i) * w + line];
+                };
+                uint64_t black = 0, white = 0;
+                for (int i = 0; i < n; ++i) {
+                    if (at(i) == -1)
+                        black |= uint64_t(1) << i;
+                    else if (at(i) == 1)
+                        white |= uint64_t(1) << i;
+                }
+                uint64_t canBlack = 0, canWhite = 0;
+                if (!settle(runsOf(row, line), n, black, white, canBlack, canWhite))
+                    return {};
+                for (int i = 0; i < n; ++i) {
+                    if (at(i) != 0)
+                        continue;
+                    const bool b = (canBlack >> i) & 1, wh = (canWhite >> i) & 1;
+                    if (b != wh) {
+                        at(i) = b ? -1 : 1;
+                        changed = true;
+                    }
+                }
+            }
+        }
+    }
+    return grid;
+}
 
 } // namespace zem::test

@@ -4,10 +4,13 @@
 #pragma once
 
 #include "editors/clues/clue_entry_rules.h"
+#include "editors/dialogs/dialog_rules.h"
 
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+
+#include <QString>
 
 #include <optional>
 
@@ -24,6 +27,11 @@ struct ClueShape {
     int rowClueDepth = 0;
     int columnClueDepth = 0;
 };
+
+// The warning when no cell size lets the puzzle fit the screen.
+inline const QString kScreenTooSmall = QStringLiteral("画面サイズが狭いため、この大きさのパズルを開くことができません。");
+
+inline ClueShape ShapeOf(const PuzzleSize& s) { return {s.width, s.height, s.rowClueDepth, s.columnClueDepth}; }
 
 // The cell size for a shape on a work area of workWidth x workHeight pixels: 20 when the window
 // fits at 20, else the first of 20 ... 10 that fits (one pixel stricter in height), snapped to

@@ -119,6 +119,11 @@ private:
     bool leaving_ = false; // closing to the main menu or for the exit: no more questions
 };
 
+// The file dialogs the window uses unless told otherwise: a puzzle file to open, and the file
+// to save to (asks before overwriting).
+QString ChoosePuzzleToOpen(QWidget* owner, const QString& initial);
+QString ChoosePuzzleToSave(QWidget* owner, const QString& initial);
+
 // The play window's "既存のパズルを手入力": the size dialog in its full form; when the puzzle fits
 // the screen the model takes the size, AppMode becomes 2, `giveWay` hides the play window and the
 // editor opens. Returns the editor, or nullptr when the user cancelled or the size does not fit.

@@ -3,6 +3,7 @@
 
 #include "chrome/messages.h"
 #include "chrome/placement.h"
+#include "companions/mini_view.h"
 #include "editors/drawing/size_and_comment.h"
 #include "editors/drawing/tool_windows.h"
 #include "puzzle/puzzle_file.h"
@@ -36,7 +37,7 @@ DrawingMenuState DrawingWindow::menuState() const
     s.height = picture_.height();
     s.workArea = chrome::workArea();
     s.useContradiction = useContradiction_;
-    s.miniShown = settings().readTruth(Setting::MenuMini, SettingDefault::Mini);
+    s.miniShown = mini_ && mini_->isVisible();
     s.toolBoxShown = toolBoxShown_ && toolBox_ && toolBox_->isVisible();
     return s;
 }
@@ -90,8 +91,12 @@ void DrawingWindow::runCommand(int index)
         settings().writeTruth(Setting::MouseHairi, useContradiction_);
         break;
     case DrawCmd::MiniView: {
-        const bool shown = !settings().readTruth(Setting::MenuMini, SettingDefault::Mini);
+        const bool shown = !(mini_ && mini_->isVisible());
         settings().writeTruth(Setting::MenuMini, shown);
+        if (shown)
+            showMiniView();
+        else if (mini_)
+            mini_->hide();
         break;
     }
     case DrawCmd::ToolBox: toggleToolBox(); break;
@@ -233,6 +238,11 @@ void DrawingWindow::cmdSize()
     differing_.clear();
     if (applyScreenFit(choice.width, choice.height, 20)) {
         changed_ = true;
+        // An open miniature view is closed and reopened at the new size.
+        if (mini_ && mini_->isVisible()) {
+            mini_->hide();
+            showMiniView();
+        }
         showSatellites();
     }
 }

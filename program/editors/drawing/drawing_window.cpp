@@ -4,6 +4,8 @@
 #include "chrome/placement.h"
 #include "chrome/skin.h"
 #include "chrome/skin_tables.h"
+#include "companions/mini_view.h"
+#include "companions/companion_rules.h"
 #include "editors/drawing/tool_windows.h"
 #include "play/menu_bar.h"
 #include "play/popup_menu.h"
@@ -253,6 +255,7 @@ void DrawingWindow::showSatellites()
         toolBox_->placeBeside(geometry());
         toolBox_->show();
     }
+    showMiniView();
     if (colourMode_ && palette_ && !palette_->isVisible()) {
         palette_->placeBeside(geometry());
         palette_->show();
@@ -260,8 +263,70 @@ void DrawingWindow::showSatellites()
     activateWindow();
 }
 
+void DrawingWindow::showMiniView()
+{
+    if (!settings().readTruth(Setting::MenuMini, SettingDefault::Mini) || gridTooLarge_)
+        return;
+    if (!mini_) {
+        mini_ = new MiniView(this);
+        connect(mini_, &MiniView::closedByUser, this, [this] {
+            settings().writeTruth(Setting::MenuMini, false);
+            SetMenuEnabled();
+        });
+        connect(mini_, &MiniView::moved, this,
+                [this] { settings().writeWindowPosition(WindowPosition::MiniMouse, mini_->pos()); });
+    }
+    const int size = std::clamp(settings().readNumber(Setting::MiniSize, SettingDefault::MiniSize), 1, 8);
+    mini_->setCellSize(size, picture_.width(), picture_.height());
+    QPoint at(geometry().right() + 1, geometry().top());
+    if (const auto stored = settings().readWindowPosition(WindowPosition::MiniMouse))
+        at = *stored;
+    mini_->move(chrome::placeInWorkArea(QRect(at, mini_->size()), chrome::workArea()).topLeft());
+    paintMiniView();
+    mini_->show();
+}
+
+void DrawingWindow::paintMiniView()
+{
+    if (!mini_ || verifying_)
+        return;
+    if (!colourMode_) {
+        bindEngine();
+        mini_->paintPicture(true);
+        mini_->update();
+        return;
+    }
+    for (int r = 0; r < picture_.height(); ++r)
+        for (int c = 0; c < picture_.width(); ++c)
+            miniCell(c, r);
+    mini_->update();
+}
+
+void DrawingWindow::miniCell(int c, int r)
+{
+    if (!mini_ || verifying_)
+        return;
+    if (!colourMode_) {
+        mini_->block(c, r, picture_.mono(c, r) == -1);
+        return;
+    }
+    ZemDC* dc = mini_->surface();
+    QImage surface(reinterpret_cast<uchar*>(dc->pixels), dc->width, dc->height, dc->stride * 4, QImage::Format_RGB32);
+    const int s = mini_->cellSize();
+    const QRect target(companions::kMiniPictureOrigin.x() + c * s, companions::kMiniPictureOrigin.y() + r * s, s, s);
+    const int index = picture_.color(c, r);
+    QPainter p(&surface);
+    if (index <= 0 || index > 15)
+        p.fillRect(target, Qt::white);
+    else
+        p.drawImage(target, colourTileStrip(), QRect(companions::colourTileSource(index), QSize(s, s)));
+    mini_->update(target);
+}
+
 void DrawingWindow::hideSatellites()
 {
+    if (mini_)
+        mini_->hide();
     if (toolBox_)
         toolBox_->hide();
     if (palette_)
@@ -318,6 +383,10 @@ void DrawingWindow::Repaint()
             paintRangeRectangle();
     }
     canvas_->update();
+    if (mini_ && mini_->isVisible() && !verifying_) {
+        paintMiniView();
+        bindEngine();
+    }
 }
 
 void DrawingWindow::paintColourCell(int c, int r)
@@ -521,6 +590,7 @@ void DrawingWindow::penAt(int c, int r, int button)
         toolUndo_.makeUnavailable();
         paintColourCell(c, r);
         presentCell(c, r);
+        miniCell(c, r);
         return;
     }
     const int16_t value = button == 1 ? -1 : 0;
@@ -535,6 +605,7 @@ void DrawingWindow::penAt(int c, int r, int button)
     bindEngine();
     PutBlock2(c, r, value == -1 ? -1 : 1);
     presentCell(c, r);
+    miniCell(c, r);
 }
 
 void DrawingWindow::finishRange(int button)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "chrome/skinned_window.h"
+#include "companions/mini_view.h"
 #include "editors/drawing/drawing_picture.h"
 #include "editors/drawing/drawing_rules.h"
 #include "editors/drawing/drawing_tools.h"
@@ -93,6 +94,7 @@ public:
     const std::vector<uint8_t>& differingCells() const { return differing_; }
     DrawingToolBox* toolBox() const { return toolBox_; }
     DrawingPalette* palette() const { return palette_; }
+    MiniView* miniView() const { return mini_; }
     QString lastVerificationMessage() const { return lastVerificationMessage_; }
 
     // A test hook standing in for the user's answer to the edit pop-up (-1: show the pop-up).
@@ -131,6 +133,10 @@ private:
     void presentCell(int c, int r);
     void showSatellites();
     void hideSatellites();
+    // The miniature view (縮小図) beside the editor: opened while `Menu`\`Mini` is set.
+    void showMiniView();
+    void paintMiniView();
+    void miniCell(int c, int r);
 
     // Input.
     void penAt(int c, int r, int buttons);
@@ -164,6 +170,7 @@ private:
     QPointer<PopupMenu> popup_;
     DrawingToolBox* toolBox_ = nullptr;
     DrawingPalette* palette_ = nullptr;
+    QPointer<MiniView> mini_;
 
     QImage buffer_;
     ZemDC dc_{};

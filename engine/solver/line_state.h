@@ -1,0 +1,62 @@
+// What the solver remembers about the lines of the bound grid between exports: which lines
+// changed since they were last settled (the changed-line queue), the trail of cell changes that
+// a trial undoes, and the counters behind the solver statistics.
+#pragma once
+
+#include "solver/line.h"
+
+#include <cstdint>
+
+namespace zem::solver {
+
+// Where a determined cell came from, for the statistics (index into ZemSolverStats::cells).
+enum Source : int32_t {
+    kSourceCaller = 0, // PutBlock called by the program: trial cells, decisions, known cells
+    kSourceZeroInit = 1,
+    kSourceTechnique = 2, // + 0 ... 7 in the order of the eight techniques
+    kSourceComplete = 10,
+    kSourceRunCompletion = 11,
+};
+
+// Marks the export that is running, for the statistics; restores the outer one when it ends.
+class SourceScope {
+public:
+    explicit SourceScope(int32_t source);
+    ~SourceScope();
+    SourceScope(const SourceScope&) = delete;
+    SourceScope& operator=(const SourceScope&) = delete;
+
+private:
+    int32_t outer_;
+};
+
+// Brings the line state in step with the binding: a new binding makes every line pending.
+// Called from reserveWork; allocates only when the grid's shape grows.
+void syncLineState();
+// Every line pending again and counted as unchanged since the last complete pass (after a
+// wholesale change of the cells: ZeroInit, MotoMoto).
+void forgetLines();
+
+// Whether row / column `index` is still queued (changed since it was last settled).
+bool linePending(Axis axis, int32_t index);
+// Next queued row in [from, height) (or column in [from, width)); the end when there is none.
+int32_t nextPendingLine(Axis axis, int32_t from);
+// Whether the line changed since the last complete pass.
+bool lineChangedSinceComplete(Axis axis, int32_t index);
+// The complete pass has settled the line at its current cells.
+void settleLine(Axis axis, int32_t index);
+// Every queued line counts as seen by this complete pass.
+void endCompletePass();
+
+// Every cell write of the solver reports here (PutBlock and the run completion): the cell's
+// row and column are queued again and, inside a trial, the old value goes on the trail.
+void cellWritten(int32_t x, int32_t y, int16_t oldValue);
+// Writes a LineFlag (through the trail inside a trial).
+void writeLineFlag(Axis axis, int32_t index, int16_t value);
+
+// Counters.
+void countLineVisit(const Line& ln);
+void countCell();
+void countCompletePass();
+
+} // namespace zem::solver

@@ -1,0 +1,229 @@
+// The complete line pass against every arrangement of the clues, the changed-line queue that
+// lets passes skip settled lines, and the trail that undoes a trial.
+#include "solver_support.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+using namespace solvertest;
+
+namespace {
+
+std::string describe(const Clues& clues, const std::string& known)
+{
+    std::string s = "clues {";
+    for (size_t k = 0; k < clues.size(); ++k)
+        s += (k ? "," : "") + std::to_string(clues[k]);
+    return s + "} cells " + known;
+}
+
+// What every arrangement that fits the known cells agrees on ('#', 'x'), '.' where they
+// differ; empty when no arrangement fits.
+std::string forcedByEnumeration(const Clues& clues, const std::string& known)
+{
+    std::string agreed;
+    lineSolutions(clues, known, [&](const std::string& s) {
+        if (agreed.empty()) {
+            agreed = s;
+            return;
+        }
+        for (size_t i = 0; i < s.size(); ++i)
+            if (agreed[i] != s[i])
+                agreed[i] = '.';
+    });
+    return agreed;
+}
+
+// A random line with its clues and some of its cells known: mostly the line's own cells, now
+// and then a wrong one, so that some lines have no arrangement at all.
+struct RandomLine {
+    Clues clues;
+    std::string known;
+};
+
+RandomLine randomLine(std::mt19937& rng)
+{
+    std::uniform_int_distribution<int> length(1, 30);
+    const double shares[] = {0.25, 0.5, 0.75};
+    const int n = length(rng);
+    std::bernoulli_distribution black(shares[rng() % 3]);
+    std::vector<int8_t> truth(static_cast<size_t>(n));
+    for (auto& v : truth)
+        v = black(rng);
+    RandomLine line;
+    line.clues = cluesOfLine(truth);
+    // Few known cells on long lines with many arrangements would make enumeration slow.
+    std::bernoulli_distribution isKnown(n > 20 ? 0.35 : 0.2);
+    std::bernoulli_distribution wrong(0.04);
+    line.known.assign(static_cast<size_t>(n), '.');
+    for (int i = 0; i < n; ++i) {
+        if (!isKnown(rng))
+            continue;
+        const bool b = wrong(rng) ? !truth[size_t(i)] : truth[size_t(i)] != 0;
+        line.known[size_t(i)] = b ? '#' : 'x';
+    }
+    return line;
+}
+
+} // namespace
+
+TEST(SolverCompletePass, AgreesWithEveryArrangementOnRandomLines)
+{
+    std::mt19937 rng(2024);
+    int contradictions = 0, decided = 0;
+    for (int round = 0; round < 3000; ++round) {
+        const RandomLine line = randomLine(rng);
+        const std::string expected = forcedByEnumeration(line.clues, line.known);
+        const std::string what = describe(line.clues, line.known);
+        for (bool asRow : {true, false}) {
+            SolverGrid g = asRow ? SolverGrid::row(line.clues, line.known) : SolverGrid::column(line.clues, line.known);
+            cLineSolve();
+            const std::string got = asRow ? g.rowText(0) : g.columnText(0);
+            if (expected.empty()) {
+                EXPECT_NE(g.contradiction(), 0) << what << ": no arrangement fits";
+                continue;
+            }
+            ASSERT_EQ(g.contradiction(), 0) << what << ": an arrangement fits";
+            ASSERT_EQ(got, expected) << what << (asRow ? " (row)" : " (column)");
+            const bool full = expected.find('.') == std::string::npos;
+            EXPECT_EQ(asRow ? g.rowFlags()[0] : g.columnFlags()[0], full ? -1 : 0) << what;
+        }
+        contradictions += expected.empty();
+        decided += !expected.empty() && expected != line.known;
+    }
+    // The table must exercise both outcomes to mean anything.
+    EXPECT_GT(contradictions, 50);
+    EXPECT_GT(decided, 1000);
+}
+
+TEST(SolverCompletePass, FindsWhatTheTechniquesMissAndSkipsChangedLines)
+{
+    // Clues 2 1 1 on ".....#..x.": the black cell is the first 1 or the last 1, and either way
+    // the cell after it is white; the eight techniques do not see it.
+    SolverGrid g = SolverGrid::row({2, 1, 1}, ".....#..x.");
+    while (g.pass()) {
+    }
+    const std::string afterTechniques = g.rowText(0);
+    cLineSolve();
+    EXPECT_EQ(g.rowText(0), ".....#x.x.");
+    EXPECT_NE(afterTechniques, g.rowText(0)) << "the example should need the complete pass";
+
+    // A line the techniques changed since the last complete pass waits for the next one.
+    SolverGrid h = SolverGrid::row({1, 1}, "..#....");
+    cLineSolve(); // settles the row
+    PutBlock(6, 0, -1);
+    EXPECT_EQ(h.rowText(0), ".x#x..#");
+    cLineSolve(); // the row changed since: left for the techniques first
+    EXPECT_EQ(h.rowText(0), ".x#x..#");
+    cLineSolve(); // unchanged since the previous complete pass: settled now
+    EXPECT_EQ(h.rowText(0), "xx#xxx#");
+    EXPECT_EQ(h.rowFlags()[0], -1);
+}
+
+TEST(SolverCompletePass, APassAfterOneChangedCellVisitsItsTwoLines)
+{
+    std::mt19937 rng(11);
+    std::bernoulli_distribution black(0.5);
+    const int size = 40;
+    std::vector<int8_t> pic(static_cast<size_t>(size) * size);
+    for (auto& v : pic)
+        v = black(rng);
+    SolverGrid g = SolverGrid::fromPicture(size, size, pic);
+    ZeroInit();
+    do {
+        g.changed() = 0;
+        g.pass();
+        cLineSolve();
+    } while (g.changed() != 0 && g.contradiction() == 0);
+    ASSERT_EQ(g.contradiction(), 0);
+    // Each open cell in turn, set to its picture's value inside a trail: where the first
+    // technique then decides nothing, it has visited the cell's row and column and no other line.
+    int checked = 0;
+    for (int cell = 0; cell < size * size; ++cell) {
+        if (g.cells()[size_t(cell)] != 0)
+            continue;
+        TrailOpen();
+        PutBlock(cell % size, cell / size, pic[size_t(cell)] ? -1 : 1);
+        const auto before = g.cells();
+        ZemSolverStats start{}, end{};
+        GetSolverStats(&start);
+        MoreHalf();
+        GetSolverStats(&end);
+        if (g.cells() == before) {
+            EXPECT_EQ(end.linesVisited - start.linesVisited, 2u) << "cell " << cell;
+            ++checked;
+        }
+        TrailUndo(nullptr);
+        g.contradiction() = 0;
+    }
+    EXPECT_GT(checked, 10);
+}
+
+TEST(SolverTrail, UndoRestoresCellsFlagsAndQueueAcrossNestedTrials)
+{
+    std::mt19937 rng(3);
+    for (int round = 0; round < 40; ++round) {
+        const int w = 8 + round % 7, h = 9 + round % 5;
+        std::bernoulli_distribution black(0.45 + 0.01 * (round % 10));
+        std::vector<int8_t> pic(static_cast<size_t>(w) * h);
+        for (auto& v : pic)
+            v = black(rng);
+        SolverGrid g = SolverGrid::fromPicture(w, h, pic);
+        auto settle = [&] {
+            do {
+                g.changed() = 0;
+                g.pass();
+                if (g.contradiction() == 0)
+                    cLineSolve();
+            } while (g.changed() != 0 && g.contradiction() == 0);
+        };
+        ZeroInit();
+        settle();
+        const auto cells = g.cells();
+        const auto rowFlags = g.rowFlags();
+        const auto columnFlags = g.columnFlags();
+        std::vector<int> open;
+        for (size_t i = 0; i < cells.size(); ++i)
+            if (cells[i] == 0)
+                open.push_back(int(i));
+        if (open.size() < 2)
+            continue;
+        std::vector<int16_t> marks(cells.size(), 0);
+        TrailOpen();
+        PutBlock(open[0] % w, open[0] / w, -1);
+        settle();
+        const auto outerCells = g.cells();
+        const int32_t outerContradiction = g.contradiction();
+        if (outerContradiction == 0 && g.cells()[size_t(open[1])] == 0) {
+            TrailOpen();
+            EXPECT_EQ(TrailDepth(), 2);
+            PutBlock(open[1] % w, open[1] / w, 1);
+            settle();
+            g.contradiction() = 0;
+            TrailUndo(nullptr);
+            EXPECT_EQ(g.cells(), outerCells) << "round " << round << ": inner undo";
+        }
+        TrailUndo(marks.data());
+        EXPECT_EQ(TrailDepth(), 0);
+        EXPECT_EQ(g.cells(), cells) << "round " << round;
+        EXPECT_EQ(g.rowFlags(), rowFlags) << "round " << round;
+        EXPECT_EQ(g.columnFlags(), columnFlags) << "round " << round;
+        // Marks: the cells the consistent trial left black, and nothing else.
+        for (size_t i = 0; i < marks.size(); ++i)
+            EXPECT_EQ(marks[i], outerContradiction == 0 && cells[i] == 0 && outerCells[i] == -1 ? 1 : 0)
+                << "round " << round << " cell " << i;
+        // The queue is back as it was: the grid is settled, so a pass finds nothing.
+        g.contradiction() = 0;
+        ZemSolverStats before{}, after{};
+        GetSolverStats(&before);
+        g.changed() = 0;
+        g.pass();
+        cLineSolve();
+        GetSolverStats(&after);
+        EXPECT_EQ(g.changed(), 0) << "round " << round;
+        EXPECT_EQ(after.linesVisited, before.linesVisited) << "round " << round;
+    }
+}
+
