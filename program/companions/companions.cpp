@@ -5,12 +5,17 @@
 #include "companions/companion_rules.h"
 #include "companions/mini_view.h"
 #include "companions/toolbox.h"
+#include "chrome/file_dialogs.h"
+#include "chrome/messages.h"
+#include "pictures/bmp_export.h"
 #include "play/menu_rules.h"
 #include "play/menu_table.h"
 #include "play/play_window.h"
 #include "puzzle/puzzle_model.h"
 #include "puzzle/settings.h"
 #include "puzzle/startup.h"
+
+#include <QApplication>
 
 namespace zem {
 
@@ -376,9 +381,37 @@ bool Companions::companionCommand(int index)
         if (mini_ && companions::miniCanShrink(mini_->cellSize(), puzzle().width, MiniView::titleWidth()))
             resizeMini(-2);
         return true;
+    case Cmd::MiniExport:
+        exportMiniView();
+        return true;
     default:
-        return false; // the bitmap export belongs to the picture export
+        return false;
     }
+}
+
+void Companions::exportMiniView()
+{
+    if (!mini_)
+        return;
+    const PuzzleModel& m = puzzle();
+    const bool colours = m.colourPuzzle;
+    const QString proposed = proposedBmpPath(m.puzzlePath, colours, settings().readText(Setting::FileBMP, DefaultBmpFolder()));
+    const QString path = chooseFile(&window_, FileDialogKind::Save, QStringLiteral("BMPで書き出し"), proposed,
+                                    QStringLiteral("サムネイル画像 (*.bmp)"));
+    if (path.isEmpty())
+        return;
+    settings().writeText(Setting::FileBMP, path);
+    if (!path.right(3).toLower().endsWith(QStringLiteral("bmp"))) {
+        ShowWarning(QStringLiteral("拡張子は [bmp]でないといけません。"));
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    mini_->paintPicture(false);
+    const QRect area(7, 23, mini_->width() - 14, mini_->height() - 30);
+    QApplication::restoreOverrideCursor();
+    WriteBmp(path, mini_->image(), area, colours);
+    window_.activateWindow();
+    window_.setFocus();
 }
 
 } // namespace zem

@@ -60,6 +60,8 @@ private:
     void placeToolbox();
     void placeClueWindows();
     void resizeMini(int delta);
+    // "BMPで書き出し": the mini view's picture as a 16-colour BMP file.
+    void exportMiniView();
     void toggle(int index);
     void onToolboxButton(int button);
     QPoint placeOf(const WindowPositionKeys& keys, QPoint fallback) const;

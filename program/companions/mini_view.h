@@ -29,6 +29,8 @@ public:
     void block(int column, int row, bool black);
     // The surface the engine draws on (undo and redo draw their blocks here).
     ZemDC* surface() { return &dc_; }
+    // The retained picture (window coordinates; the picture area starts at (7, 23)).
+    const QImage& image() const { return surface_; }
 
 signals:
     // A right click inside the picture (no modal dialog open).

@@ -8,6 +8,7 @@
 #include "editors/drawing/drawing_launch.h"
 #include "menu/animated_menu_screen.h"
 #include "options/options_command.h"
+#include "pictures/finished_drawing.h"
 #include "play/engine_pictures.h"
 #include "play/help_window.h"
 #include "play/menu_bar.h"
@@ -260,6 +261,7 @@ void PlayWindow::runCommand(int index)
     case Cmd::TempSave: controller_->tempSave(); break;
     case Cmd::TempRestore: controller_->tempRestore(); break;
     case Cmd::Print: PrintOpenPuzzle(this); break;
+    case Cmd::ExportDrawing: ExportFinishedPuzzleAsDrawing(this); break;
     case Cmd::HallOfFame:
         ShowHallOfFame(startTick_, this);
         SetMenuEnabled(); // clearing the records changes what the menus offer

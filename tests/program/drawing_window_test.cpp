@@ -218,8 +218,9 @@ TEST_F(DrawingWindowTest, SavedPuzzleCarriesTheDerivedCluesAsANewPuzzle)
             click(0, 0);
             click(0, 0, 2); // changed, but all white
         }
+        const QString drawing = dir.filePath(QStringLiteral("drawn%1%2.mo3").arg(k.width).arg(k.draw));
         const QString path = dir.filePath(QStringLiteral("drawn%1%2.pz3").arg(k.width).arg(k.draw));
-        window->setSavePathForTest(path);
+        window->setSavePathForTest(drawing);
         window->runCommand(DrawCmd::Save);
         EXPECT_FALSE(window->drawingChanged());
         delete window;

@@ -34,7 +34,7 @@ constexpr Scale kDorian{0, 2, 3, 5, 7, 9, 10};
 constexpr Scale kMixolydian{0, 2, 4, 5, 7, 9, 10};
 constexpr Scale kLydian{0, 2, 4, 6, 7, 9, 11};
 
-struct Spec {
+struct Recipe {
     const char* name;
     Mood mood;
     uint32_t seed;
@@ -126,15 +126,15 @@ struct MelodyNote {
 
 // One two-bar phrase starting at `bar`, pitches walking the scale and landing on chord tones
 // at the start of each beat group.
-std::vector<MelodyNote> Phrase(const Spec& spec, int bar, int& position, Rng& rng)
+std::vector<MelodyNote> Phrase(const Recipe& recipe, int bar, int& position, Rng& rng)
 {
     std::vector<MelodyNote> out;
-    const auto& rhythms = Rhythms(spec.mood, spec.beats);
+    const auto& rhythms = Rhythms(recipe.mood, recipe.beats);
     for (int b = bar; b < bar + 2; ++b) {
         const Rhythm& r = rhythms[size_t(rng.below(int(rhythms.size())))];
-        const int chord = spec.chords[size_t(b)];
+        const int chord = recipe.chords[size_t(b)];
         for (const Step& s : r) {
-            const bool strong = s.at % 8 == 0 || (spec.beats == 3 && s.at % 4 == 0);
+            const bool strong = s.at % 8 == 0 || (recipe.beats == 3 && s.at % 4 == 0);
             int move = 0;
             const int roll = rng.below(100);
             if (roll < 40)
@@ -161,7 +161,7 @@ std::vector<MelodyNote> Phrase(const Spec& spec, int bar, int& position, Rng& rn
 }
 
 // The same rhythm and contour moved to other bars, strong notes fitted to the new chords.
-std::vector<MelodyNote> Vary(const Spec& spec, const std::vector<MelodyNote>& phrase, int toBar, Rng& rng)
+std::vector<MelodyNote> Vary(const Recipe& recipe, const std::vector<MelodyNote>& phrase, int toBar, Rng& rng)
 {
     std::vector<MelodyNote> out;
     const int fromBar = phrase.empty() ? 0 : phrase.front().bar;
@@ -169,38 +169,38 @@ std::vector<MelodyNote> Vary(const Spec& spec, const std::vector<MelodyNote>& ph
         n.bar = n.bar - fromBar + toBar;
         const bool strong = n.step.at % 8 == 0;
         if (strong)
-            n.position = NearestChordTone(n.position, spec.chords[size_t(n.bar)], rng);
+            n.position = NearestChordTone(n.position, recipe.chords[size_t(n.bar)], rng);
         out.push_back(n);
     }
     return out;
 }
 
-Piece Compose(const Spec& spec)
+Piece Compose(const Recipe& recipe)
 {
-    Rng rng(spec.seed);
-    const double sixteenth = 60.0 / spec.bpm / 4.0;
-    const int stepsPerBar = spec.beats * 4;
+    Rng rng(recipe.seed);
+    const double sixteenth = 60.0 / recipe.bpm / 4.0;
+    const int stepsPerBar = recipe.beats * 4;
     const double barTime = stepsPerBar * sixteenth;
     const double total = 8 * barTime;
-    const int leadBase = spec.root + 12;
+    const int leadBase = recipe.root + 12;
     std::vector<Note> notes;
 
     // ---- Melody: A A' B A'' with a cadence on the tonic.
     int position = 2 + rng.below(3);
-    std::vector<MelodyNote> a = Phrase(spec, 0, position, rng);
+    std::vector<MelodyNote> a = Phrase(recipe, 0, position, rng);
     std::vector<MelodyNote> melody = a;
-    for (const MelodyNote& n : Vary(spec, a, 2, rng))
+    for (const MelodyNote& n : Vary(recipe, a, 2, rng))
         melody.push_back(n);
-    for (const MelodyNote& n : Phrase(spec, 4, position, rng))
+    for (const MelodyNote& n : Phrase(recipe, 4, position, rng))
         melody.push_back(n);
-    std::vector<MelodyNote> last = Vary(spec, a, 6, rng);
+    std::vector<MelodyNote> last = Vary(recipe, a, 6, rng);
     // The last bar ends on the tonic, held, then a breath before the loop comes round.
     last.erase(std::remove_if(last.begin(), last.end(), [](const MelodyNote& n) { return n.bar == 7; }), last.end());
     last.push_back({7, {0, stepsPerBar - 4}, rng.chance(50) ? 7 : 0});
     for (const MelodyNote& n : last)
         melody.push_back(n);
 
-    const bool calm = spec.mood == Mood::Play;
+    const bool calm = recipe.mood == Mood::Play;
     const double leadVolume = calm ? 0.16 : 0.2;
     for (const MelodyNote& m : melody) {
         if (m.step.rest)
@@ -208,9 +208,9 @@ Piece Compose(const Spec& spec)
         Note n;
         n.start = m.bar * barTime + m.step.at * sixteenth;
         n.length = std::max(sixteenth * 0.8, m.step.length * sixteenth - 0.02);
-        n.freq = MidiToHz(leadBase + Pitch(spec.scale, m.position));
+        n.freq = MidiToHz(leadBase + Pitch(recipe.scale, m.position));
         n.wave = Wave::Pulse;
-        n.duty = spec.leadDuty;
+        n.duty = recipe.leadDuty;
         n.volume = leadVolume;
         n.attack = calm ? 0.02 : 0.006;
         n.decay = 0.12;
@@ -227,14 +227,14 @@ Piece Compose(const Spec& spec)
 
     // ---- Harmony: arpeggios (bright moods) or held chords (calm).
     for (int bar = 0; bar < 8; ++bar) {
-        const auto chord = Chord(spec.chords[size_t(bar)]);
+        const auto chord = Chord(recipe.chords[size_t(bar)]);
         const double barStart = bar * barTime;
-        if (spec.pad) {
+        if (recipe.pad) {
             for (int k = 0; k < 3; ++k) {
                 Note n;
                 n.start = barStart;
                 n.length = barTime - 0.05;
-                n.freq = MidiToHz(spec.root + Pitch(spec.scale, chord[size_t(k)]));
+                n.freq = MidiToHz(recipe.root + Pitch(recipe.scale, chord[size_t(k)]));
                 n.wave = Wave::Triangle;
                 n.volume = 0.055;
                 n.attack = 0.25;
@@ -252,7 +252,7 @@ Piece Compose(const Spec& spec)
                 Note n;
                 n.start = barStart + s * sixteenth;
                 n.length = sixteenth * every * 0.6;
-                n.freq = MidiToHz(spec.root + Pitch(spec.scale, pos));
+                n.freq = MidiToHz(recipe.root + Pitch(recipe.scale, pos));
                 n.wave = Wave::Pulse;
                 n.duty = 0.125;
                 n.volume = calm ? 0.045 : 0.06;
@@ -267,9 +267,9 @@ Piece Compose(const Spec& spec)
 
     // ---- Bass on the stepped triangle.
     for (int bar = 0; bar < 8; ++bar) {
-        const int degree = spec.chords[size_t(bar)];
+        const int degree = recipe.chords[size_t(bar)];
         const double barStart = bar * barTime;
-        const int rootNote = spec.root - 24 + Pitch(spec.scale, degree);
+        const int rootNote = recipe.root - 24 + Pitch(recipe.scale, degree);
         auto bass = [&](double at, double len, int semis) {
             Note n;
             n.start = barStart + at;
@@ -283,17 +283,17 @@ Piece Compose(const Spec& spec)
             n.release = 0.05;
             notes.push_back(n);
         };
-        const int fifth = Pitch(spec.scale, degree + 4) - Pitch(spec.scale, degree);
-        if (spec.mood == Mood::Play) {
-            const double half = barTime / (spec.beats == 3 ? 1.0 : 2.0);
+        const int fifth = Pitch(recipe.scale, degree + 4) - Pitch(recipe.scale, degree);
+        if (recipe.mood == Mood::Play) {
+            const double half = barTime / (recipe.beats == 3 ? 1.0 : 2.0);
             bass(0, half - 0.04, 0);
-            if (spec.beats == 4)
+            if (recipe.beats == 4)
                 bass(half, half - 0.04, fifth);
-        } else if (spec.mood == Mood::Title) {
-            for (int e = 0; e < spec.beats * 2; ++e)
+        } else if (recipe.mood == Mood::Title) {
+            for (int e = 0; e < recipe.beats * 2; ++e)
                 bass(e * 2 * sixteenth, 1.6 * sixteenth, e % 4 == 2 ? fifth : 0);
         } else {
-            for (int e = 0; e < spec.beats * 2; ++e)
+            for (int e = 0; e < recipe.beats * 2; ++e)
                 bass(e * 2 * sixteenth, 1.5 * sixteenth, e % 2 ? 12 : 0);
         }
     }
@@ -328,24 +328,24 @@ Piece Compose(const Spec& spec)
     };
     for (int bar = 0; bar < 8; ++bar) {
         const double barStart = bar * barTime;
-        for (int beat = 0; beat < spec.beats; ++beat) {
+        for (int beat = 0; beat < recipe.beats; ++beat) {
             const double at = barStart + beat * 4 * sixteenth;
-            switch (spec.mood) {
+            switch (recipe.mood) {
             case Mood::Play:
                 // Only a soft shaker on the off-beats.
                 noise(at + 2 * sixteenth, 0.03, 9000, 0.025);
                 break;
             case Mood::Title:
-                if (beat == 0 || (spec.beats == 4 && beat == 2))
+                if (beat == 0 || (recipe.beats == 4 && beat == 2))
                     kick(at, 0.32);
-                if ((spec.beats == 4 && beat % 2 == 1) || (spec.beats == 3 && beat > 0))
+                if ((recipe.beats == 4 && beat % 2 == 1) || (recipe.beats == 3 && beat > 0))
                     noise(at, 0.09, 4000, 0.09);
                 noise(at + 2 * sixteenth, 0.025, 11000, 0.035);
                 break;
             case Mood::End:
-                if (beat == 0 || (spec.beats == 4 && beat == 2))
+                if (beat == 0 || (recipe.beats == 4 && beat == 2))
                     kick(at, 0.34);
-                if ((spec.beats == 4 && beat % 2 == 1) || (spec.beats == 3 && beat > 0))
+                if ((recipe.beats == 4 && beat % 2 == 1) || (recipe.beats == 3 && beat > 0))
                     noise(at, 0.1, 4500, 0.1);
                 for (int h = 0; h < 4; ++h)
                     noise(at + h * sixteenth, 0.02, 12000, h % 2 ? 0.03 : 0.045);
@@ -354,17 +354,17 @@ Piece Compose(const Spec& spec)
         }
     }
 
-    Piece piece{spec.name, spec.mood, Render(notes, total, true)};
-    const double lowPass = calm ? 3200 : spec.mood == Mood::Title ? 6000 : 7000;
+    Piece piece{recipe.name, recipe.mood, Render(notes, total, true)};
+    const double lowPass = calm ? 3200 : recipe.mood == Mood::Title ? 6000 : 7000;
     const double peak = calm ? 0.36 : 0.5;
     Finish(piece.buffer, lowPass, peak);
     return piece;
 }
 
 // Keys, modes, progressions and tempi of every loop.
-const std::vector<Spec>& Specs()
+const std::vector<Recipe>& Recipes()
 {
-    static const std::vector<Spec> specs = {
+    static const std::vector<Recipe> recipes = {
         {"title01", Mood::Title, 101, 120, 60, kMajor, {0, 4, 5, 3, 0, 4, 5, 3}, 4, 0.25, false},
         {"title02", Mood::Title, 102, 112, 65, kMajor, {0, 5, 3, 4, 0, 5, 3, 4}, 4, 0.5, false},
         {"title03", Mood::Title, 103, 126, 67, kMixolydian, {0, 6, 3, 0, 0, 6, 3, 4}, 4, 0.25, false},
@@ -385,7 +385,7 @@ const std::vector<Spec>& Specs()
         {"end05", Mood::End, 305, 138, 62, kMixolydian, {0, 6, 3, 4, 0, 6, 3, 0}, 4, 0.5, false},
         {"end06", Mood::End, 306, 168, 65, kMajor, {0, 3, 4, 0, 0, 3, 4, 0}, 3, 0.25, false},
     };
-    return specs;
+    return recipes;
 }
 
 Note Blip(double start, double length, double freq, double freqEnd, double duty, double volume)
@@ -417,8 +417,8 @@ Effect MakeEffect(const std::string& name, std::vector<Note> notes, double secon
 std::vector<Piece> ComposeLoops()
 {
     std::vector<Piece> out;
-    for (const Spec& spec : Specs())
-        out.push_back(Compose(spec));
+    for (const Recipe& recipe : Recipes())
+        out.push_back(Compose(recipe));
     return out;
 }
 

@@ -1,4 +1,4 @@
-// The drawing editor's commands: menus 5 ... 7, saving, and leaving the window.
+// The drawing editor's commands: menus 5 ... 7 and leaving the window.
 #include "editors/drawing/drawing_window.h"
 
 #include "chrome/messages.h"
@@ -14,7 +14,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFileDialog>
 #include <QMimeData>
 #include <QRegularExpression>
 
@@ -56,6 +55,9 @@ void DrawingWindow::runCommand(int index)
         return;
     switch (index) {
     case DrawCmd::New: colourMode_ ? cmdClearColours() : cmdNew(); break;
+    case DrawCmd::Open: cmdOpen(); break;
+    case DrawCmd::ImportPicture: cmdImportPicture(); break;
+    case DrawCmd::PastePicture: cmdPastePicture(); break;
     case DrawCmd::Save: save(puzzle().puzzlePath.isEmpty()); break;
     case DrawCmd::SaveAs: save(true); break;
     case DrawCmd::ReturnToMenu:
@@ -145,64 +147,6 @@ void DrawingWindow::quitProgram()
     leaving_ = true;
     hideSatellites();
     close();
-}
-
-// ---------------------------------------------------------------------------------------------
-// Saving
-
-bool DrawingWindow::save(bool askName)
-{
-    PuzzleModel& m = puzzle();
-    QString path = m.puzzlePath;
-    if (askName || path.isEmpty()) {
-        if (!savePathForTest_.isEmpty()) {
-            path = savePathForTest_;
-        } else {
-            chrome::ModalDialogScope modal;
-            const QString start = path.isEmpty() ? PuzzleFolder() : path;
-            path = QFileDialog::getSaveFileName(this, QStringLiteral("名前を付けてパズルの保存"), start,
-                                                QStringLiteral("パズルファイル (*.pz3)"));
-        }
-        if (path.isEmpty())
-            return false;
-        if (!path.endsWith(QStringLiteral(".pz3"), Qt::CaseInsensitive))
-            path += QStringLiteral(".pz3");
-    }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    // The clues of the picture, then a new puzzle file beside the drawing.
-    const DerivedClues clues = deriveClues(picture_.monoData(), picture_.width(), picture_.height());
-    m.width = clues.width;
-    m.height = clues.height;
-    m.rowClueDepth = clues.rowClueDepth;
-    m.columnClueDepth = clues.columnClueDepth;
-    m.rowClues = clues.rowClues;
-    m.columnClues = clues.columnClues;
-    m.cellGrid.assign(m.gridSize(), 0);
-    m.solutionGrid.assign(m.gridSize(), 0);
-    m.rowClueMarks.assign(size_t(m.height) * m.rowClueDepth, 0);
-    m.columnClueMarks.assign(size_t(m.columnClueDepth) * m.width, 0);
-    m.ClearHallOfFame();
-    m.elapsedTime = 0;
-    m.finishedView = false;
-    PuzzleWriteArgs args;
-    args.isNew = true;
-    args.cells = GridRef(picture_.monoData(), DrawingPicture::kStride);
-    args.solution = GridRef(picture_.colorData(), DrawingPicture::kStride);
-    args.level = m.level;
-    args.authorIsMaker = m.authorIsMaker;
-    args.startTick = TickCount();
-    args.playerNumber = -1;
-    const QString puzzlePath = path.left(path.size() - 3) + QStringLiteral("pz3");
-    const bool ok = WritePuzzle(puzzlePath, args);
-    QApplication::restoreOverrideCursor();
-    if (!ok)
-        return false;
-    m.puzzlePath = path;
-    settings().writeText(Setting::FileMouseSave, path);
-    changed_ = false;
-    if (editState_ == 0)
-        setTitleText(editorTitle(m.hintComment, colourMode_));
-    return true;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -84,6 +84,7 @@ void DrawingCanvas::mouseReleaseEvent(QMouseEvent* e)
 DrawingWindow::DrawingWindow(QWidget* parent) : chrome::SkinnedWindow(Kind::Main, parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    setAcceptDrops(true); // drawing files and pictures dropped on the window (drawing_import.cpp)
     chrome::registerMainWindow(chrome::MainWindowRole::DrawingEditor, this);
     canvas_ = new DrawingCanvas(this);
     connect(canvas_, &DrawingCanvas::pressed, this, &DrawingWindow::pressAt);

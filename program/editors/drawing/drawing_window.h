@@ -14,11 +14,14 @@
 #include <QImage>
 #include <QPointer>
 
+class QTimer;
+
 #include <functional>
 #include <memory>
 
 namespace zem {
 
+class PicturePreview;
 class PlayMenuBar;
 class PopupMenu;
 class DrawingToolBox;
@@ -101,6 +104,10 @@ public:
     void setEditChoiceForTest(int entry) { editChoiceForTest_ = entry; }
     // Whether the save dialog may be shown (tests give a path instead).
     void setSavePathForTest(const QString& path) { savePathForTest_ = path; }
+    // Stands in for the user in the picture-import dialog: returns QDialog::Accepted or Rejected.
+    void setPreviewAnswerForTest(std::function<int(PicturePreview&)> answer) { previewAnswerForTest_ = std::move(answer); }
+    // The drop timer (Timer2) while a dropped file waits to be opened.
+    bool dropPending() const;
 
 signals:
     void titleTextChanged();
@@ -113,6 +120,9 @@ protected:
     void showEvent(QShowEvent*) override;
     void changeEvent(QEvent*) override;
     void onShadeChanged(bool rolledUp) override;
+    void dragEnterEvent(QDragEnterEvent*) override;
+    void dragMoveEvent(QDragMoveEvent*) override;
+    void dropEvent(QDropEvent*) override;
 
 private:
     friend class DrawingVerificationRun;
@@ -152,6 +162,14 @@ private:
     bool leaveCheck();
     void quitProgram();
     bool save(bool askName);
+    void cmdOpen();
+    // Loads a drawing file; on any failure (reported) the editor keeps what it had.
+    bool loadDrawing(const QString& path);
+    void cmdImportPicture();
+    void cmdPastePicture();
+    // The import dialog on a loaded picture; on OK the picture becomes the drawing.
+    bool importPicture(const QImage& picture, const QString& title);
+    void openDropped();
     void cmdNew();
     void cmdClearColours();
     void cmdSize();
@@ -203,6 +221,9 @@ private:
     int rangeButton_ = 1;
     int editChoiceForTest_ = -1;
     QString savePathForTest_;
+    std::function<int(PicturePreview&)> previewAnswerForTest_;
+    QTimer* timer2_ = nullptr; // opens a dropped file once the drop has ended
+    QString droppedPath_;
 
     // Verification: the solver's flags (bound with the editor's table), its search memory,
     // the run in progress, and the cells of a second solution shown until the next edit.

@@ -1,0 +1,25 @@
+// The common file-open and file-save dialogs, counted as modal dialogs while they are open.
+// Tests install a chooser that answers in place of the user.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace zem {
+
+enum class FileDialogKind { Open, Save };
+
+// Returns the chosen path, or an empty string when the user cancelled. `filter` uses Qt's form
+// ("サムネイル画像 (*.bmp)"); the save dialog asks before overwriting.
+QString chooseFile(QWidget* owner, FileDialogKind kind, const QString& title, const QString& initial,
+                   const QString& filter);
+
+// Replaces the dialogs (an empty function restores them). The chooser gets the kind, the initial
+// path and the filter.
+using FileChooser = std::function<QString(FileDialogKind, const QString& initial, const QString& filter)>;
+void setFileChooserForTest(FileChooser chooser);
+
+} // namespace zem
