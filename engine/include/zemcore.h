@@ -308,6 +308,12 @@ ZEMAPI void ResetSolverStats(void);
 typedef void (*ZemPresentCallback)(void* user, int32_t x, int32_t y, int32_t width, int32_t height);
 ZEMAPI void ZemSetPresentCallback(ZemPresentCallback callback, void* user);
 
+/* The same for work that draws scattered areas (the completion effects): one call per frame
+ * with `count` areas as x, y, width, height quadruples, so the program repaints them together.
+ * Without it those areas go to the single-area callback one by one. NULL switches it off. */
+typedef void (*ZemPresentAreasCallback)(void* user, const int32_t* areas, int32_t count);
+ZEMAPI void ZemSetPresentAreasCallback(ZemPresentAreasCallback callback, void* user);
+
 /* The clock behind those waits, in milliseconds: `now` reads it, `sleepUntil` returns at (or
  * after) the moment. Tests install a virtual clock that jumps to each moment; NULL for either
  * puts the real clock back. */

@@ -4,6 +4,7 @@
 #include "render/present.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace zem::effects {
 
@@ -32,18 +33,53 @@ Canvas::Canvas()
 {
 }
 
+namespace {
+int64_t areaOf(int32_t left, int32_t top, int32_t right, int32_t bottom)
+{
+    return int64_t(right - left) * int64_t(bottom - top);
+}
+} // namespace
+
 void Canvas::touch(int32_t x, int32_t y, int32_t w, int32_t h)
 {
     if (w <= 0 || h <= 0)
         return;
-    if (right_ <= left_ || bottom_ <= top_) {
-        left_ = x, top_ = y, right_ = x + w, bottom_ = y + h;
+    const Area r{x, y, x + w, y + h};
+    const auto join = [&r](Area& a) {
+        a = {std::min(a.left, r.left), std::min(a.top, r.top), std::max(a.right, r.right), std::max(a.bottom, r.bottom)};
+    };
+    // Joins a rectangle it overlaps or touches (cells one grid line apart count as touching);
+    // the one joined last first, as effects mostly draw next to what they just drew.
+    const auto near = [&r](const Area& a) {
+        return r.left <= a.right + 1 && a.left <= r.right + 1 && r.top <= a.bottom + 1 && a.top <= r.bottom + 1;
+    };
+    if (lastArea_ < areaCount_ && near(areas_[lastArea_])) {
+        join(areas_[lastArea_]);
         return;
     }
-    left_ = std::min(left_, x);
-    top_ = std::min(top_, y);
-    right_ = std::max(right_, x + w);
-    bottom_ = std::max(bottom_, y + h);
+    for (int32_t i = 0; i < areaCount_; ++i)
+        if (near(areas_[i])) {
+            join(areas_[i]);
+            lastArea_ = i;
+            return;
+        }
+    if (areaCount_ < kMaxAreas) {
+        lastArea_ = areaCount_;
+        areas_[areaCount_++] = r;
+        return;
+    }
+    int32_t best = 0;
+    int64_t bestGrowth = INT64_MAX;
+    for (int32_t i = 0; i < areaCount_; ++i) {
+        const Area& a = areas_[i];
+        const int64_t growth = areaOf(std::min(a.left, r.left), std::min(a.top, r.top), std::max(a.right, r.right),
+                                      std::max(a.bottom, r.bottom)) -
+                               areaOf(a.left, a.top, a.right, a.bottom);
+        if (growth < bestGrowth)
+            bestGrowth = growth, best = i;
+    }
+    join(areas_[best]);
+    lastArea_ = best;
 }
 
 void Canvas::touchCell(int32_t column, int32_t row)
@@ -79,16 +115,37 @@ double Canvas::now() { return frameNowMs(); }
 
 void Canvas::show()
 {
-    if (right_ > left_ && bottom_ > top_) {
-        // Only the part inside the target is handed on.
-        const ZemDC* target = binding().drawTarget;
-        const int32_t l = std::max(left_, 0), t = std::max(top_, 0);
-        const int32_t r = target ? std::min(right_, target->width) : right_;
-        const int32_t btm = target ? std::min(bottom_, target->height) : bottom_;
-        if (r > l && btm > t)
-            present(l, t, r - l, btm - t);
+    // Only the parts inside the target are handed on.
+    const ZemDC* target = binding().drawTarget;
+    int32_t quads[4 * kMaxAreas];
+    int32_t count = 0;
+    for (int32_t i = 0; i < areaCount_; ++i) {
+        const Area& a = areas_[i];
+        const int32_t l = std::max(a.left, 0), t = std::max(a.top, 0);
+        const int32_t r = target ? std::min(a.right, target->width) : a.right;
+        const int32_t b = target ? std::min(a.bottom, target->height) : a.bottom;
+        if (r > l && b > t) {
+            quads[4 * count] = l, quads[4 * count + 1] = t, quads[4 * count + 2] = r - l, quads[4 * count + 3] = b - t;
+            ++count;
+        }
     }
-    left_ = top_ = right_ = bottom_ = 0;
+    areaCount_ = 0;
+    lastArea_ = 0;
+    // Rectangles joined after the list filled may overlap; when they add up to more than
+    // their bounding box, the box is cheaper to show.
+    int64_t sum = 0;
+    int32_t l = INT32_MAX, t = INT32_MAX, r = INT32_MIN, b = INT32_MIN;
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t* q = quads + 4 * i;
+        sum += int64_t(q[2]) * q[3];
+        l = std::min(l, q[0]), t = std::min(t, q[1]);
+        r = std::max(r, q[0] + q[2]), b = std::max(b, q[1] + q[3]);
+    }
+    if (count > 1 && sum >= areaOf(l, t, r, b)) {
+        quads[0] = l, quads[1] = t, quads[2] = r - l, quads[3] = b - t;
+        count = 1;
+    }
+    presentAreas(quads, count);
 }
 
 void Canvas::showBefore(int32_t waitMs)

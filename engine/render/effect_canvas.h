@@ -59,8 +59,17 @@ private:
     double lastShown_ = -1e300;
     int16_t* cells_;
     int32_t width_, height_;
-    // Bounding box of what was drawn since the last frame; empty when right > left fails.
-    int32_t left_ = 0, top_ = 0, right_ = 0, bottom_ = 0;
+    // What was drawn since the last frame, as a few rectangles: an area next to or over one
+    // of them joins it, so rows and blocks of cells stay one rectangle, while scattered cells
+    // (the random dissolve) are shown by themselves instead of by their bounding box. When
+    // the list is full a new area joins the rectangle it enlarges least.
+    struct Area {
+        int32_t left, top, right, bottom;
+    };
+    static constexpr int kMaxAreas = 64;
+    Area areas_[kMaxAreas];
+    int32_t areaCount_ = 0;
+    int32_t lastArea_ = 0;
 };
 
 // The library's own generator for the random dissolve: a 32-bit linear congruential state that

@@ -8,6 +8,8 @@ namespace {
 
 ZemPresentCallback g_callback = nullptr;
 void* g_user = nullptr;
+ZemPresentAreasCallback g_areasCallback = nullptr;
+void* g_areasUser = nullptr;
 bool g_sleepEnabled = true;
 
 class SteadyClock final : public zem::FrameClock {
@@ -47,6 +49,12 @@ extern "C" ZEMAPI void ZemSetPresentCallback(ZemPresentCallback callback, void* 
     g_user = user;
 }
 
+extern "C" ZEMAPI void ZemSetPresentAreasCallback(ZemPresentAreasCallback callback, void* user)
+{
+    g_areasCallback = callback;
+    g_areasUser = user;
+}
+
 extern "C" ZEMAPI void ZemSetFrameClock(ZemClockNow now, ZemClockSleepUntil sleepUntil, void* user)
 {
     g_callbackClock.now = now;
@@ -61,6 +69,18 @@ void present(int32_t x, int32_t y, int32_t width, int32_t height)
 {
     if (g_callback)
         g_callback(g_user, x, y, width, height);
+}
+
+void presentAreas(const int32_t* areas, int32_t count)
+{
+    if (count <= 0)
+        return;
+    if (g_areasCallback) {
+        g_areasCallback(g_areasUser, areas, count);
+        return;
+    }
+    for (int32_t i = 0; i < count; ++i)
+        present(areas[4 * i], areas[4 * i + 1], areas[4 * i + 2], areas[4 * i + 3]);
 }
 
 void present()

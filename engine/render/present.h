@@ -10,6 +10,8 @@ namespace zem {
 // Hands the whole DrawTarget (or an area of it) to the program's present callback, if any.
 void present();
 void present(int32_t x, int32_t y, int32_t width, int32_t height);
+// Hands several areas (x, y, width, height quadruples) on as one frame.
+void presentAreas(const int32_t* areas, int32_t count);
 
 // Presents, then sleeps for ms milliseconds.
 void sleepMs(int32_t ms);

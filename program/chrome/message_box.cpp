@@ -2,6 +2,7 @@
 
 #include "chrome/fonts.h"
 #include "chrome/placement.h"
+#include "chrome/qt_texts.h"
 #include "chrome/skin.h"
 #include "chrome/vel_button.h"
 
@@ -158,6 +159,7 @@ void installChrome()
 {
     static SkinnedMessagePresenter presenter;
     installJapaneseFonts();
+    installQtJapaneseTexts();
     setMessagePresenter(&presenter);
 }
 

@@ -8,6 +8,7 @@
 #include "zemcore.h"
 
 #include <QApplication>
+#include <QRegion>
 #include <QCursor>
 #include <QThread>
 
@@ -90,6 +91,15 @@ void presentOnArea(void* user, int32_t x, int32_t y, int32_t width, int32_t heig
     static_cast<PlayArea*>(user)->repaint(x, y, width, height);
 }
 
+// A frame of scattered areas is repainted in one go.
+void presentAreasOnArea(void* user, const int32_t* areas, int32_t count)
+{
+    QRegion region;
+    for (int32_t i = 0; i < count; ++i)
+        region += QRect(areas[4 * i], areas[4 * i + 1], areas[4 * i + 2], areas[4 * i + 3]);
+    static_cast<PlayArea*>(user)->repaint(region);
+}
+
 } // namespace
 
 void RunCompletionEffects(PlayWindow& window, const std::function<float()>& random)
@@ -107,8 +117,10 @@ void RunCompletionEffects(PlayWindow& window, const std::function<float()>& rand
     PlayArea* area = window.drawingArea();
     area->repaint();
     ZemSetPresentCallback(presentOnArea, area);
+    ZemSetPresentAreasCallback(presentAreasOnArea, area);
     for (CompletionEffect effect : ChooseCompletionEffects(m.width, m.height, random))
         PlayCompletionEffect(effect);
+    ZemSetPresentAreasCallback(nullptr, nullptr);
     ZemSetPresentCallback(nullptr, nullptr);
 
     PlayServices& services = window.services();

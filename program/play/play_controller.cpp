@@ -346,6 +346,7 @@ void PlayController::wait(int ms)
 
 void PlayController::complete(int elapsedMs)
 {
+    completing_ = true;
     PuzzleModel& m = puzzle();
     PlayServices& services = window_.services();
     MenuTable& t = menuTable();
@@ -419,6 +420,9 @@ void PlayController::complete(int elapsedMs)
 
     // 15. Back to the main menu by itself after a while.
     returnTimer_.start();
+
+    completing_ = false;
+    window_.completionFinished();
 }
 
 void PlayController::returnTimerTick()

@@ -74,6 +74,9 @@ public:
     const TempSaveSlot& tempSlot() const { return tempSlot_; }
     int returnCount() const { return returnCount_; }
     bool returnTimerActive() const { return returnTimer_.isActive(); }
+    // True from the solved puzzle's first blink until its finished state is set (its dialogs,
+    // record and save included).
+    bool completing() const { return completing_; }
     int titleFlashesLeft() const { return flashesLeft_; }
     // The unit (clue areas included) the cursor keys start from.
     QPoint cursorUnit() const;
@@ -125,6 +128,7 @@ private:
     QString flashTitle_;
     double blinkScale_ = 1.0;
     CompletionDialogs* dialogs_ = nullptr;
+    bool completing_ = false;
 };
 
 } // namespace zem

@@ -36,6 +36,7 @@
 #include <QUrl>
 
 #include <new>
+#include <utility>
 
 namespace zem {
 
@@ -565,10 +566,21 @@ void PlayWindow::closeWithoutQuestions()
 
 void PlayWindow::openFromOutside(const QString& path)
 {
+    if (controller_ && controller_->completing()) {
+        heldOutsidePath_ = path;
+        return;
+    }
     if (!saveQuestion(true))
         return;
     setAcceptDrops(false);
     setPendingOpenPath(path);
+}
+
+void PlayWindow::completionFinished()
+{
+    if (heldOutsidePath_.isEmpty())
+        return;
+    openFromOutside(std::exchange(heldOutsidePath_, QString()));
 }
 
 int PlayWindow::soundPhase() const

@@ -119,7 +119,10 @@ public:
     // What ConfirmExit runs after the user agreed to end the program (set by the start-up).
     void setShutdownSteps(const ShutdownSteps& steps) { shutdownSteps_ = steps; }
     // A path handed over from outside (a second start): the save question, then the open timer.
+    // During a completion (its dialogs run their own event loops) the path is held and taken
+    // once the completion has recorded and saved the solved puzzle.
     void openFromOutside(const QString& path);
+    void completionFinished();
     // Closes without any question (automated runs).
     void closeWithoutQuestions();
 
@@ -183,9 +186,11 @@ private:
     void cmdProductPage();
     void cmdSupportMail();
     void cmdVersion();
+    void cmdOptions();
 
     PlayArea* picMain_ = nullptr;
     PlayController* controller_ = nullptr;
+    QString heldOutsidePath_; // handed over during a completion
     PlayMenuBar* picMenu_ = nullptr;
     PlayStatusBar* picStatus_ = nullptr;
     chrome::Scroller* mclsSbPic_ = nullptr;

@@ -7,6 +7,7 @@
 #include "editors/clues/clue_launch.h"
 #include "editors/drawing/drawing_launch.h"
 #include "menu/animated_menu_screen.h"
+#include "options/options_command.h"
 #include "pictures/finished_drawing.h"
 #include "play/engine_pictures.h"
 #include "play/help_window.h"
@@ -27,6 +28,7 @@
 #include "printing/print_dialog.h"
 #include "records/hall_of_fame.h"
 #include "screens/splash_window.h"
+#include "sound/sound_settings_dialog.h"
 #include "zemcore.h"
 
 #include <QApplication>
@@ -264,11 +266,36 @@ void PlayWindow::runCommand(int index)
         ShowHallOfFame(startTick_, this);
         SetMenuEnabled(); // clearing the records changes what the menus offer
         break;
+    case Cmd::Options: cmdOptions(); break;
+    case Cmd::SoundSettings: RunSoundSettingsCommand(this, soundPhase()); break;
     default:
         if (!services_->companionCommand(index))
             notAvailableYet(index);
         break;
     }
+}
+
+void PlayWindow::cmdOptions()
+{
+    OptionsHost host;
+    host.clockRunning = [this] { return playClock_.isActive(); };
+    host.setClockRunning = [this](bool run) {
+        if (run)
+            playClock_.start();
+        else
+            playClock_.stop();
+    };
+    host.repaintPlayArea = [this] { Repaint(); };
+    host.setCrossBeam = [this](bool on) { setCrossBeam(on); };
+    host.recheckAllLines = [this] {
+        if (playing_) {
+            controller_->autoCheckSwitchedOn();
+            Repaint();
+        }
+    };
+    host.soundPhase = [this] { return soundPhase(); };
+    RunOptionsCommand(this, host);
+    SetMenuEnabled(); // sound on or off changes what the menus offer
 }
 
 void PlayWindow::notAvailableYet(int index)

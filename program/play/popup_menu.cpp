@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRandomGenerator>
 
 namespace zem {
 
@@ -20,6 +21,7 @@ PopupMenu::PopupMenu(MenuTable& table, int group, QWidget* owner)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_NoMouseReplay);
+    wallpaperVariant_ = int(QRandomGenerator::global()->bounded(chrome::pic::kWallpaperVariants));
     setFont(chrome::uiFont());
     const QFontMetrics fm(font());
     int widestCaption = 0, widestShortcut = 0;
@@ -196,6 +198,8 @@ void PopupMenu::paintEvent(QPaintEvent*)
     const chrome::Skin& skin = chrome::Skin::instance();
     QPainter p(this);
     p.fillRect(rect(), skin.background());
+    if (skin.wallpaperEnabled())
+        chrome::paintWallpaper(p, rect().adjusted(1, 1, -1, -1), wallpaperVariant_);
     p.setPen(skin.darkForeground());
     p.drawRect(rect().adjusted(0, 0, -1, -1));
     const int rh = geometry_.rowHeight;

@@ -47,6 +47,8 @@ protected:
     void hideEvent(QHideEvent*) override;
 
 private:
+    // The wallpaper variant of this opening (drawn when the wallpaper setting is on).
+    int wallpaperVariant_ = 0;
     void track();
     void selectRow(int row);
     void finish(bool swallowAlt);

@@ -33,6 +33,7 @@ PuzzleListWindow::PuzzleListWindow(QWidget* parent) : chrome::SkinnedWindow(Kind
 {
     setObjectName(QStringLiteral("frmList"));
     setWindowTitle(QStringLiteral("パズル一覧表示"));
+    setWallpaperShown(true);
     setFocusPolicy(Qt::StrongFocus);
     list_ = new PuzzleListArea(this);
     list_->setObjectName(QStringLiteral("picList"));

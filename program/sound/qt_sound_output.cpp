@@ -44,6 +44,8 @@ void WaveSource::clear()
     position_ = 0;
 }
 
+qint64 WaveSource::durationMs() const { return wave_ ? wave_->durationMs() : 0; }
+
 bool WaveSource::finished() const
 {
     return !wave_ || (!loop_ && position_ >= wave_->pcm.size());
@@ -87,6 +89,8 @@ QtSoundOutput::QtSoundOutput(Device device, QObject* parent)
 {
     if (device == Device::System)
         device_ = QMediaDevices::defaultAudioOutput();
+    endTimer_.setSingleShot(true);
+    connect(&endTimer_, &QTimer::timeout, this, &QtSoundOutput::endFinishedSound);
 }
 
 QtSoundOutput::~QtSoundOutput()
@@ -133,23 +137,22 @@ bool QtSoundOutput::play(const QString& file, bool loop)
     source_->setWave(wave, loop);
     sink_ = new QAudioSink(device_, wave->format, this);
     sink_->setBufferSize(wave->format.bytesForDuration(kBufferMs * 1000));
-    connect(sink_, &QAudioSink::stateChanged, this, &QtSoundOutput::onStateChanged);
     sink_->start(source_);
     if (sink_->error() != QAudio::NoError) {
         stop();
         return false;
     }
+    // Not at once when the sink runs dry: the sound server may still be playing what it took.
+    if (!loop)
+        endTimer_.start(int(wave->durationMs()) + 1000);
     return true;
 }
 
-void QtSoundOutput::onStateChanged()
+void QtSoundOutput::endFinishedSound()
 {
-    // A once-played sound that has run out: end its stream so it does not keep polling.
-    if (sink_ && sink_->state() == QAudio::IdleState && source_ && source_->finished())
-        QTimer::singleShot(0, this, [this] {
-            if (sink_ && sink_->state() == QAudio::IdleState && source_ && source_->finished())
-                sink_->stop();
-        });
+    // A once-played sound well past its end: close its stream so it stops polling.
+    if (sink_ && source_ && source_->finished() && sink_->state() != QAudio::ActiveState)
+        stop();
 }
 
 bool QtSoundOutput::isPlaying() const
@@ -166,23 +169,27 @@ void QtSoundOutput::waitUntilFinished(int maxMs)
 {
     if (!sink_ || !source_)
         return;
+    // The sink takes data well ahead of the speaker (how far depends on the sound server), so
+    // the sound's end is timed from its first read: its length plus what the sink holds.
     QElapsedTimer clock;
     clock.start();
     QEventLoop loop;
-    // Until the whole sound is handed over, then until the sink has played what it holds.
-    while (clock.elapsed() < maxMs && isPlaying() && !source_->finished()) {
+    auto pause = [&loop] {
         QTimer::singleShot(5, &loop, &QEventLoop::quit);
         loop.exec(QEventLoop::ExcludeUserInputEvents);
-    }
-    const qint64 drainUntil = std::min<qint64>(maxMs, clock.elapsed() + kBufferMs);
-    while (clock.elapsed() < drainUntil && isPlaying()) {
-        QTimer::singleShot(5, &loop, &QEventLoop::quit);
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    }
+    };
+    while (clock.elapsed() < maxMs && sink_ && source_ && source_->firstReadDelayNs() < 0
+           && sink_->state() != QAudio::StoppedState)
+        pause();
+    const qint64 length = source_ ? source_->durationMs() : 0;
+    const qint64 until = std::min<qint64>(maxMs, clock.elapsed() + length + kBufferMs);
+    while (clock.elapsed() < until && sink_ && sink_->state() != QAudio::StoppedState)
+        pause();
 }
 
 void QtSoundOutput::stop()
 {
+    endTimer_.stop();
     if (sink_) {
         sink_->disconnect(this);
         sink_->stop();

@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QIODevice>
 #include <QObject>
+#include <QTimer>
 
 #include <memory>
 
@@ -26,6 +27,7 @@ public:
     explicit WaveSource(QObject* parent = nullptr);
     void setWave(std::shared_ptr<const WaveData> wave, bool loop);
     void clear();
+    qint64 durationMs() const;
     // A once-played sound has been handed to the sink completely.
     bool finished() const;
     // Nanoseconds from setWave to the sink's first read of it; -1 until that read.
@@ -67,12 +69,13 @@ public:
 
 private:
     std::shared_ptr<const WaveData> load(const QString& file);
-    void onStateChanged();
+    void endFinishedSound();
 
     QAudioDevice device_;
     // The stream of the sound now playing and what feeds it.
     QAudioSink* sink_ = nullptr;
     WaveSource* source_ = nullptr;
+    QTimer endTimer_;
     // Decoded files kept for the next play, with the size and time of the file they came
     // from, so a file changed on disk is read again.
     struct Kept {

@@ -27,17 +27,54 @@ struct VirtualClock final : zem::FrameClock {
     }
 };
 
+// What the presents put on a screen: every presented area is copied from the target to a
+// mirror, so a drawn area that is never presented shows as a difference.
 struct Frames {
     int presents = 0;
     bool insideTarget = true;
     int targetW = 0, targetH = 0;
+    Surface* target = nullptr;
+    std::vector<uint32_t> mirror;
+    int64_t widestFrame = 0; // most pixels presented in one frame
+    // When set, every frame of the areas callback must leave the mirror equal to the target.
+    bool compareEveryFrame = false;
+    bool everyFrameWhole = true;
 };
+void copyArea(Frames& f, int32_t x, int32_t y, int32_t w, int32_t h)
+{
+    if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > f.targetW || y + h > f.targetH) {
+        f.insideTarget = false;
+        return;
+    }
+    for (int32_t row = y; row < y + h; ++row)
+        for (int32_t col = x; col < x + w; ++col)
+            f.mirror[size_t(row) * size_t(f.targetW) + size_t(col)] = f.target->at(col, row);
+}
 void recordPresent(void* user, int32_t x, int32_t y, int32_t w, int32_t h)
 {
     auto* f = static_cast<Frames*>(user);
     ++f->presents;
-    if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > f->targetW || y + h > f->targetH)
-        f->insideTarget = false;
+    copyArea(*f, x, y, w, h);
+    f->widestFrame = std::max(f->widestFrame, int64_t(w) * h);
+}
+void recordAreas(void* user, const int32_t* areas, int32_t count)
+{
+    auto* f = static_cast<Frames*>(user);
+    ++f->presents;
+    int64_t pixels = 0;
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t* a = areas + 4 * i;
+        copyArea(*f, a[0], a[1], a[2], a[3]);
+        pixels += int64_t(a[2]) * a[3];
+    }
+    f->widestFrame = std::max(f->widestFrame, pixels);
+    if (f->compareEveryFrame)
+        for (int32_t y = 0; y < f->targetH && f->everyFrameWhole; ++y)
+            for (int32_t x = 0; x < f->targetW; ++x)
+                if (f->mirror[size_t(y) * size_t(f->targetW) + size_t(x)] != f->target->at(x, y)) {
+                    f->everyFrameWhole = false;
+                    break;
+                }
 }
 
 struct Effects : RenderFixture {
@@ -53,6 +90,7 @@ struct Effects : RenderFixture {
     {
         zem::setFrameClock(nullptr);
         ZemSetPresentCallback(nullptr, nullptr);
+        ZemSetPresentAreasCallback(nullptr, nullptr);
         RenderFixture::TearDown();
     }
 
@@ -73,8 +111,13 @@ struct Effects : RenderFixture {
             for (int x = 0; x < target->width; ++x)
                 target->at(x, y) = kWhitePx;
         cPutNumber3VB(rowMarks.data(), columnMarks.data());
-        frames = Frames{0, true, target->width, target->height};
+        watchPresents();
+    }
+    void watchPresents()
+    {
+        frames = Frames{0, true, target->width, target->height, target.get(), screen()};
         ZemSetPresentCallback(recordPresent, &frames);
+        ZemSetPresentAreasCallback(recordAreas, &frames);
     }
     std::vector<uint32_t> screen() const
     {
@@ -140,7 +183,8 @@ TEST_F(Effects, EveryEffectGivesBackTheGridAndThePictureOnItsWaits)
             clock.now = 1000;
             effect.run();
             EXPECT_EQ(cells, before);
-            EXPECT_TRUE(screen() == picture) << "the screen does not show the picture";
+            EXPECT_TRUE(screen() == picture) << "the target does not hold the picture";
+            EXPECT_TRUE(frames.mirror == picture) << "the presents did not show the whole picture";
             EXPECT_DOUBLE_EQ(clock.now - 1000, w == 6 ? effect.ms6x4 : effect.ms5x5);
             EXPECT_GT(frames.presents, 0);
             EXPECT_TRUE(frames.insideTarget);
@@ -156,8 +200,7 @@ TEST_F(Effects, MoveOnAUniformGridDrawsNothing)
         height = 3;
         bind();
         std::fill(cells.begin(), cells.end(), value);
-        frames = Frames{0, true, target->width, target->height};
-        ZemSetPresentCallback(recordPresent, &frames);
+        watchPresents();
         cMove();
         EXPECT_TRUE(squareIs(*target, 0, 0, std::min(target->width, target->height), kBackdrop));
         for (int r = 0; r < height; ++r)
@@ -238,6 +281,32 @@ TEST_F(Effects, OneMillisecondSleepsPresentOncePerTenMillisecondsLongerWaitsEver
     frames.presents = 0;
     DownDown(); // one ring of 100 ms and ten falling steps of 10 ms, each shown
     EXPECT_EQ(frames.presents, 1 + (4 + 3 + 2 + 1));
+}
+
+TEST_F(Effects, ScatteredCellsArePresentedByThemselvesAndWithoutTheAreasCallbackOneByOne)
+{
+    // The dissolve on 30 x 30 draws about ten random cells per frame: a frame shows those
+    // cells, not their bounding box (nearly the whole grid).
+    bindPicture(30, 30);
+    const std::vector<uint32_t> picture = screen();
+    const int64_t gridPixels = int64_t(30 * 20) * (30 * 20);
+    cRand();
+    EXPECT_LT(frames.widestFrame, gridPixels / 8);
+    EXPECT_TRUE(frames.mirror == picture);
+
+    // Growing tiles in a hundred separate cells overflow the area list: every frame still
+    // shows all that was drawn.
+    bindPicture(16, 16);
+    frames.compareEveryFrame = true;
+    RectMini();
+    EXPECT_TRUE(frames.everyFrameWhole);
+
+    // With only the single-area callback every area still reaches the screen.
+    bindPicture(30, 30);
+    ZemSetPresentAreasCallback(nullptr, nullptr);
+    cRand();
+    EXPECT_TRUE(frames.mirror == picture);
+    EXPECT_GT(frames.presents, 5 * 30 * 30 / 10); // more calls than frames
 }
 
 TEST_F(Effects, LibraryGeneratorStartsAtOneAndRunsTheLinearCongruence)

@@ -4,6 +4,7 @@
 #include "chrome/message_box.h"
 #include "chrome/message_layout.h"
 #include "chrome/placement.h"
+#include "chrome/qt_texts.h"
 #include "chrome/vel_button.h"
 
 #include <QApplication>
@@ -282,4 +283,13 @@ TEST(ChromeMessage, BoxIsCentredOverTheOpenEditor)
     EXPECT_LE(std::abs(where.y() - editor.geometry().center().y()), 1);
     registerMainWindow(MainWindowRole::Play, nullptr);
     registerMainWindow(MainWindowRole::DrawingEditor, nullptr);
+}
+
+// Qt's own dialogs (file, colour, font pickers) speak Japanese like the rest of the game.
+TEST(QtTexts, StandardDialogTextsAreJapanese)
+{
+    chrome::installQtJapaneseTexts();
+    chrome::installQtJapaneseTexts(); // a second call adds nothing
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("キャンセル"));
+    EXPECT_NE(QCoreApplication::translate("QFileDialog", "File &name:"), QStringLiteral("File &name:"));
 }

@@ -324,6 +324,34 @@ TEST_F(PlayingCompletion, CompletionWritesThePuzzleBackUnplayedWithTheRecord)
     EXPECT_EQ(cell(0, 1), Cell::White);
 }
 
+TEST_F(PlayingCompletion, APathHandedOverDuringTheCompletionOpensAfterTheRecordIsSaved)
+{
+    // A second puzzle, handed over by a second start while the entry dialog is up.
+    open(5, 5, [](int r, int c) { return r == c; });
+    const QString other = dir.filePath(QStringLiteral("other.pz3"));
+    ASSERT_TRUE(QFile::rename(path, other));
+    open(5, 5, kCorner);
+    const QString solvedPath = path;
+    dialogs.entryName = QStringLiteral("Hana");
+    dialogs.duringEntry = [&] {
+        window->openFromOutside(other);
+        processFor(400); // longer than the open delay
+        EXPECT_EQ(puzzle().puzzlePath, solvedPath);
+    };
+    solve(kCorner, 5, 5);
+    tick(30000);
+    ASSERT_EQ(dialogs.prompts.size(), 1u);
+
+    // The record went to the solved puzzle's file, then the handed-over puzzle opened.
+    processFor(400);
+    EXPECT_EQ(puzzle().puzzlePath, other);
+    EXPECT_FALSE(puzzle().finishedView);
+    for (const auto& slot : puzzle().hallOfFame)
+        EXPECT_NE(slot.name, QStringLiteral("Hana"));
+    ASSERT_FALSE(ReadPuzzle(solvedPath)); // false: read without an error
+    EXPECT_EQ(puzzle().hallOfFame[0].name, QStringLiteral("Hana"));
+}
+
 TEST_F(PlayingCompletion, AnEffectPlaysOverThePictureAndLeavesItOnScreen)
 {
     open(5, 5, kCorner);

@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace zem::test {
@@ -37,6 +38,8 @@ public:
     void askEntry(const QString& prompt, QString& name, QString& comment) override
     {
         prompts.push_back(prompt);
+        if (duringEntry)
+            duringEntry();
         name = entryName;
         comment = entryComment;
     }
@@ -53,6 +56,7 @@ public:
     QStringList prompts;
     QStringList accepted;
     int hallShown = 0;
+    std::function<void()> duringEntry; // runs while the entry dialog would be up
 };
 
 // The engine's frame waits on a clock that jumps to each moment: the completion effects run

@@ -201,6 +201,7 @@ void DrawingWindow::resizeEvent(QResizeEvent* e)
 void DrawingWindow::showEvent(QShowEvent* e)
 {
     chrome::SkinnedWindow::showEvent(e);
+    PhaseSound(2); // the editor plays the play phase's music
     // The tool box and the palette follow once the window is on screen.
     QMetaObject::invokeMethod(this, [this] { showSatellites(); }, Qt::QueuedConnection);
 }
@@ -226,20 +227,27 @@ void DrawingWindow::changeEvent(QEvent* e)
 {
     chrome::SkinnedWindow::changeEvent(e);
     if (e->type() == QEvent::WindowStateChange) {
-        if (isMinimized())
+        if (isMinimized()) {
             hideSatellites();
-        else
+            StopAllSound();
+        } else {
             showSatellites();
+            if (!pblnMacMode())
+                PhaseSound(2);
+        }
     }
 }
 
 void DrawingWindow::onShadeChanged(bool rolledUp)
 {
     layoutChildren();
-    if (rolledUp)
+    if (rolledUp) {
         hideSatellites();
-    else
+        StopAllSound();
+    } else {
         showSatellites();
+        PhaseSound(2);
+    }
 }
 
 void DrawingWindow::showSatellites()
