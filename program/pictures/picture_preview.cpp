@@ -1,14 +1,16 @@
 #include "pictures/picture_preview.h"
 
+#include "chrome/fonts.h"
+#include "chrome/skin.h"
+#include "chrome/vel_button.h"
 #include "pictures/picture_import.h"
+#include "records/modal_run.h"
 
 #include <QButtonGroup>
-#include <QDialogButtonBox>
 #include <QEvent>
-#include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -18,14 +20,25 @@ namespace zem {
 namespace {
 
 constexpr int kBox = 96;
+constexpr int kBoxTop = 36;
+constexpr int kSourceLeft = 108;
+constexpr int kPreviewLeft = 216;
 
-QLabel* pictureBox(QWidget* parent)
+QLabel* pictureBox(QWidget* parent, int left)
 {
     auto* box = new QLabel(parent);
-    box->setFixedSize(kBox + 2, kBox + 2);
+    box->setGeometry(left - 1, kBoxTop - 1, kBox + 2, kBox + 2);
     box->setFrameShape(QFrame::Box);
     box->setAlignment(Qt::AlignCenter);
     return box;
+}
+
+// A caption centred below a picture box.
+void caption(QWidget* parent, int left, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignHCenter);
+    label->setGeometry(left - 8, kBoxTop + kBox + 4, kBox + 16, 16);
 }
 
 QPixmap stretched(const QImage& image)
@@ -36,16 +49,21 @@ QPixmap stretched(const QImage& image)
 } // namespace
 
 PicturePreview::PicturePreview(QWidget* parent, const QImage& source, int width, int height, const QString& title)
-    : QDialog(parent)
+    : SkinnedWindow(Kind::Dialog, parent)
 {
-    setObjectName(QStringLiteral("Preview"));
+    setObjectName(QStringLiteral("PicturePreview"));
+    setTitle(title);
     setWindowTitle(title);
-    setModal(true);
+    setWallpaperShown(true);
+    resize(kWidth, kHeight);
+    setFont(chrome::uiFont());
     reduced_ = reducePicture(source, width, height);
 
-    auto* layout = new QGridLayout(this);
     auto* colours = new QGroupBox(QStringLiteral("色選択(&C)"), this);
+    colours->setGeometry(14, 30, 84, 106);
     auto* colourLayout = new QVBoxLayout(colours);
+    colourLayout->setContentsMargins(8, 4, 4, 4);
+    colourLayout->setSpacing(2);
     auto* group = new QButtonGroup(this);
     const QString names[4] = {QStringLiteral("灰色(&H)"), QStringLiteral("赤色(&R)"), QStringLiteral("緑色(&G)"),
                               QStringLiteral("青色(&B)")};
@@ -59,18 +77,18 @@ PicturePreview::PicturePreview(QWidget* parent, const QImage& source, int width,
         channel_ = id;
         refresh();
     });
-    layout->addWidget(colours, 0, 0, 2, 1);
 
-    sourceBox_ = pictureBox(this);
+    sourceBox_ = pictureBox(this, kSourceLeft);
     sourceBox_->setPixmap(stretched(source));
-    previewBox_ = pictureBox(this);
-    layout->addWidget(sourceBox_, 0, 1, Qt::AlignCenter);
-    layout->addWidget(previewBox_, 0, 2, Qt::AlignCenter);
-    layout->addWidget(new QLabel(QStringLiteral("元 画 像"), this), 1, 1, Qt::AlignHCenter | Qt::AlignTop);
-    layout->addWidget(new QLabel(QStringLiteral("パズルのイメージ"), this), 1, 2, Qt::AlignHCenter | Qt::AlignTop);
+    previewBox_ = pictureBox(this, kPreviewLeft);
+    previewBox_->setToolTip(QStringLiteral("パズルのイメージ"));
+    caption(this, kSourceLeft, QStringLiteral("元 画 像"));
+    caption(this, kPreviewLeft, QStringLiteral("パズルのイメージ"));
 
     auto* thresholdLabel = new QLabel(QStringLiteral("しきい値(&S)"), this);
+    thresholdLabel->setGeometry(14, 160, 70, 17);
     scroll_ = new QScrollBar(Qt::Horizontal, this);
+    scroll_->setGeometry(86, 160, 186, 17);
     scroll_->setRange(0, 255);
     scroll_->setPageStep(8);
     scroll_->setSingleStep(1);
@@ -78,23 +96,45 @@ PicturePreview::PicturePreview(QWidget* parent, const QImage& source, int width,
     scroll_->setTracking(true);
     thresholdLabel->setBuddy(scroll_);
     value_ = new QLabel(this);
-    value_->setMinimumWidth(value_->fontMetrics().horizontalAdvance(QStringLiteral(" 000")));
-    auto* row = new QHBoxLayout;
-    row->addWidget(thresholdLabel);
-    row->addWidget(scroll_, 1);
-    row->addWidget(value_);
-    layout->addLayout(row, 2, 0, 1, 3);
+    value_->setGeometry(276, 160, 36, 17);
     connect(scroll_, &QScrollBar::valueChanged, this, [this] { refresh(); });
 
-    layout->addWidget(new QLabel(QStringLiteral("色選択： 元画像から抽出する色を選択します。"), this), 3, 0, 1, 3);
-    layout->addWidget(new QLabel(QStringLiteral("しきい値： 黒マス、白マスの境目になる値です。"), this), 4, 0, 1, 3);
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(QStringLiteral("キャンセル"), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons, 5, 0, 1, 3);
+    auto* colourHelp = new QLabel(QStringLiteral("色選択： 元画像から抽出する色を選択します。"), this);
+    colourHelp->setGeometry(14, 186, 300, 16);
+    auto* thresholdHelp = new QLabel(QStringLiteral("しきい値： 黒マス、白マスの境目になる値です。"), this);
+    thresholdHelp->setGeometry(14, 204, 300, 16);
+
+    ok_ = new chrome::VelButton(QStringLiteral("OK"), this);
+    ok_->setGeometry(150, 234, 73, 25);
+    cancel_ = new chrome::VelButton(QStringLiteral("キャンセル"), this);
+    cancel_->setGeometry(236, 234, 73, 25);
+    connect(ok_, &chrome::VelButton::clicked, this, &PicturePreview::accept);
+    connect(cancel_, &chrome::VelButton::clicked, this, &PicturePreview::reject);
+    setTabOrder(channels_[0], scroll_);
+    setTabOrder(scroll_, ok_);
+    setTabOrder(ok_, cancel_);
+
+    chrome::applySkin(this);
     refresh();
+}
+
+bool PicturePreview::exec()
+{
+    accepted_ = false;
+    RunModal(this);
+    return accepted_;
+}
+
+void PicturePreview::accept()
+{
+    accepted_ = true;
+    close();
+}
+
+void PicturePreview::reject()
+{
+    accepted_ = false;
+    close();
 }
 
 int PicturePreview::threshold() const { return scroll_->value(); }
@@ -114,9 +154,23 @@ QString PicturePreview::thresholdText() const { return value_->text(); }
 
 void PicturePreview::changeEvent(QEvent* e)
 {
-    QDialog::changeEvent(e);
+    SkinnedWindow::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && isActiveWindow())
         refresh();
+}
+
+void PicturePreview::keyPressEvent(QKeyEvent* e)
+{
+    // Enter takes the picture, Escape leaves it, as in any small dialog; Alt+F4 closes as キャンセル.
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        accept();
+        return;
+    }
+    if (e->key() == Qt::Key_Escape) {
+        reject();
+        return;
+    }
+    SkinnedWindow::keyPressEvent(e);
 }
 
 void PicturePreview::refresh()

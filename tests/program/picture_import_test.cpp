@@ -1,6 +1,7 @@
 // Pictures into the drawing editor: the threshold, the reduction, bad pictures, the drop rules,
 // the import dialog, and the import commands of the editor.
 #include "chrome/file_dialogs.h"
+#include "chrome/vel_button.h"
 #include "editors/drawing/drawing_rules.h"
 #include "editors/drawing/drawing_window.h"
 #include "pictures/picture_import.h"
@@ -20,7 +21,11 @@
 #include <QFile>
 #include <QMimeData>
 #include <QTemporaryDir>
+#include <QKeyEvent>
+#include <QTimer>
 #include <QtEndian>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -159,6 +164,29 @@ TEST(PictureImport, PreviewFollowsTheScrollBarAndTheColourChoice)
     EXPECT_TRUE(whiteAt(dialog.result(), 3, 0));
 }
 
+// The skinned dialog answers OK, キャンセル, Enter, Escape and its close box, modally.
+TEST(PictureImport, PreviewDialogAnswers)
+{
+    QImage source(2, 2, QImage::Format_RGB32);
+    source.fill(Qt::black);
+    PicturePreview dialog(nullptr, source, 2, 2, QStringLiteral("画像の読み込み"));
+    EXPECT_EQ(dialog.size(), QSize(PicturePreview::kWidth, PicturePreview::kHeight));
+    const auto answer = [&](const std::function<void()>& act) {
+        QTimer::singleShot(0, &dialog, act);
+        return dialog.exec();
+    };
+    EXPECT_TRUE(answer([&] { dialog.okButton()->click(); }));
+    EXPECT_FALSE(answer([&] { dialog.cancelButton()->click(); }));
+    const auto key = [&](int k) {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(&dialog, &e);
+    };
+    EXPECT_TRUE(answer([&] { key(Qt::Key_Return); }));
+    EXPECT_FALSE(answer([&] { key(Qt::Key_Escape); }));
+    EXPECT_FALSE(answer([&] { dialog.close(); }));
+    EXPECT_FALSE(dialog.isVisible());
+}
+
 // The window with its drag-and-drop handlers in reach (offscreen there is no real drag).
 class DropWindow : public DrawingWindow {
 public:
@@ -207,7 +235,7 @@ protected:
     {
         setFileChooserForTest([path](FileDialogKind, const QString&, const QString&) { return path; });
     }
-    void answerPreview(int answer)
+    void answerPreview(bool answer)
     {
         window->setPreviewAnswerForTest([this, answer](PicturePreview& p) {
             previewTitle = p.windowTitle();
@@ -250,7 +278,7 @@ TEST_F(PictureImportEditorTest, ImportTurnsThePictureIntoCellsAndKeepsTheFileNam
     puzzle().puzzlePath = dir.filePath(QStringLiteral("kept.mo3"));
     window->picture().setColor(7, 7, 5);
     choose(picturePath);
-    answerPreview(QDialog::Accepted);
+    answerPreview(true);
     window->runCommand(DrawCmd::ImportPicture);
     EXPECT_TRUE(messages.messages.empty());
     EXPECT_EQ(previewTitle, QStringLiteral("画像の読み込み"));
@@ -266,7 +294,7 @@ TEST_F(PictureImportEditorTest, ImportTurnsThePictureIntoCellsAndKeepsTheFileNam
 TEST_F(PictureImportEditorTest, CancelAndBadPicturesChangeNothing)
 {
     choose(picturePath);
-    answerPreview(QDialog::Rejected);
+    answerPreview(false);
     window->runCommand(DrawCmd::ImportPicture);
     EXPECT_EQ(window->picture().blackCount(), 0);
     EXPECT_FALSE(window->drawingChanged());
@@ -274,7 +302,7 @@ TEST_F(PictureImportEditorTest, CancelAndBadPicturesChangeNothing)
     const QString bad = dir.filePath(QStringLiteral("bad.gif"));
     ASSERT_FALSE(WriteWholeFile(bad, QByteArray("GIF89a broken")).failed());
     choose(bad);
-    answerPreview(QDialog::Accepted);
+    answerPreview(true);
     window->runCommand(DrawCmd::ImportPicture);
     EXPECT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(window->picture().blackCount(), 0);
@@ -290,7 +318,7 @@ TEST_F(PictureImportEditorTest, CancelAndBadPicturesChangeNothing)
 TEST_F(PictureImportEditorTest, DroppedPictureImportsThroughTheTimerAndClearsTheFileName)
 {
     puzzle().puzzlePath = dir.filePath(QStringLiteral("old.mo3"));
-    answerPreview(QDialog::Accepted);
+    answerPreview(true);
     EXPECT_TRUE(offered(picturePath));
     drop(picturePath);
     EXPECT_TRUE(window->dropPending());

@@ -4,7 +4,6 @@
 
 #include "chrome/file_dialogs.h"
 #include "chrome/messages.h"
-#include "chrome/placement.h"
 #include "pictures/picture_import.h"
 #include "pictures/picture_preview.h"
 #include "puzzle/drawing_file.h"
@@ -47,14 +46,8 @@ bool DrawingWindow::importPicture(const QImage& picture, const QString& title)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     PicturePreview dialog(this, picture, picture_.width(), picture_.height(), title);
     QApplication::restoreOverrideCursor();
-    int answer = QDialog::Rejected;
-    if (previewAnswerForTest_) {
-        answer = previewAnswerForTest_(dialog);
-    } else {
-        chrome::ModalDialogScope modal;
-        answer = dialog.exec();
-    }
-    if (answer != QDialog::Accepted)
+    const bool taken = previewAnswerForTest_ ? previewAnswerForTest_(dialog) : dialog.exec();
+    if (!taken)
         return false;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QImage result = dialog.result().convertToFormat(QImage::Format_RGB32);

@@ -105,7 +105,7 @@ public:
     // Whether the save dialog may be shown (tests give a path instead).
     void setSavePathForTest(const QString& path) { savePathForTest_ = path; }
     // Stands in for the user in the picture-import dialog: returns QDialog::Accepted or Rejected.
-    void setPreviewAnswerForTest(std::function<int(PicturePreview&)> answer) { previewAnswerForTest_ = std::move(answer); }
+    void setPreviewAnswerForTest(std::function<bool(PicturePreview&)> answer) { previewAnswerForTest_ = std::move(answer); }
     // The drop timer (Timer2) while a dropped file waits to be opened.
     bool dropPending() const;
 
@@ -221,7 +221,7 @@ private:
     int rangeButton_ = 1;
     int editChoiceForTest_ = -1;
     QString savePathForTest_;
-    std::function<int(PicturePreview&)> previewAnswerForTest_;
+    std::function<bool(PicturePreview&)> previewAnswerForTest_; // true: OK
     QTimer* timer2_ = nullptr; // opens a dropped file once the drop has ended
     QString droppedPath_;
 
