@@ -10,6 +10,7 @@
 #include "puzzle_factory.h"
 #include "recording_presenter.h"
 #include "zemcore.h"
+#include "engine_setup.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -78,11 +79,7 @@ class CompanionsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        DllInit();
-        EnginePictures::instance().load();
-        Set_hDC_Masu(EnginePictures::instance().tileSheet(), 0);
-        Set_hDC190(EnginePictures::instance().largeGlyphSheet());
-        SetDotPen(12632256);
+        test::BindEngineForWindows();
     }
     static void TearDownTestSuite() { DllRelease(); }
 

@@ -14,6 +14,7 @@
 #include "puzzle_factory.h"
 #include "recording_presenter.h"
 #include "zemcore.h"
+#include "engine_setup.h"
 
 #include <QApplication>
 #include <QFile>
@@ -134,9 +135,7 @@ protected:
     void SetUp() override
     {
         static bool once = [] {
-            DllInit();
-            EnginePictures::instance().load();
-            Set_hDC_Masu(EnginePictures::instance().tileSheet(), 0);
+            test::BindEngineForWindows();
             return true;
         }();
         (void)once;

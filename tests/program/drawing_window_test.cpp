@@ -10,6 +10,7 @@
 #include "puzzle/settings.h"
 #include "recording_presenter.h"
 #include "zemcore.h"
+#include "engine_setup.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -26,9 +27,7 @@ protected:
     void SetUp() override
     {
         static bool once = [] {
-            DllInit();
-            EnginePictures::instance().load();
-            Set_hDC_Masu(EnginePictures::instance().tileSheet(), 0);
+            test::BindEngineForWindows();
             return true;
         }();
         (void)once;

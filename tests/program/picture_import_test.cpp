@@ -14,6 +14,7 @@
 #include "puzzle/settings.h"
 #include "recording_presenter.h"
 #include "zemcore.h"
+#include "engine_setup.h"
 
 #include <QApplication>
 #include <QDropEvent>
@@ -106,8 +107,9 @@ TEST(PictureImport, BadPicturesAreReportedAndGiveNothing)
     };
     for (const Case& c : cases) {
         const QString path = dir.filePath(QString::fromLatin1(c.name));
-        if (!c.bytes.isEmpty())
+        if (!c.bytes.isEmpty()) {
             ASSERT_FALSE(WriteWholeFile(path, c.bytes).failed());
+        }
         messages.messages.clear();
         QElapsedTimer clock;
         clock.start();
@@ -199,9 +201,7 @@ protected:
     void SetUp() override
     {
         static bool once = [] {
-            DllInit();
-            EnginePictures::instance().load();
-            Set_hDC_Masu(EnginePictures::instance().tileSheet(), 0);
+            test::BindEngineForWindows();
             return true;
         }();
         (void)once;

@@ -12,6 +12,7 @@
 #include "puzzle_factory.h"
 #include "recording_presenter.h"
 #include "zemcore.h"
+#include "engine_setup.h"
 
 #include <QApplication>
 #include <QDir>
@@ -116,10 +117,7 @@ class MiniExportTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        DllInit();
-        EnginePictures::instance().load();
-        Set_hDC_Masu(EnginePictures::instance().tileSheet(), 0);
-        Set_hDC190(EnginePictures::instance().largeGlyphSheet());
+        test::BindEngineForWindows();
     }
     static void TearDownTestSuite() { DllRelease(); }
     void SetUp() override

@@ -17,6 +17,7 @@
 #include "puzzle_factory.h"
 #include "recording_presenter.h"
 #include "zemcore.h"
+#include "engine_setup.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -45,11 +46,7 @@ class PlayWindowTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        DllInit();
-        EnginePictures::instance().load();
-        Set_hDC_Masu(EnginePictures::instance().tileSheet(), 0);
-        Set_hDC190(EnginePictures::instance().largeGlyphSheet());
-        SetDotPen(12632256);
+        test::BindEngineForWindows();
     }
     static void TearDownTestSuite() { DllRelease(); }
 
@@ -434,8 +431,9 @@ TEST_F(PlayWindowTest, AClickOnTheTrackScrollsByTheViewLessOneCell)
     // After a zoom the page follows the new cell size.
     window->runCommand(Cmd::Smaller);
     ASSERT_EQ(window->cellSize(), 16);
-    if (bars->Max(chrome::VerticalBar) > 0)
+    if (bars->Max(chrome::VerticalBar) > 0) {
         EXPECT_EQ(bars->LargeChange(chrome::VerticalBar), bars->viewportRect().height() - 16);
+    }
 }
 
 TEST_F(PlayWindowTest, HelpWithoutABrowserOpensInAWindowOfTheGame)

@@ -5,6 +5,7 @@
 #include "chrome/messages.h"
 #include "chrome/scroller.h"
 #include "chrome/skin.h"
+#include "engine_setup.h"
 #include "play/engine_pictures.h"
 #include "play/menu_table.h"
 #include "play/play_area.h"
@@ -89,11 +90,7 @@ protected:
     void SetUp() override
     {
         static bool once = [] {
-            DllInit();
-            EnginePictures::instance().load();
-            Set_hDC190(EnginePictures::instance().largeGlyphSheet());
-            Set_hDC_Masu(EnginePictures::instance().tileSheet(), 0);
-            SetDotPen(12632256);
+            BindEngineForWindows();
             return true;
         }();
         (void)once;
