@@ -12,7 +12,9 @@
 #include <vector>
 
 // Every allocation of the test program is counted, so that the solver's passes can be shown to
-// allocate nothing.
+// allocate nothing. The replacement pair below is malloc/free underneath; GCC, seeing both
+// inlined, takes them for a mismatched new and free.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 namespace {
 std::atomic<long> gAllocations{0};
 }

@@ -64,8 +64,9 @@ protected:
         while (filler.write(block) == block.size()) {
         }
         filler.close();
-        if (spare > 0)
+        if (spare > 0) {
             ASSERT_TRUE(filler.resize(std::max<qint64>(0, filler.size() - spare)));
+        }
     }
 
     QTemporaryDir dir;

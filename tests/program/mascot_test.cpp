@@ -61,8 +61,9 @@ TEST(MascotLogic, CheeringHopsReturnToTheStartingHeightEveryTenFrames)
         ASSERT_EQ(t.state, MascotState::Cheering);
         y += t.moveY;
         lowest = std::min(lowest, y);
-        if ((i + 1) % 10 == 0)
+        if ((i + 1) % 10 == 0) {
             EXPECT_EQ(y, 0) << "after " << i + 1 << " frames";
+        }
     }
     EXPECT_EQ(lowest, -10); // up 5, 3 and 2 pixels
 }

@@ -94,8 +94,9 @@ TEST(CompletionEffectChoice, OddWidthsNeverOpenTheSides)
                         const auto effects = choose(w, h, {a, b, c, c});
                         const bool open = effects == std::vector<E>{E::OpenSide};
                         EXPECT_FALSE(open && w % 2 == 1) << w << "x" << h;
-                        if (w % 2 == 0 && a > 0.4f && b > 0.3f)
+                        if (w % 2 == 0 && a > 0.4f && b > 0.3f) {
                             EXPECT_TRUE(open) << w << "x" << h;
+                        }
                     }
         }
 }

@@ -119,10 +119,12 @@ TEST_F(ScreenFixture, NineteenthDemoStepShowsPictureOneAgain)
     for (int step = 1; step <= 19; ++step) {
         screen->idleTick();
         EXPECT_EQ(screen->demoNumber(), step == 19 ? 1 : step);
-        if (step == 2 || step == 11)
+        if (step == 2 || step == 11) {
             EXPECT_EQ(screen->idleIntervalMs(), 5000);
-        if (step == 3)
+        }
+        if (step == 3) {
             EXPECT_EQ(screen->idleIntervalMs(), 15000);
+        }
     }
     const QImage expected = QImage(first).convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(screen->background(), expected);

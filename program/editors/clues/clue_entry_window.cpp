@@ -41,10 +41,10 @@ public:
 
 ClueEntryWindow::ClueEntryWindow(const PuzzleSize& size, ClueEditorHost host, QWidget* parent)
     : SkinnedWindow(Kind::Main, parent)
-    , session_(puzzle())
-    , host_(std::move(host))
     , chooseOpenPath(ChoosePuzzleToOpen)
     , chooseSavePath(ChoosePuzzleToSave)
+    , session_(puzzle())
+    , host_(std::move(host))
 {
     setObjectName(QStringLiteral("PreNum"));
     setAttribute(Qt::WA_DeleteOnClose);
