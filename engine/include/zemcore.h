@@ -267,11 +267,20 @@ ZEMAPI void cMoreMoreHalf(void); /* split a line at a run whose clue is known */
  * MotoMoto queue every line. */
 
 /* The complete line pass, run after the eight techniques of a pass. Every open, queued line
- * that the pass has not changed (the techniques decided nothing more on it) gets every
+ * that no technique changed since the last complete pass (the techniques decided nothing more
+ * on it; cells set by the program, such as a trial cell, do not count) gets every
  * undetermined cell on which all arrangements of its clues that fit its determined cells
  * agree; such a line is then settled. No arrangement fits: ContradictionFlag, and the pass
  * returns. A line left fully determined becomes complete (LineFlag -1). */
 ZEMAPI void cLineSolve(void);
+
+/* Line logic to its end with the complete line pass alone: every queued open line is settled,
+ * and so is every line that those settlements queue, until no open line is queued or a
+ * contradiction is found. It reaches the same cells (or the same contradiction) as passes of
+ * the eight techniques followed by the complete pass repeated until nothing changes, because
+ * every technique is sound and the complete pass misses nothing; it is what trials and the
+ * solution count use, where only that end state matters. */
+ZEMAPI void cLineSettle(void);
 
 /* The trail of a trial: after TrailOpen every cell the solver determines, every LineFlag it
  * sets and the queue state of the lines involved are recorded; TrailUndo restores them and

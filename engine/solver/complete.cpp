@@ -173,3 +173,31 @@ extern "C" ZEMAPI void cLineSolve(void)
     }
     endCompletePass();
 }
+
+extern "C" ZEMAPI void cLineSettle(void)
+{
+    const auto& b = binding();
+    reserveWork();
+    SourceScope source(kSourceComplete);
+    countCompletePass();
+    if (contradiction())
+        return;
+    // Rows, then columns, again and again: the writes on one axis queue lines of the other.
+    for (bool settled = true; settled;) {
+        settled = false;
+        for (Axis axis : {Axis::Row, Axis::Column}) {
+            const bool rows = axis == Axis::Row;
+            const int32_t end = rows ? b.height : b.width;
+            for (int32_t i = nextPendingLine(axis, 0); i < end; i = nextPendingLine(axis, i + 1)) {
+                if ((rows ? b.rowLineFlags[i] : b.columnLineFlags[i]) != 0)
+                    continue;
+                const Line ln = rows ? rowLine(i) : columnLine(i);
+                countLineVisit(ln);
+                if (!completeLine(ln))
+                    return;
+                settleLine(axis, i);
+                settled = true;
+            }
+        }
+    }
+}

@@ -1,9 +1,12 @@
 // The changed-line queue, the trail of trials and the solver counters.
 //
 // Lines are numbered rows first (0 .. height-1), then columns (height .. height+width-1). Each
-// line has a version that grows with every change of one of its cells; `seen` is the version
-// the last complete pass saw, so a line whose version still equals it was left unchanged by
-// the pass in between. The queue is a bit set per axis, walked in line order.
+// line has a version that grows whenever a technique changes one of its cells; `seen` is the
+// version the last complete pass saw, so a line whose version still equals it was left unchanged
+// by the techniques in between. Each line also carries a state stamp, a value never used before
+// that it takes at every change of its cells (an undo puts the old stamp back with the old
+// cells): a technique that left a line unchanged at some stamp has nothing to do there while the
+// stamp stays. The queue is a bit set per axis, walked in line order.
 #include "solver/line_state.h"
 
 #include <cstring>
@@ -18,6 +21,7 @@ struct CellEntry {
 };
 
 struct LineEntry {
+    uint64_t state;
     int32_t line;
     uint32_t version;
     uint32_t seen;
@@ -40,6 +44,9 @@ struct State {
     std::vector<uint32_t> version;
     std::vector<uint32_t> seen;
     std::vector<uint32_t> stamp; // trail level that last saved the line
+    std::vector<uint64_t> state; // state stamp of each line
+    std::vector<uint64_t> quiet; // per technique and line: the state stamp it left unchanged
+    uint64_t nextState = 1;
     std::vector<uint64_t> rowBits;
     std::vector<uint64_t> columnBits;
     std::vector<CellEntry> cellTrail;
@@ -104,7 +111,7 @@ inline void touch(int32_t line)
     const uint32_t stamp = s.levels.back().stamp;
     if (s.stamp[size_t(line)] == stamp)
         return;
-    s.lineTrail.push_back({line, s.version[size_t(line)], s.seen[size_t(line)], s.stamp[size_t(line)],
+    s.lineTrail.push_back({s.state[size_t(line)], line, s.version[size_t(line)], s.seen[size_t(line)], s.stamp[size_t(line)],
                            *flagOf(line), uint8_t(pendingOf(line))});
     s.stamp[size_t(line)] = stamp;
 }
@@ -142,6 +149,8 @@ void syncLineState()
     s.version.assign(lines, 0);
     s.seen.assign(lines, 0);
     s.stamp.assign(lines, 0);
+    s.state.assign(lines, 0);
+    s.quiet.assign(lines * kTechniqueCount, 0);
     s.rowBits.assign((size_t(s.height) + 63) / 64 + 1, 0);
     s.columnBits.assign((size_t(s.width) + 63) / 64 + 1, 0);
     s.cellTrail.clear();
@@ -159,6 +168,7 @@ void forgetLines()
     for (size_t i = 0; i < s.version.size(); ++i) {
         s.version[i] = s.version[i] + 1;
         s.seen[i] = s.version[i];
+        s.state[i] = ++s.nextState;
     }
     fillBits(s.rowBits, s.height);
     fillBits(s.columnBits, s.width);
@@ -234,10 +244,31 @@ void cellWritten(int32_t x, int32_t y, int16_t oldValue)
         touch(row);
         touch(column);
     }
-    ++s.version[size_t(row)];
-    ++s.version[size_t(column)];
+    if (gSource >= kSourceTechnique && gSource < kSourceTechnique + kTechniqueCount) {
+        ++s.version[size_t(row)];
+        ++s.version[size_t(column)];
+    }
+    const uint64_t fresh = ++s.nextState;
+    s.state[size_t(row)] = fresh;
+    s.state[size_t(column)] = fresh;
     setBit(s.rowBits, y, true);
     setBit(s.columnBits, x, true);
+}
+
+uint64_t lineStateStamp(Axis axis, int32_t index)
+{
+    return gState.state[size_t(lineId(axis, index))];
+}
+
+bool techniqueQuiet(int32_t technique, Axis axis, int32_t index)
+{
+    const size_t id = size_t(lineId(axis, index));
+    return gState.quiet[size_t(technique) * gState.state.size() + id] == gState.state[id];
+}
+
+void setTechniqueQuiet(int32_t technique, Axis axis, int32_t index, uint64_t stateStamp)
+{
+    gState.quiet[size_t(technique) * gState.state.size() + size_t(lineId(axis, index))] = stateStamp;
 }
 
 void writeLineFlag(Axis axis, int32_t index, int16_t value)
@@ -305,6 +336,7 @@ ZEMAPI void TrailUndo(int16_t* marks)
     for (size_t i = s.lineTrail.size(); i > level.lines; --i) {
         const LineEntry& e = s.lineTrail[i - 1];
         s.version[size_t(e.line)] = e.version;
+        s.state[size_t(e.line)] = e.state;
         s.seen[size_t(e.line)] = e.seen;
         s.stamp[size_t(e.line)] = e.stamp;
         *flagOf(e.line) = e.flag;

@@ -18,6 +18,8 @@ enum Source : int32_t {
     kSourceRunCompletion = 11,
 };
 
+constexpr int32_t kTechniqueCount = 8;
+
 // Marks the export that is running, for the statistics; restores the outer one when it ends.
 class SourceScope {
 public:
@@ -41,7 +43,7 @@ void forgetLines();
 bool linePending(Axis axis, int32_t index);
 // Next queued row in [from, height) (or column in [from, width)); the end when there is none.
 int32_t nextPendingLine(Axis axis, int32_t from);
-// Whether the line changed since the last complete pass.
+// Whether a technique changed the line since the last complete pass.
 bool lineChangedSinceComplete(Axis axis, int32_t index);
 // The complete pass has settled the line at its current cells.
 void settleLine(Axis axis, int32_t index);
@@ -51,6 +53,13 @@ void endCompletePass();
 // Every cell write of the solver reports here (PutBlock and the run completion): the cell's
 // row and column are queued again and, inside a trial, the old value goes on the trail.
 void cellWritten(int32_t x, int32_t y, int16_t oldValue);
+// The line's state stamp: it changes with every change of the line's cells and returns with
+// them when a trail is undone, and no two states of a line share one.
+uint64_t lineStateStamp(Axis axis, int32_t index);
+// Whether technique 0 ... 7 left the line unchanged at its current state stamp (it would find
+// nothing again: a technique's work on a line depends on nothing but the line).
+bool techniqueQuiet(int32_t technique, Axis axis, int32_t index);
+void setTechniqueQuiet(int32_t technique, Axis axis, int32_t index, uint64_t stateStamp);
 // Writes a LineFlag (through the trail inside a trial).
 void writeLineFlag(Axis axis, int32_t index, int16_t value);
 

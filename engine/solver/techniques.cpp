@@ -10,39 +10,43 @@
 namespace zem::solver {
 namespace {
 
-// Runs perLine on every open row, then every open column; perLine returns false to end the sweep.
-// Lines that the complete pass settled and that have not changed since are left out: every
-// technique is sound, so it has nothing to add to them.
+// Runs perLine on every open row, then every open column, for technique 0 ... 7; perLine
+// returns false to end the sweep. Left out are the lines that the complete pass settled and that
+// have not changed since (every technique is sound, so it has nothing to add to them), and the
+// lines this technique already left unchanged in their present state (its work on a line depends
+// only on the line, so it would find nothing again).
 template <class PerLine>
-void sweep(PerLine perLine)
+void sweep(int32_t technique, PerLine perLine)
 {
     const auto& b = binding();
     reserveWork();
     if (contradiction())
         return;
-    for (int32_t r = nextPendingLine(Axis::Row, 0); r < b.height; r = nextPendingLine(Axis::Row, r + 1)) {
-        if (b.rowLineFlags[r] != 0)
-            continue;
-        const Line ln = rowLine(r);
+    auto visit = [&](Axis axis, int32_t i) {
+        if (techniqueQuiet(technique, axis, i))
+            return true;
+        const uint64_t before = lineStateStamp(axis, i);
+        const Line ln = axis == Axis::Row ? rowLine(i) : columnLine(i);
         countLineVisit(ln);
         if (!perLine(ln))
+            return false;
+        if (lineStateStamp(axis, i) == before)
+            setTechniqueQuiet(technique, axis, i, before);
+        return true;
+    };
+    for (int32_t r = nextPendingLine(Axis::Row, 0); r < b.height; r = nextPendingLine(Axis::Row, r + 1))
+        if (b.rowLineFlags[r] == 0 && !visit(Axis::Row, r))
             return;
-    }
-    for (int32_t c = nextPendingLine(Axis::Column, 0); c < b.width; c = nextPendingLine(Axis::Column, c + 1)) {
-        if (b.columnLineFlags[c] != 0)
-            continue;
-        const Line ln = columnLine(c);
-        countLineVisit(ln);
-        if (!perLine(ln))
+    for (int32_t c = nextPendingLine(Axis::Column, 0); c < b.width; c = nextPendingLine(Axis::Column, c + 1))
+        if (b.columnLineFlags[c] == 0 && !visit(Axis::Column, c))
             return;
-    }
 }
 
 // The common shape: one line visit, then the rule on the LineView; false ends the technique.
 template <class Rule>
-void sweepVisited(Rule rule)
+void sweepVisited(int32_t technique, Rule rule)
 {
-    sweep([&](const Line& ln) {
+    sweep(technique, [&](const Line& ln) {
         LineView v;
         const Visit s = lineVisit(ln, v);
         if (s == Visit::Abort)
@@ -817,49 +821,49 @@ extern "C" {
 ZEMAPI void MoreHalf(void)
 {
     SourceScope source(kSourceTechnique + 0);
-    sweepVisited(moreHalfRule);
+    sweepVisited(0, moreHalfRule);
 }
 
 ZEMAPI void cYousoSu(void)
 {
     SourceScope source(kSourceTechnique + 1);
-    sweepVisited(yousoSuRule);
+    sweepVisited(1, yousoSuRule);
 }
 
 ZEMAPI void cHashiKara(void)
 {
     SourceScope source(kSourceTechnique + 2);
-    sweepVisited(hashiKaraRule);
+    sweepVisited(2, hashiKaraRule);
 }
 
 ZEMAPI void cTwoYou(void)
 {
     SourceScope source(kSourceTechnique + 3);
-    sweepVisited(twoYouRule);
+    sweepVisited(3, twoYouRule);
 }
 
 ZEMAPI void cMaxElement(void)
 {
     SourceScope source(kSourceTechnique + 4);
-    sweepVisited(maxElementRule);
+    sweepVisited(4, maxElementRule);
 }
 
 ZEMAPI void cMinElement(void)
 {
     SourceScope source(kSourceTechnique + 5);
-    sweep(minElementLine);
+    sweep(5, minElementLine);
 }
 
 ZEMAPI void cNoMid(void)
 {
     SourceScope source(kSourceTechnique + 6);
-    sweepVisited(noMidRule);
+    sweepVisited(6, noMidRule);
 }
 
 ZEMAPI void cMoreMoreHalf(void)
 {
     SourceScope source(kSourceTechnique + 7);
-    sweep(moreMoreHalfLine);
+    sweep(7, moreMoreHalfLine);
 }
 
 } // extern "C"

@@ -37,6 +37,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <utility>
 
 namespace zem {
 
@@ -57,21 +58,19 @@ std::function<void(const QString&)>& openHandler()
     return handler;
 }
 
-// Quits the event loop right after the first paint of a widget (start-up benchmark).
-class FirstPaintWatcher final : public QObject {
+// Runs `then` once, from the event loop, when asked: after the first paint of the main menu,
+// the start-up work the first frame does not need (or, for the start-up benchmark, the end).
+class AfterFirstPaint final : public QObject {
 public:
-    bool eventFilter(QObject* watched, QEvent* e) override
+    explicit AfterFirstPaint(std::function<void()> then) : then_(std::move(then)) {}
+    void runSoon()
     {
-        if (e->type() == QEvent::Paint && !done_) {
-            done_ = true;
-            // exit(), unlike quit(), sends no close requests to the windows.
-            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
-        }
-        return QObject::eventFilter(watched, e);
+        if (then_)
+            QTimer::singleShot(0, qApp, std::exchange(then_, nullptr));
     }
 
 private:
-    bool done_ = false;
+    std::function<void()> then_;
 };
 
 } // namespace
@@ -186,14 +185,13 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
     engineHooks.setCrossBeam = [](bool on) { Set_gMove(on ? -1 : 0); };
     engineHooks.loadPlayers = [] { LoadPlayers(); };
     LoadSettings(store, engineHooks);
-    StartSound(state.dataFolder);
+    // (The sound starts once the main menu is painted: opening the audio device can take a while.)
     menuTable().build(APPLICATION_TITLE, RandomBelow(2) ? 6 : 5);
 
-    // 9. The pictures the engine copies from: cell tiles in the chosen style, clue glyphs.
-    EnginePictures& pictures = EnginePictures::instance();
-    pictures.load();
-    Set_hDC_Masu(pictures.tileSheet(), state.cellStyle);
-    Set_hDC190(pictures.largeGlyphSheet());
+    // 9. The pictures the engine copies from: cell tiles in the chosen style, clue glyphs. The
+    // main menu shows none of them: they are read once it is painted, or when a puzzle is laid
+    // out before that.
+    EnginePictures::instance().bindToEngine(state.cellStyle);
 
     // 10.-11. The play window, on its main menu; a command-line path opens 200 ms after it is up.
     auto* window = new PlayWindow;
@@ -246,16 +244,36 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
             RequestOpen(path);
         });
 
-    FirstPaintWatcher watcher;
-    if (options.quitAfterFirstPaint)
-        window->drawingArea()->installEventFilter(&watcher);
+    // What the first frame does not need follows once it has been painted, one piece per turn
+    // of the event loop. The start-up benchmark ends there instead (exit(), unlike quit(), sends
+    // no close requests).
+    const auto afterFirstPaint = [folder = state.dataFolder, window] {
+        const std::function<void()> steps[] = {
+            [window] { window->firstFrameShown(); }, // the menu's sprites, the mascot
+            [folder, window] {
+                StartSound(folder);
+                // The title music the window asked for while there was no sound yet.
+                if (window->isVisible() && !window->isMinimized() && !window->pblnMacMode()) {
+                    ForgetSoundPhase();
+                    PhaseSound(window->soundPhase());
+                }
+            },
+            [] { EnginePictures::instance().ensureLoaded(); },
+            [folder] { QApplication::setWindowIcon(QIcon(folder + QStringLiteral("resource/zemlitta.png"))); },
+            [] { CheckTitleFontSizeCache(); },
+        };
+        for (const auto& step : steps)
+            QTimer::singleShot(0, window, step);
+    };
+    AfterFirstPaint watcher(options.quitAfterFirstPaint ? std::function<void()>([] { QCoreApplication::exit(0); })
+                                                        : std::function<void()>(afterFirstPaint));
+    QObject::connect(window->drawingArea(), &PlayArea::firstPainted, &watcher, [&watcher] { watcher.runSoon(); });
 
     // 12.-14. The splash stays up for at least 1500 ms; then the colour-depth check and the
     // play window. The wait runs in the program's own event loop, so a path handed over by a
-    // second start meanwhile is taken as usual. The window icon is read once the window is up,
-    // off the start-up's way.
+    // second start meanwhile is taken as usual.
     const QString copyReport = BundledCopyReport(bundledCopy, PuzzleFolder());
-    const auto finishStart = [&splashWindow, screen, window, copyReport, &options, &app, &state] {
+    const auto finishStart = [&splashWindow, screen, window, copyReport, &options, &watcher] {
         if (splashWindow) {
             splashWindow->close();
             splashWindow.reset();
@@ -266,9 +284,8 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
         window->activateWindow();
         if (!copyReport.isEmpty() && !options.quitAfterFirstPaint)
             QTimer::singleShot(0, window, [copyReport] { ShowWarning(copyReport); });
-        QTimer::singleShot(0, &app, [folder = state.dataFolder] {
-            QApplication::setWindowIcon(QIcon(folder + QStringLiteral("resource/zemlitta.png")));
-        });
+        // A window that comes up without being painted (minimised) still gets the rest soon.
+        QTimer::singleShot(1000, &watcher, [&watcher] { watcher.runSoon(); });
     };
     const qint64 splashLeft = splashWindow ? 1500 - splashShown.elapsed() : 0;
     if (splashLeft > 0)

@@ -2,6 +2,7 @@
 
 #include "chrome/fonts.h"
 #include "chrome/frame_rules.h"
+#include "chrome/picture_file.h"
 #include "puzzle/startup.h"
 
 #include <QAbstractButton>
@@ -77,7 +78,7 @@ namespace {
 
 QImage readPicture(const QString& path)
 {
-    QImage img(path);
+    QImage img = readPictureFile(path);
     if (img.isNull())
         return {};
     return img.convertToFormat(img.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);

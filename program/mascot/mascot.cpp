@@ -1,5 +1,6 @@
 #include "mascot/mascot.h"
 
+#include "chrome/picture_file.h"
 #include "chrome/placement.h"
 #include "chrome/skin.h"
 #include "play/menu_table.h"
@@ -123,9 +124,7 @@ void Mascot::open()
     if (!window_) {
         const QString folder = chrome::dataFolder() + QStringLiteral("/resource/");
         if (animation_.isNull())
-            animation_ = QImage(folder + QStringLiteral("Mascot.bmp")).convertToFormat(QImage::Format_RGB32);
-        if (cheering_.isNull())
-            cheering_ = QImage(folder + QStringLiteral("MascotCheer.bmp")).convertToFormat(QImage::Format_RGB32);
+            animation_ = chrome::readPictureFile(folder + QStringLiteral("Mascot.bmp")).convertToFormat(QImage::Format_RGB32);
         window_ = new MascotWindow(&play_);
         connect(window_, &MascotWindow::pressed, this, &Mascot::mascotActivity);
     }
@@ -153,6 +152,9 @@ void Mascot::tick()
     if (!window_)
         return;
     const MascotLogic::Tick t = logic_.tick(window_->dragging(), puzzle().finishedView);
+    if (t.state == MascotState::Cheering && cheering_.isNull()) // read at the first cheer
+        cheering_ = chrome::readPictureFile(chrome::dataFolder() + QStringLiteral("/resource/MascotCheer.bmp"))
+                        .convertToFormat(QImage::Format_RGB32);
     const QImage& picture = t.state == MascotState::Cheering ? cheering_ : animation_;
     if (t.moveY != 0)
         window_->move(window_->x(), window_->y() + t.moveY);

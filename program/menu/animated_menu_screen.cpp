@@ -1,5 +1,6 @@
 #include "menu/animated_menu_screen.h"
 
+#include "chrome/picture_file.h"
 #include "menu/menu_art.h"
 #include "puzzle/puzzle_model.h"
 #include "puzzle/startup.h"
@@ -53,7 +54,7 @@ MainMenuScreen::Button AnimatedMenuScreen::buttonAt(QPoint pos)
 void AnimatedMenuScreen::loadPictures()
 {
     if (title_.isNull()) {
-        title_.load(menuart::titlePicturePath(dataFolder_));
+        title_ = chrome::readPictureFile(menuart::titlePicturePath(dataFolder_));
         if (title_.isNull()) {
             title_ = QImage(kWidth, kHeight, QImage::Format_RGB32);
             title_.fill(QColor(250, 246, 236));
@@ -61,15 +62,30 @@ void AnimatedMenuScreen::loadPictures()
         title_ = title_.convertToFormat(QImage::Format_RGB32);
     }
     if (sheet_.isNull()) {
-        sheet_.load(menuart::spriteSheetPath(dataFolder_));
+        sheet_ = chrome::readPictureFile(menuart::spriteSheetPath(dataFolder_));
         if (!sheet_.isNull())
             sheet_ = sheet_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
 }
 
+bool AnimatedMenuScreen::showsFirstFrame() const
+{
+    return !demo_.running() && hovered_ == None && pressed_ == None && acting_ == None &&
+           figurePoseFor(counter_) == menuart::Idle0 && buttonLookFor(counter_) == menuart::Idle0;
+}
+
+void AnimatedMenuScreen::loadRest()
+{
+    if (title_.isNull())
+        loadPictures();
+    if (base_.isNull())
+        base_ = title_;
+    firstFrame_ = QImage();
+}
+
 void AnimatedMenuScreen::enter()
 {
-    loadPictures();
+    // The title and the sheet are read when first painted, or after the composed first frame.
     demo_.stop();
     base_ = title_;
     hovered_ = pressed_ = acting_ = None;
@@ -92,14 +108,23 @@ void AnimatedMenuScreen::leave()
     title_ = QImage();
     sheet_ = QImage();
     base_ = QImage();
+    firstFrame_ = QImage();
 }
 
 void AnimatedMenuScreen::paint(QImage& target)
 {
-    if (base_.isNull()) {
-        loadPictures();
-        base_ = title_;
+    if (title_.isNull() && showsFirstFrame()) {
+        // Before the title and the sheet have been read, the first frame comes from its own
+        // picture; they follow once the window has shown it (firstFrameShown) or when another
+        // frame is asked for.
+        if (firstFrame_.isNull())
+            firstFrame_ = chrome::readPictureFile(menuart::firstFramePath(dataFolder_));
+        if (firstFrame_.size() == QSize(kWidth, kHeight)) {
+            QPainter(&target).drawImage(0, 0, firstFrame_);
+            return;
+        }
     }
+    loadRest();
     QPainter p(&frame_);
     p.drawImage(0, 0, base_);
     if (!demo_.running()) {
@@ -239,6 +264,7 @@ void AnimatedMenuScreen::idleTick()
     if (host_.showTip)
         host_.showTip(menuTip(RandomBelow(kTipCount), APPLICATION_TITLE));
     // 3. The next demo picture, wiped in.
+    loadRest();
     const int number = demo_.advance();
     QImage picture(menuart::demoPicturePath(dataFolder_, number));
     if (picture.isNull()) {

@@ -40,6 +40,11 @@ public:
     bool pointerPressed(QPoint pos, bool left) override;
     bool pointerReleased(QPoint pos, bool left) override;
     bool pointerLeft() override;
+    void firstFrameShown() override
+    {
+        if (shown_)
+            loadRest();
+    }
 
     static Button buttonAt(QPoint pos);
 
@@ -53,7 +58,15 @@ public:
     Button pressed() const { return pressed_; }
     int idleIntervalMs() const { return idleTimer_.interval(); }
     bool idleTimerActive() const { return idleTimer_.isActive(); }
-    const QImage& background() const { return base_; }
+    // The title or the demo picture shown (the title and the sheet are read first when they
+    // were not yet).
+    const QImage& background()
+    {
+        loadRest();
+        return base_;
+    }
+    // The title and the sprite sheet have been read (not yet when only the first frame was shown).
+    bool picturesRead() const { return !title_.isNull(); }
     // The pause between wipe steps (1 ms; tests set 0) and the delay before a button acts (1 s).
     void setWipePauseMs(int ms) { wipePauseMs_ = ms; }
     void setActionDelayMs(int ms) { actionDelayMs_ = ms; }
@@ -63,6 +76,10 @@ public:
 
 private:
     void loadPictures();
+    // Reads the title and the sheet when they were not read yet.
+    void loadRest();
+    // Nothing hovered or pressed, no demo, the first idle pose and look: the composed first frame.
+    bool showsFirstFrame() const;
     void leaveDemo();
     void runWipe(const QImage& picture, int kind);
     void act(Button b);
@@ -71,6 +88,7 @@ private:
     Host host_;
     QImage title_;
     QImage sheet_;
+    QImage firstFrame_; // the composed first frame, until the title and the sheet are read
     QImage base_; // the title or the demo picture shown
     QImage frame_; // the 480 x 360 composition
     QTimer animationTimer_;

@@ -34,6 +34,8 @@ public:
     // The one-minute idle tick (the demo starts from here); also run at once when the window
     // came back to the main menu by itself after a finished puzzle.
     virtual void idleTick() {}
+    // The window has shown its first frame: what was left for later may be read now.
+    virtual void firstFrameShown() {}
 
     // Raised when a button was clicked (pressed and released on it).
     std::function<void(Button)> onButton;

@@ -51,8 +51,11 @@ constexpr int kSheetWidth = 850;
 constexpr int kSheetHeight = 606;
 
 // File names inside the data folder.
-inline QString titlePicturePath(const QString& dataFolder) { return dataFolder + QStringLiteral("resource/autodemo/title.png"); }
-inline QString spriteSheetPath(const QString& dataFolder) { return dataFolder + QStringLiteral("resource/autodemo/back.png"); }
+inline QString titlePicturePath(const QString& dataFolder) { return dataFolder + QStringLiteral("resource/autodemo/title.bmp"); }
+inline QString spriteSheetPath(const QString& dataFolder) { return dataFolder + QStringLiteral("resource/autodemo/back.bmp"); }
+// The first frame of the screen (title, figures and buttons in their first idle look) in one
+// picture: start-up shows it before the title and the sheet are read.
+inline QString firstFramePath(const QString& dataFolder) { return dataFolder + QStringLiteral("resource/autodemo/first.bmp"); }
 inline QString demoPicturePath(const QString& dataFolder, int number)
 {
     return dataFolder + QStringLiteral("resource/autodemo/demo%1.png").arg(number, 2, 10, QLatin1Char('0'));

@@ -80,6 +80,12 @@ bool EnginePictures::load()
     return all;
 }
 
+void EnginePictures::bindToEngine(int cellStyle)
+{
+    Set_hDC_Masu(&tiles_.dc, cellStyle);
+    Set_hDC190(&sheets_[3].dc);
+}
+
 ZemDC* EnginePictures::glyphSheetFor(int cellSize)
 {
     if (!loaded_)
@@ -90,6 +96,15 @@ ZemDC* EnginePictures::glyphSheetFor(int cellSize)
             loadSheet(i);
             return &sheets_[size_t(i)].dc;
         }
+    return &sheets_[3].dc;
+}
+
+ZemDC* EnginePictures::glyphSurfaceFor(int cellSize)
+{
+    const int res = glyphResourceFor(cellSize);
+    for (int i = 0; i < 4; ++i)
+        if (kGlyphResources[i] == res)
+            return &sheets_[size_t(i)].dc;
     return &sheets_[3].dc;
 }
 

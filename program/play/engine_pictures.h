@@ -21,9 +21,20 @@ public:
     // Returns false when any was missing.
     bool load();
     bool loaded() const { return loaded_; }
+    void ensureLoaded()
+    {
+        if (!loaded_)
+            load();
+    }
+    // Hands the engine the tile sheet (in a cell style) and the large glyphs without reading
+    // them: their surfaces are filled in place by load(). Until then the engine copies nothing
+    // from them; every drawing path asks for a glyph sheet first, which loads them.
+    void bindToEngine(int cellStyle);
 
     // The glyph sheet for a cell size: 190 above 17, 150 for 14 ... 17, 110 for 12 ... 13, 90 below.
     ZemDC* glyphSheetFor(int cellSize);
+    // The same surface without reading it (blank until it is read), for binding ahead of use.
+    ZemDC* glyphSurfaceFor(int cellSize);
     ZemDC* largeGlyphSheet();
     ZemDC* tileSheet();
     // The colour tiles of finished colour puzzles (palette index v in column v - 1).

@@ -41,6 +41,10 @@ void PlayArea::paintEvent(QPaintEvent* e)
     const QRect r = e->rect() & QRect(QPoint(0, 0), image_.size());
     if (!r.isEmpty())
         p.drawImage(r.topLeft(), image_, r);
+    if (!painted_) {
+        painted_ = true;
+        emit firstPainted();
+    }
 }
 
 void PlayArea::resizeEvent(QResizeEvent*)

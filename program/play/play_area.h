@@ -38,6 +38,8 @@ signals:
     void pointerReleased(QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons);
     void pointerDoubleClicked(QPoint pos, Qt::MouseButton button);
     void pointerLeft();
+    // Once, at the end of the first paint: what the first frame does not need may follow.
+    void firstPainted();
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -51,6 +53,7 @@ protected:
 private:
     QImage image_;
     ZemDC dc_{};
+    bool painted_ = false;
 };
 
 } // namespace zem

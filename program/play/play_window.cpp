@@ -150,7 +150,8 @@ PlayWindow::PlayWindow(QWidget* parent) : chrome::SkinnedWindow(Kind::Main, pare
     installAnimatedMainMenu();
     setAcceptDrops(true);
 
-    bindGlyphSheet();
+    // The glyphs are read when a puzzle is laid out (or after the main menu's first paint).
+    Set_hDCVB(EnginePictures::instance().glyphSurfaceFor(cellSize_));
     ReturnToMainMenu();
     services_->showMascot(true);
     setTitle(APPLICATION_TITLE);
@@ -254,15 +255,26 @@ void PlayWindow::resizeEvent(QResizeEvent* e)
             PhaseSound(soundPhase());
         if (playing_)
             services_->openCompanionsForPlay();
-        if (!pblnMacMode())
+        if (!pblnMacMode() && firstFrameShown_)
             services_->showMascot(true); // shown when its setting is on
     }
+}
+
+void PlayWindow::firstFrameShown()
+{
+    if (firstFrameShown_)
+        return;
+    firstFrameShown_ = true;
+    if (onMainMenu_ && mainMenu_)
+        mainMenu_->firstFrameShown();
+    if (isVisible() && !isMinimized() && !pblnMacMode())
+        services_->showMascot(true);
 }
 
 void PlayWindow::showEvent(QShowEvent* e)
 {
     chrome::SkinnedWindow::showEvent(e);
-    if (!creating_ && !pblnMacMode())
+    if (!creating_ && !pblnMacMode() && firstFrameShown_)
         services_->showMascot(true);
 }
 

@@ -126,6 +126,10 @@ public:
     // Closes without any question (automated runs).
     void closeWithoutQuestions();
 
+    // Start-up: the first frame is on the screen. The main menu's remaining pictures are read
+    // and the mascot comes up (until then it waits, so that the first frame comes sooner).
+    void firstFrameShown();
+
     // The phase of the background sound for the window's state: 1 title, 2 play, 3 completed.
     int soundPhase() const;
 
@@ -221,6 +225,7 @@ private:
     bool altAlone_ = false;
     bool swallowAltRelease_ = false;
     bool creating_ = true;
+    bool firstFrameShown_ = false;
     bool closingWithoutQuestions_ = false;
     ShutdownSteps shutdownSteps_;
     bool crossBeam_ = true;

@@ -7,8 +7,12 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QSaveFile>
+#include <QScreen>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -80,16 +84,106 @@ double TitleFontSizeBySearch(const std::function<double(double)>& hashHeightAt)
     return 3 + 0.5 * fits;
 }
 
+double TitleFontSizeNear(const std::function<double(double)>& hashHeightAt, double guess)
+{
+    // Candidate k is the size 3 + 0.5 k (k = 0 ... 24); k = 0, the floor, always counts as
+    // fitting. The fitting candidates are a prefix, so the answer is the last of them.
+    const auto fits = [&](int k) { return k == 0 || hashHeightAt(3 + 0.5 * k) <= 15; };
+    int k = std::isfinite(guess) ? std::clamp(int(std::floor((guess - 3) * 2)), 0, 24) : 0;
+    if (fits(k)) {
+        while (k < 24 && fits(k + 1))
+            ++k;
+    } else {
+        do
+            --k;
+        while (!fits(k));
+    }
+    return 3 + 0.5 * k;
+}
+
+QString TitleFontCacheText(double dpi, double size)
+{
+    return QStringLiteral("%1 %2\n").arg(dpi, 0, 'g', 10).arg(size, 0, 'g', 10);
+}
+
+double TitleFontSizeFromCache(const QString& text, double dpi)
+{
+    const QStringList parts = text.simplified().split(u' ');
+    if (parts.size() != 2)
+        return 0;
+    bool dpiOk = false, sizeOk = false;
+    const double cachedDpi = parts[0].toDouble(&dpiOk);
+    const double size = parts[1].toDouble(&sizeOk);
+    // Only the sizes the search can answer: 3 ... 15 in half points.
+    if (!dpiOk || !sizeOk || cachedDpi != dpi || size < 3 || size > 15 || std::floor(size * 2) != size * 2)
+        return 0;
+    return size;
+}
+
+namespace {
+
+QString titleFontCachePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+           QStringLiteral("/Zemlitta/title-font-size");
+}
+
+double displayDpi()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->logicalDotsPerInchY() : 96.0;
+}
+
+double measureTitleFontSize(double guess)
+{
+    return TitleFontSizeNear(
+        [](double size) {
+            QFont font(TITLE_FONT_FAMILY);
+            font.setPointSizeF(size);
+            // The height of a line of text in this font, as a text-height query reports it.
+            return double(QFontMetrics(font).height());
+        },
+        guess);
+}
+
+void writeTitleFontCache(double dpi, double size)
+{
+    const QString path = titleFontCachePath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(TitleFontCacheText(dpi, size).toUtf8());
+        file.commit(); // a cache: when it cannot be written, the next start measures again
+    }
+}
+
+} // namespace
+
 double TitleFontSizeForDisplay()
 {
     // Measured once for the whole program: the start-up and the window chrome both ask.
-    static const double size = TitleFontSizeBySearch([](double size) {
-        QFont font(TITLE_FONT_FAMILY);
-        font.setPointSizeF(size);
-        // The height of a line of text in this font, as a text-height query reports it.
-        return double(QFontMetrics(font).height());
-    });
+    static const double size = [] {
+        const double dpi = displayDpi();
+        QFile file(titleFontCachePath());
+        if (file.open(QIODevice::ReadOnly))
+            if (const double cached = TitleFontSizeFromCache(QString::fromUtf8(file.read(64)), dpi); cached > 0)
+                return cached;
+        // A line of the face is about one em high: 15 pixels is near 15 * 72 / dpi points.
+        const double measured = measureTitleFontSize(dpi > 0 ? 15.0 * 72.0 / dpi : 11.0);
+        writeTitleFontCache(dpi, measured);
+        return measured;
+    }();
     return size;
+}
+
+void CheckTitleFontSizeCache()
+{
+    const double dpi = displayDpi();
+    const double measured = measureTitleFontSize(TitleFontSizeForDisplay());
+    QFile file(titleFontCachePath());
+    const double cached = file.open(QIODevice::ReadOnly) ? TitleFontSizeFromCache(QString::fromUtf8(file.read(64)), dpi) : 0;
+    if (cached != measured)
+        writeTitleFontCache(dpi, measured);
 }
 
 QString DataFolder()

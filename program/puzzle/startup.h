@@ -56,9 +56,19 @@ double TitleFontSize(const std::function<double(double)>& hashHeightAt);
 // The same answer found by halving the range (5 measurements instead of up to 24); relies on
 // the height never shrinking as the size grows, which holds for real faces.
 double TitleFontSizeBySearch(const std::function<double(double)>& hashHeightAt);
-// The same, measured with the skin's title face (IPAPGothic) on this display; measured on the
-// first call and kept for the whole program.
+// The same answer found by walking from a guessed size to the largest one that fits: two
+// measurements when the guess is right, one more per half point it is off.
+double TitleFontSizeNear(const std::function<double(double)>& hashHeightAt, double guess);
+// The same, with the skin's title face (IPAPGothic) on this display; found on the first call and
+// kept for the whole program. Measuring loads the face at every size tried, so the answer of an
+// earlier start on a display of the same resolution is taken from the cache file instead;
+// CheckTitleFontSizeCache() measures again later (off the start-up's way) and corrects the file
+// for the next start when the fonts have changed.
 double TitleFontSizeForDisplay();
+void CheckTitleFontSizeCache();
+// The cache file's text: "<logical dpi> <size>"; reading gives 0 for another dpi or bad text.
+QString TitleFontCacheText(double dpi, double size);
+double TitleFontSizeFromCache(const QString& text, double dpi);
 inline const QString TITLE_FONT_FAMILY = QStringLiteral("IPAPGothic");
 
 // ---- Folders ------------------------------------------------------------------------------

@@ -77,18 +77,12 @@ private:
         return !result_.finished;
     }
 
-    // Line logic (the eight techniques and the complete pass) until it settles; false on a
-    // contradiction.
+    // Line logic until it settles (the complete pass alone reaches what the techniques and
+    // the complete pass together would); false on a contradiction.
     bool propagate()
     {
-        for (;;) {
-            changed_ = 0;
-            linePass(&contradiction_);
-            if (contradiction_ != 0)
-                return false;
-            if (changed_ == 0)
-                return true;
-        }
+        cLineSettle();
+        return contradiction_ == 0;
     }
 
     // Assumes `value` at cell, propagates and undoes it: the cells it decides, or -1 when it

@@ -1,5 +1,5 @@
 // A complete search that counts the solutions of clue lists (up to a limit), with line logic
-// (the engine's techniques and the complete line pass) as propagation: it tells a puzzle with
+// (the complete line pass settled to its end) as propagation: it tells a puzzle with
 // several solutions from one that is unique but needs deeper reasoning than the
 // verification's single-cell trials. Each node probes its branching cell both ways first: a
 // value that contradicts decides the cell without a branching. Trials and branches are undone

@@ -151,7 +151,10 @@ bool SolverDriver::tryCell(int32_t x, int32_t y, int32_t value)
     for (;;) {
         *a_.changedFlag = 0;
         pump();
-        linePass(a_.contradictionFlag);
+        // Only the trial's end state counts (it is undone), and the complete pass alone reaches
+        // the same one as the techniques would: the cells of the line logic's fixed point, or
+        // its contradiction.
+        cLineSettle();
         // The highlight stays: the decision's PutBlock redraws the cell.
         if (*a_.contradictionFlag != 0)
             return true;

@@ -26,7 +26,7 @@ app=example.zemlitta.Zemlitta
 data=$prefix/share/zemlitta
 for f in bin/zemplay32 share/applications/$app.desktop share/metainfo/$app.metainfo.xml \
          share/mime/packages/zemlitta.xml share/zemlitta/help/index.html share/zemlitta/tiles.png \
-         share/zemlitta/resource/autodemo/title.png share/zemlitta/resource/zemlitta.png; do
+         share/zemlitta/resource/autodemo/title.bmp share/zemlitta/resource/autodemo/first.bmp share/zemlitta/resource/zemlitta.png; do
   [ -f "$prefix/$f" ] || fail "$f is not installed"
 done
 ls "$data"/パズル/*/*.ps3 >/dev/null 2>&1 || fail "no bundled puzzle set installed"

@@ -110,16 +110,23 @@ TEST(SolverCompletePass, FindsWhatTheTechniquesMissAndSkipsChangedLines)
     EXPECT_EQ(g.rowText(0), ".....#x.x.");
     EXPECT_NE(afterTechniques, g.rowText(0)) << "the example should need the complete pass";
 
-    // A line the techniques changed since the last complete pass waits for the next one.
-    SolverGrid h = SolverGrid::row({1, 1}, "..#....");
+    // A line that a technique changed since the last complete pass waits for the next one;
+    // a cell that the caller set (a trial cell, a decision) does not hold the line back.
+    SolverGrid h = SolverGrid::row({5}, "........");
     cLineSolve(); // settles the row
-    PutBlock(6, 0, -1);
-    EXPECT_EQ(h.rowText(0), ".x#x..#");
-    cLineSolve(); // the row changed since: left for the techniques first
-    EXPECT_EQ(h.rowText(0), ".x#x..#");
-    cLineSolve(); // unchanged since the previous complete pass: settled now
-    EXPECT_EQ(h.rowText(0), "xx#xxx#");
-    EXPECT_EQ(h.rowFlags()[0], -1);
+    EXPECT_EQ(h.rowText(0), "...##...");
+    PutBlock(0, 0, 1);
+    cLineSolve(); // only the caller changed the row: settled at once
+    EXPECT_EQ(h.rowText(0), "x..###..");
+
+    SolverGrid t = SolverGrid::row({5}, "........");
+    MoreHalf();
+    EXPECT_EQ(t.rowText(0), "...##...");
+    PutBlock(0, 0, 1);
+    cLineSolve(); // the technique changed the row: left for the techniques first
+    EXPECT_EQ(t.rowText(0), "x..##...");
+    cLineSolve(); // no technique changed it since the previous complete pass: settled now
+    EXPECT_EQ(t.rowText(0), "x..###..");
 }
 
 TEST(SolverCompletePass, APassAfterOneChangedCellVisitsItsTwoLines)
@@ -159,6 +166,98 @@ TEST(SolverCompletePass, APassAfterOneChangedCellVisitsItsTwoLines)
         g.contradiction() = 0;
     }
     EXPECT_GT(checked, 10);
+}
+
+// Trials and the solution count settle with the complete pass alone: from any state it must end
+// where passes of the techniques and the complete pass end (the same cells, or a contradiction
+// exactly when they find one). Each trial assumes one open cell, right or wrong.
+TEST(SolverCompletePass, SettlingAloneEndsWherePassesEnd)
+{
+    std::mt19937 rng(77);
+    std::uniform_int_distribution<int> side(4, 18);
+    int contradictions = 0, consistent = 0;
+    for (int round = 0; round < 100; ++round) {
+        const int w = side(rng), h = side(rng);
+        std::bernoulli_distribution black(round % 2 ? 0.5 : 0.6);
+        std::vector<int8_t> pic(size_t(w) * size_t(h));
+        for (auto& v : pic)
+            v = black(rng);
+        SolverGrid g = SolverGrid::fromPicture(w, h, pic);
+        ZeroInit();
+        do {
+            g.pass();
+            cLineSolve();
+        } while (g.changed() != 0);
+        for (int cell = 0; cell < w * h; ++cell) {
+            if (g.cells()[size_t(cell)] != 0)
+                continue;
+            const int16_t value = rng() % 2 ? -1 : 1;
+            TrailOpen();
+            PutBlock(cell % w, cell / w, value);
+            do {
+                g.pass();
+                if (g.contradiction() == 0)
+                    cLineSolve();
+            } while (g.changed() != 0 && g.contradiction() == 0);
+            const bool passesContradict = g.contradiction() != 0;
+            const std::vector<int16_t> byPasses = g.cells();
+            TrailUndo(nullptr);
+            g.contradiction() = 0;
+
+            TrailOpen();
+            PutBlock(cell % w, cell / w, value);
+            cLineSettle();
+            const bool settleContradicts = g.contradiction() != 0;
+            ASSERT_EQ(settleContradicts, passesContradict) << "round " << round << " cell " << cell;
+            if (!passesContradict)
+                ASSERT_EQ(g.cells(), byPasses) << "round " << round << " cell " << cell;
+            TrailUndo(nullptr);
+            g.contradiction() = 0;
+            contradictions += passesContradict;
+            consistent += !passesContradict;
+        }
+    }
+    EXPECT_GT(contradictions, 100);
+    EXPECT_GT(consistent, 500);
+}
+
+// A technique that found nothing on a line does not visit it again while the line is unchanged.
+TEST(SolverCompletePass, ATechniqueSkipsLinesItLeftUnchangedAsTheyAre)
+{
+    std::mt19937 rng(5);
+    std::bernoulli_distribution black(0.5);
+    std::vector<int8_t> pic(30 * 30);
+    for (auto& v : pic)
+        v = black(rng);
+    SolverGrid g = SolverGrid::fromPicture(30, 30, pic);
+    ZeroInit();
+    while (g.pass()) {
+    }
+    ZemSolverStats start{}, end{};
+    for (const auto& t : techniques()) {
+        GetSolverStats(&start);
+        t.run();
+        GetSolverStats(&end);
+        EXPECT_EQ(end.linesVisited, start.linesVisited) << t.name;
+    }
+    // After a changed cell, a technique that decided nothing has nothing to visit again.
+    int open = 0;
+    while (g.cells()[size_t(open)] != 0)
+        ++open;
+    PutBlock(open % 30, open / 30, pic[size_t(open)] ? -1 : 1);
+    int checked = 0;
+    for (const auto& t : techniques()) {
+        const auto before = g.cells();
+        t.run();
+        if (g.cells() != before)
+            continue;
+        GetSolverStats(&start);
+        t.run();
+        GetSolverStats(&end);
+        EXPECT_EQ(end.linesVisited, start.linesVisited) << t.name;
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
 }
 
 TEST(SolverTrail, UndoRestoresCellsFlagsAndQueueAcrossNestedTrials)

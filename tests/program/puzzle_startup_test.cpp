@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <set>
 #include <vector>
@@ -109,6 +110,9 @@ TEST(StartupTitleFont, SearchAgreesWithTheScanFromFifteenDown)
         const double fast = TitleFontSizeBySearch([&](double s) { ++asked; return faces[i](s); });
         EXPECT_EQ(fast, TitleFontSize(faces[i])) << "face " << i;
         EXPECT_LE(asked, 5) << "face " << i;
+        // From any guess, in range or not, the walk ends at the same size.
+        for (double guess : {-1.0, 3.0, 3.4, 7.5, 11.25, 15.0, 40.0, std::nan("")})
+            EXPECT_EQ(TitleFontSizeNear(faces[i], guess), fast) << "face " << i << " guess " << guess;
     }
 
     // Real faces on this display, each asked at several scales so that the answer moves across
@@ -122,6 +126,15 @@ TEST(StartupTitleFont, SearchAgreesWithTheScanFromFifteenDown)
             };
             EXPECT_EQ(TitleFontSizeBySearch(height), TitleFontSize(height)) << family << " x" << scale;
         }
+}
+
+TEST(StartupTitleFont, CacheTextKeepsTheSizeForTheSameDisplayOnly)
+{
+    EXPECT_EQ(TitleFontSizeFromCache(TitleFontCacheText(96, 10.5), 96), 10.5);
+    EXPECT_EQ(TitleFontSizeFromCache(TitleFontCacheText(144, 7), 144), 7.0);
+    EXPECT_EQ(TitleFontSizeFromCache(TitleFontCacheText(96, 10.5), 120), 0.0); // another display
+    for (const char* bad : {"", "96", "96 10.5 1", "96 abc", "x 10", "96 2.5", "96 15.5", "96 10.25", "96 nan"})
+        EXPECT_EQ(TitleFontSizeFromCache(QString::fromLatin1(bad), 96), 0.0) << bad;
 }
 
 TEST(StartupSound, DrawNeverRepeatsTheLastNumberAcrossPhases)

@@ -136,6 +136,29 @@ TEST_F(ScreenFixture, NineteenthDemoStepShowsPictureOneAgain)
     EXPECT_EQ(shown, expected);
 }
 
+TEST_F(ScreenFixture, FirstFrameComesFromItsOwnPictureAndMatchesTheComposedScreen)
+{
+    ASSERT_TRUE(QFileInfo::exists(menuart::firstFramePath(DataFolder())));
+    QImage quick(480, 360, QImage::Format_RGB32);
+    screen->paint(quick);
+    EXPECT_FALSE(screen->picturesRead()); // the title and the sheet wait for the first frame
+    screen->firstFrameShown();
+    ASSERT_TRUE(screen->picturesRead());
+    QImage composed(480, 360, QImage::Format_RGB32);
+    screen->paint(composed);
+    EXPECT_EQ(quick, composed);
+    EXPECT_NE(composed, screen->background()); // figures and buttons are on it
+
+    // Any other look is composed from the title and the sheet at once, and differs.
+    auto fresh = std::make_unique<AnimatedMenuScreen>(DataFolder());
+    fresh->enter();
+    fresh->pointerMoved(menuart::buttonHitArea(0).center());
+    QImage hovered(480, 360, QImage::Format_RGB32);
+    fresh->paint(hovered);
+    EXPECT_TRUE(fresh->picturesRead());
+    EXPECT_NE(hovered, quick);
+}
+
 TEST_F(ScreenFixture, PressDuringTheDemoEndsItAndShowsTheTitle)
 {
     const QImage title = screen->background();

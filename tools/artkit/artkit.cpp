@@ -1,6 +1,8 @@
 #include "artkit.h"
 
 #include <QDir>
+#include <QFile>
+#include <QtEndian>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -157,6 +159,54 @@ bool savePicture(const QImage& image, const QString& path, const char* tool)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     if (!image.save(path)) {
+        std::fprintf(stderr, "%s: cannot write %s\n", tool, qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+bool saveUncompressedBmp(const QImage& image, const QString& path, const char* tool, bool withAlpha)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    const int w = argb.width(), h = argb.height();
+    // File header, then a version-4 picture header (which carries the alpha mask) or the plain one.
+    const int header = 14 + (withAlpha ? 108 : 40);
+    const quint32 pixelBytes = quint32(w) * quint32(h) * 4;
+    QByteArray out(header, '\0');
+    auto put16 = [&out](int at, quint16 v) { qToLittleEndian(v, out.data() + at); };
+    auto put32 = [&out](int at, quint32 v) { qToLittleEndian(v, out.data() + at); };
+    out[0] = 'B';
+    out[1] = 'M';
+    put32(2, header + pixelBytes);
+    put32(10, quint32(header));
+    put32(14, quint32(header - 14));
+    put32(18, quint32(w));
+    put32(22, quint32(h)); // rows from the bottom up, as most readers expect
+    put16(26, 1);
+    put16(28, 32);
+    put32(30, withAlpha ? 3 : 0); // channels given by masks, or plain
+    put32(34, pixelBytes);
+    put32(38, 2835); // 72 dpi
+    put32(42, 2835);
+    if (withAlpha) {
+        put32(54, 0x00FF0000u);
+        put32(58, 0x0000FF00u);
+        put32(62, 0x000000FFu);
+        put32(66, 0xFF000000u);
+        put32(70, 0x73524742u); // sRGB
+    }
+    out.reserve(int(header + pixelBytes));
+    for (int y = h - 1; y >= 0; --y) {
+        const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const char px[4] = {char(qBlue(row[x])), char(qGreen(row[x])), char(qRed(row[x])),
+                                char(withAlpha ? qAlpha(row[x]) : 255)};
+            out.append(px, 4);
+        }
+    }
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(out) != out.size() || !file.flush()) {
         std::fprintf(stderr, "%s: cannot write %s\n", tool, qPrintable(path));
         return false;
     }

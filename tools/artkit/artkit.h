@@ -61,4 +61,9 @@ void drawPixelDigit(QImage& img, int x, int y, const PixelFont& font, int digit,
 // The format follows the file name (PNG, BMP ...).
 bool savePicture(const QImage& image, const QString& path, const char* tool);
 
+// Saves a picture as an uncompressed 32-bit BMP, which the game copies instead of decoding: B, G,
+// R and straight alpha per pixel (the channels named by masks) when `withAlpha`, else B, G, R
+// and an unused byte.
+bool saveUncompressedBmp(const QImage& image, const QString& path, const char* tool, bool withAlpha);
+
 } // namespace artkit

@@ -1,6 +1,7 @@
 // menuart: draws the main menu's pictures.
 //   menuart <output folder> [contact sheet]
-// Output: title.png (480 x 360), back.png (the sprite sheet in the layout of play/menu_art.h)
+// Output: title.bmp (480 x 360), back.bmp (the sprite sheet in the layout of play/menu_art.h, with
+// transparency), first.bmp (the first frame of the screen, composed), all uncompressed,
 // and demo01.png ... demo18.png, the demo's own pictures shown as finished puzzles.
 // Deterministic: every run gives the same pictures.
 #include "menu/menu_art.h"
@@ -669,7 +670,25 @@ int main(int argc, char** argv)
 
     const QImage title = drawTitle();
     const QImage sheet = drawSheet();
-    bool ok = title.save(out + QStringLiteral("/title.png")) && sheet.save(out + QStringLiteral("/back.png"));
+    // The title and the sheet make the first screen of the game: uncompressed, so that start-up
+    // copies them instead of decoding them.
+    const QString sheetPath = out + QStringLiteral("/back.bmp");
+    bool ok = title.convertToFormat(QImage::Format_RGB32).save(out + QStringLiteral("/title.bmp"), "BMP") &&
+              artkit::saveUncompressedBmp(sheet, sheetPath, "menuart", true);
+    // The first frame composed as the screen composes it (title, then the figures and buttons in
+    // their first idle look from the sheet as the game reads it), so start-up shows one picture.
+    QImage first = title.convertToFormat(QImage::Format_RGB32);
+    {
+        const QImage readSheet = QImage(sheetPath).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QPainter c(&first);
+        for (int f = 0; f < 2; ++f)
+            c.drawImage(figurePlace(f).topLeft(), readSheet, figureSprite(f, Idle0));
+        for (int b = 0; b < 3; ++b)
+            c.drawImage(buttonPlace(b).topLeft(), readSheet, buttonSprite(b, Idle0));
+    }
+    ok = artkit::saveUncompressedBmp(first, out + QStringLiteral("/first.bmp"), "menuart", false) && ok;
+    for (const char* old : {"/title.png", "/back.png"}) // earlier builds wrote these
+        QFile::remove(out + QLatin1String(old));
     std::vector<QImage> demos;
     for (int n = 1; n <= kDemoPictures; ++n) {
         demos.push_back(drawDemo(pictures[size_t(n - 1) % pictures.size()], n));

@@ -7,6 +7,7 @@
 #include "companions/mini_view.h"
 #include "companions/companion_rules.h"
 #include "editors/drawing/tool_windows.h"
+#include "play/engine_pictures.h"
 #include "play/menu_bar.h"
 #include "play/popup_menu.h"
 #include "puzzle/puzzle_model.h"
@@ -151,6 +152,7 @@ void DrawingWindow::bindEngine()
     const PuzzleModel& m = puzzle();
     SetOffset(kDrawingOriginX, kDrawingOriginY);
     Set_hDC(&dc_);
+    EnginePictures::instance().ensureLoaded(); // the cell tiles
     InitTable(picture_.width(), picture_.height(), std::max(1, m.rowClueDepth), std::max(1, m.columnClueDepth),
               cellSize_, picture_.monoData(), 1, picture_.monoData());
     SetPointer(&quietFlag_, &changedFlag_, &contradictionFlag_);
