@@ -1,6 +1,7 @@
 // The play window: start-up to the first painted main window, as a ratio to a minimal Qt
 // Widgets program that shows one window (both started as fresh processes in the same run,
-// offscreen), and a repaint of a 100 x 100 puzzle at CellSize 20 through the widget.
+// offscreen, each ending right after its first paint; medians over the runs), and a repaint of
+// a 100 x 100 puzzle at CellSize 20 through the widget.
 #include "app/application.h"
 #include "chrome/message_box.h"
 #include "play/engine_pictures.h"
@@ -18,11 +19,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 extern char** environ;
 
@@ -70,19 +73,30 @@ double runChild(const char* mode)
 
 void StartupToFirstPaint(benchmark::State& state)
 {
-    double programTotal = 0, minimalTotal = 0;
+    // The two starts alternate, so that a busy machine slows both alike; the median of the
+    // pairs' ratios is the figure least moved by a start that was held up.
+    std::vector<double> programs, minimals, ratios;
     for (auto _ : state) {
         const double minimal = runChild("minimal");
         const double program = runChild("program");
-        minimalTotal += minimal;
-        programTotal += program;
+        minimals.push_back(minimal);
+        programs.push_back(program);
+        if (minimal > 0)
+            ratios.push_back(program / minimal);
         state.SetIterationTime(program / 1000.0);
     }
-    state.counters["program_ms"] = programTotal / double(state.iterations());
-    state.counters["minimal_ms"] = minimalTotal / double(state.iterations());
-    state.counters["ratio"] = minimalTotal > 0 ? programTotal / minimalTotal : 0;
+    const auto median = [](std::vector<double> v) {
+        if (v.empty())
+            return 0.0;
+        std::sort(v.begin(), v.end());
+        const size_t n = v.size();
+        return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    };
+    state.counters["program_ms"] = median(programs);
+    state.counters["minimal_ms"] = median(minimals);
+    state.counters["ratio"] = median(ratios);
 }
-BENCHMARK(StartupToFirstPaint)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(StartupToFirstPaint)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 
 void Repaint100x100(benchmark::State& state)
 {

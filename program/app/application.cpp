@@ -133,9 +133,7 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
     ProgramState& state = program();
     state.dataFolder = DataFolder();
     state.helpFile = state.dataFolder + QStringLiteral("help/index.html");
-    // The bundled sets go to the user's puzzle folder, where their progress can be written;
-    // what is missing there is copied on every start (reported once the window is up).
-    const BundledCopyResult bundledCopy = CopyBundledSets(state.dataFolder + QStringLiteral("パズル"), PuzzleFolder());
+    // (The bundled sets are copied to the user's puzzle folder once the window is up, below.)
 
     // 3. Command line.
     if (commandLine.kind == CommandLine::Kind::Invalid) {
@@ -250,6 +248,13 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
     const auto afterFirstPaint = [folder = state.dataFolder, window] {
         const std::function<void()> steps[] = {
             [window] { window->firstFrameShown(); }, // the menu's sprites, the mascot
+            [folder] {
+                // The bundled sets go to the user's puzzle folder, where their progress can be
+                // written; what is missing there is copied on every start, and reported.
+                const BundledCopyResult copied = CopyBundledSets(folder + QStringLiteral("パズル"), PuzzleFolder());
+                if (const QString report = BundledCopyReport(copied, PuzzleFolder()); !report.isEmpty())
+                    ShowWarning(report);
+            },
             [folder, window] {
                 StartSound(folder);
                 // The title music the window asked for while there was no sound yet.
@@ -272,8 +277,7 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
     // 12.-14. The splash stays up for at least 1500 ms; then the colour-depth check and the
     // play window. The wait runs in the program's own event loop, so a path handed over by a
     // second start meanwhile is taken as usual.
-    const QString copyReport = BundledCopyReport(bundledCopy, PuzzleFolder());
-    const auto finishStart = [&splashWindow, screen, window, copyReport, &options, &watcher] {
+    const auto finishStart = [&splashWindow, screen, window, &watcher] {
         if (splashWindow) {
             splashWindow->close();
             splashWindow.reset();
@@ -282,8 +286,6 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
             ShowSystemWarning(QStringLiteral("256色以下の環境では色化けするなど正しく動作しません。"));
         window->show();
         window->activateWindow();
-        if (!copyReport.isEmpty() && !options.quitAfterFirstPaint)
-            QTimer::singleShot(0, window, [copyReport] { ShowWarning(copyReport); });
         // A window that comes up without being painted (minimised) still gets the rest soon.
         QTimer::singleShot(1000, &watcher, [&watcher] { watcher.runSoon(); });
     };

@@ -29,6 +29,11 @@ public:
     void closeCompanions() override { companions_->closeCompanions(); }
     void hideCompanions() override { companions_->hideCompanions(); }
     void companionsToDefaultPlaces() override { companions_->companionsToDefaultPlaces(); }
+    void raiseCompanions() override
+    {
+        companions_->raiseCompanions();
+        mascot_->raiseCompanions();
+    }
     bool clueWindowsOpen() const override { return companions_->clueWindowsOpen(); }
     bool miniViewOpen() const override { return companions_->miniViewOpen(); }
     bool toolboxOpen() const override { return companions_->toolboxOpen(); }

@@ -76,7 +76,13 @@ QRect toolboxPicturePiece(int button, ButtonLook look)
     return button == 0 ? QRect(0, y, 56, kToolboxLookHeight) : QRect(53 * button + 3, y, 53, kToolboxLookHeight);
 }
 
-QPoint toolboxDefaultPlace(const QRect& playFrame) { return {playFrame.left(), playFrame.top() - 105}; }
+QPoint toolboxDefaultPlace(const QRect& playFrame, const QRect& workArea)
+{
+    const QPoint above{playFrame.left(), playFrame.top() - kToolboxSize.height()};
+    if (above.y() >= workArea.top())
+        return above;
+    return {workArea.right() + 1 - kToolboxSize.width(), workArea.bottom() + 1 - kToolboxSize.height()};
+}
 
 int toolboxBlinkingButton(bool finishedView, bool nextEnabled)
 {

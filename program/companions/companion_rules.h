@@ -55,8 +55,10 @@ QRect toolboxButtonRect(int button);
 int toolboxButtonAt(QPoint windowPoint);
 // Button i's piece of the toolbox picture in a look (x = 53 i + 3, 53 wide; button 0 from 0, 56 wide).
 QRect toolboxPicturePiece(int button, ButtonLook look);
-// Default place: at the play window's left, 105 pixels above its top.
-QPoint toolboxDefaultPlace(const QRect& playFrame);
+// Default place: at the play window's left, 105 pixels above its top. A play window with no
+// room above it (a big puzzle filling the screen) would have its title and menu bar covered
+// there; the toolbox then takes the work area's bottom-right corner.
+QPoint toolboxDefaultPlace(const QRect& playFrame, const QRect& workArea);
 // The button that blinks in the finished view: next, or the set button when next is disabled;
 // -1 outside the finished view.
 int toolboxBlinkingButton(bool finishedView, bool nextEnabled);

@@ -1,5 +1,6 @@
 #include "companions/companions.h"
 
+#include "chrome/frame_rules.h"
 #include "chrome/placement.h"
 #include "companions/clue_window.h"
 #include "companions/companion_rules.h"
@@ -89,6 +90,14 @@ void Companions::companionsToDefaultPlaces()
         placeToolbox();
     if (clueWindowsOpen_)
         placeClueWindows();
+}
+
+void Companions::raiseCompanions()
+{
+    QWidget* owned[] = {mini_.data(), toolbox_.data(), rowClues_.data(), columnClues_.data()};
+    for (QWidget* w : owned)
+        if (w && w->isVisible())
+            w->raise();
 }
 
 bool Companions::clueWindowsOpen() const { return clueWindowsOpen_; }
@@ -226,7 +235,7 @@ void Companions::closeToolbox()
 
 void Companions::placeToolbox()
 {
-    const QPoint at = placeOf(WindowPosition::MenuTool, companions::toolboxDefaultPlace(playFrame(window_)));
+    const QPoint at = placeOf(WindowPosition::MenuTool, companions::toolboxDefaultPlace(playFrame(window_), chrome::workArea()));
     chrome::PlaceInWorkArea(toolbox_, at.x(), at.y(), companions::kToolboxSize.width(), companions::kToolboxSize.height());
 }
 
@@ -303,10 +312,13 @@ void Companions::placeClueWindows()
     // Stored places are used as stored, moved only as far as needed into the work area: a value
     // off the screen would hide the window where it cannot be dragged back.
     const QRect work = chrome::workArea();
+    // So are the default places: beside a play window at the top of the screen they would lie
+    // above it.
+    const auto inside = [&work](QPoint at, QSize size) { return chrome::placeInWorkArea(QRect(at, size), work).topLeft(); };
     const QPoint row = settings().readWindowPositionInside(WindowPosition::RowClueWindow, rowSize, work)
-                           .value_or(companions::rowClueDefaultPlace(play, rowSize, columnSize));
+                           .value_or(inside(companions::rowClueDefaultPlace(play, rowSize, columnSize), rowSize));
     const QPoint column = settings().readWindowPositionInside(WindowPosition::ColumnClueWindow, columnSize, work)
-                              .value_or(companions::columnClueDefaultPlace(play, rowSize, columnSize));
+                              .value_or(inside(companions::columnClueDefaultPlace(play, rowSize, columnSize), columnSize));
     rowClues_->move(row);
     columnClues_->move(column);
 }

@@ -29,6 +29,7 @@ public:
     void closeCompanions() override;
     void hideCompanions() override;
     void companionsToDefaultPlaces() override;
+    void raiseCompanions() override;
     bool clueWindowsOpen() const override;
     bool miniViewOpen() const override;
     bool toolboxOpen() const override;

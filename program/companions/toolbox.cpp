@@ -1,6 +1,7 @@
 #include "companions/toolbox.h"
 
 #include "chrome/placement.h"
+#include "chrome/picture_file.h"
 #include "chrome/skin.h"
 
 #include <QCloseEvent>
@@ -21,7 +22,7 @@ Toolbox::Toolbox(QWidget* owner) : chrome::SkinnedWindow(Kind::Satellite, owner)
     setFocusOwner(owner);
     setMouseTracking(true);
     resize(companions::kToolboxSize);
-    picture_ = QImage(chrome::dataFolder() + QStringLiteral("/resource/ToolBox.bmp")).convertToFormat(QImage::Format_RGB32);
+    picture_ = chrome::readPictureFile(chrome::dataFolder() + QStringLiteral("/resource/ToolBox.bmp")).convertToFormat(QImage::Format_RGB32);
     timer_.setInterval(500);
     connect(&timer_, &QTimer::timeout, this, &Toolbox::tick);
     timer_.start();

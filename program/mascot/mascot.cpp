@@ -170,6 +170,12 @@ void Mascot::mascotMinute() { logic_.minute(); }
 void Mascot::mascotCompleted() { logic_.completed(); }
 bool Mascot::mascotOpen() const { return window_ && window_->isVisible(); }
 
+void Mascot::raiseCompanions()
+{
+    if (mascotOpen())
+        window_->raise();
+}
+
 void Mascot::showMascot(bool show)
 {
     // Shown while its setting is on and the play window is shown and not rolled up.

@@ -57,6 +57,7 @@ public:
     void mascotMinute() override;
     void mascotCompleted() override;
     bool mascotOpen() const override;
+    void raiseCompanions() override;
     // "ミニキャラの表示": flips the setting and opens or closes the window.
     bool companionCommand(int index) override;
 

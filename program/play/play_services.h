@@ -33,6 +33,8 @@ public:
     virtual void closeCompanions() {}         // mini view, toolbox, clue windows
     virtual void hideCompanions() {}          // minimised or rolled up
     virtual void companionsToDefaultPlaces() {}
+    // The play window came to the front: the windows it owns stay in front of it.
+    virtual void raiseCompanions() {}
     virtual bool clueWindowsOpen() const { return false; }
     virtual bool miniViewOpen() const { return false; }
     virtual bool toolboxOpen() const { return false; }

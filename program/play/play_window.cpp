@@ -127,6 +127,11 @@ PlayWindow::PlayWindow(QWidget* parent) : chrome::SkinnedWindow(Kind::Main, pare
             Repaint();
     });
 
+    raiseTimer_.setSingleShot(true);
+    raiseTimer_.setInterval(50);
+    connect(&raiseTimer_, &QTimer::timeout, this, [this] { services_->raiseCompanions(); });
+    qApp->installEventFilter(this);
+
     openTimer_.setSingleShot(true);
     openTimer_.setInterval(kOpenDelayMs);
     connect(&openTimer_, &QTimer::timeout, this, &PlayWindow::onPendingOpen);
@@ -156,7 +161,18 @@ PlayWindow::PlayWindow(QWidget* parent) : chrome::SkinnedWindow(Kind::Main, pare
 
 PlayWindow::~PlayWindow()
 {
+    qApp->removeEventFilter(this);
     SetReturnToMainMenuHook({});
+}
+
+bool PlayWindow::eventFilter(QObject* watched, QEvent* e)
+{
+    // A press anywhere in the window (title, menu bar, play area) is where a window manager
+    // raises it.
+    if (e->type() == QEvent::MouseButtonPress && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this)
+        raiseTimer_.start();
+    return chrome::SkinnedWindow::eventFilter(watched, e);
 }
 
 void PlayWindow::setMainMenuScreen(std::unique_ptr<MainMenuScreen> screen)
@@ -269,6 +285,11 @@ void PlayWindow::changeEvent(QEvent* e)
         StopAllSound();
         services_->hideCompanions();
     }
+    // A window manager raises the window it activates or is clicked above everything of the
+    // program; the companion windows are the play window's own and go back in front of it,
+    // shortly after, once the manager's own restacking is done.
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        raiseTimer_.start();
 }
 
 void PlayWindow::placeWindow(int width, int height)

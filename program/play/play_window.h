@@ -147,6 +147,7 @@ protected:
     void resizeEvent(QResizeEvent*) override;
     void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent*) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void dragEnterEvent(QDragEnterEvent*) override;
     void dragMoveEvent(QDragMoveEvent*) override;
     void dropEvent(QDropEvent*) override;
@@ -201,6 +202,7 @@ private:
     PointerGuide guide_;
 
     QTimer openTimer_;  // tmrOpen: 200 ms, one shot
+    QTimer raiseTimer_; // companions back in front after the window was raised
     QTimer playClock_;  // one second
     QString pendingOpenPath_;
     int32_t pendingSetNumber_ = 0;

@@ -1,6 +1,7 @@
 #include "screens/exit_screen.h"
 
 #include "chrome/fonts.h"
+#include "chrome/picture_file.h"
 #include "chrome/placement.h"
 #include "chrome/skin.h"
 #include "puzzle/puzzle_model.h"
@@ -46,7 +47,7 @@ ExitScreen::ExitScreen(const QString& text, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), text_(text)
 {
     setWindowTitle(APPLICATION_TITLE);
-    picture_ = QImage(chrome::dataFolder() + QStringLiteral("/resource/Finish.bmp"));
+    picture_ = chrome::readPictureFile(chrome::dataFolder() + QStringLiteral("/resource/Finish.bmp"));
     const QSize size = ExitScreenSize(QFontMetrics(exitFont()).horizontalAdvance(text_));
     setFixedSize(size);
     const QRect work = chrome::workArea();

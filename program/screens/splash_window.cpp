@@ -1,6 +1,7 @@
 #include "screens/splash_window.h"
 
 #include "chrome/fonts.h"
+#include "chrome/picture_file.h"
 #include "chrome/skin.h"
 #include "puzzle/startup.h"
 
@@ -28,7 +29,7 @@ SplashWindow::SplashWindow(Role role, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(QApplication::applicationName());
     setFixedSize(kSplashWidth, kSplashHeight);
-    picture_ = QImage(chrome::dataFolder() + QStringLiteral("/resource/Splash.bmp")).convertToFormat(QImage::Format_RGB32);
+    picture_ = chrome::readPictureFile(chrome::dataFolder() + QStringLiteral("/resource/Splash.bmp")).convertToFormat(QImage::Format_RGB32);
     if (picture_.size() != QSize(kSplashWidth, kSplashHeight)) {
         picture_ = QImage(kSplashWidth, kSplashHeight, QImage::Format_RGB32);
         picture_.fill(chrome::Skin::instance().foreground());

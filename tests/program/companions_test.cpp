@@ -1,4 +1,5 @@
 // Mini view, clue windows and toolbox: their size rules, and the windows following play.
+#include "chrome/placement.h"
 #include "companions/companion_rules.h"
 #include "companions/companions.h"
 #include "play/engine_pictures.h"
@@ -73,6 +74,13 @@ TEST(CompanionRules, ToolboxButtonsPiecesAndBlinking)
     EXPECT_EQ(toolboxBlinkingButton(false, true), -1);
     EXPECT_EQ(toolboxBlinkingButton(true, true), 2);
     EXPECT_EQ(toolboxBlinkingButton(true, false), 0); // after the last puzzle of a set
+
+    // Above the play window, or in the work area's bottom-right corner when there is no room
+    // above it (it would cover the title and the menu bar).
+    const QRect work(0, 0, 1280, 900);
+    EXPECT_EQ(toolboxDefaultPlace(QRect(300, 200, 400, 400), work), QPoint(300, 95));
+    EXPECT_EQ(toolboxDefaultPlace(QRect(300, 105, 400, 400), work), QPoint(300, 0));
+    EXPECT_EQ(toolboxDefaultPlace(QRect(168, 0, 1112, 900), work), QPoint(1280 - 282, 900 - 105));
 }
 
 class CompanionsTest : public ::testing::Test {
@@ -194,6 +202,14 @@ TEST_F(CompanionsTest, ZoomOpensClueWindowsAndADraggedWindowComesBackWhereItWas)
     emit row->defaultPlaceRequested();
     EXPECT_NE(row->pos(), QPoint(123, 45));
     EXPECT_FALSE(settings().readWindowPosition(WindowPosition::RowClueWindow).has_value());
+
+    // With the play window at the top of the screen the default places, above it, are moved
+    // into the work area.
+    const QRect work = chrome::workArea();
+    window->move(work.left() + 200, work.top());
+    emit row->defaultPlaceRequested();
+    EXPECT_TRUE(work.contains(row->frameGeometry())) << row->frameGeometry().y();
+    EXPECT_TRUE(work.contains(companions->columnClueWindow()->frameGeometry()));
 }
 
 TEST_F(CompanionsTest, ToolboxFollowsTheCommandsAndBlinksInTheFinishedView)
