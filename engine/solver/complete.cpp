@@ -15,21 +15,22 @@ namespace {
 
 std::vector<uint8_t> gFits;
 std::vector<uint8_t> gRest;
-std::vector<int8_t> gCells;
-std::vector<int32_t> gWhites;  // whites among the first i cells
+std::vector<int8_t> gCells;    // the line with a white cell before and after it
+std::vector<int32_t> gOpenRun; // non-white cells directly before cell i
 std::vector<int32_t> gCover;   // black placements starting minus ending at each cell
 std::vector<int32_t> gBefore;  // least length that holds the first j clues
 std::vector<int32_t> gAfter;   // least length that holds clues j ... k-1
-int32_t gStride = 0;           // row length of the two tables
+int32_t gStride = 0;           // row length of the two tables (with a slot before and after)
 
-// The tables for the cells [0, n) of `cell` (line cells from `base` on) and the k clues from
-// `clue`. An entry of a table row can be true only inside a window that the least lengths of
-// the clues before and after give; outside it the row holds 0, so the work per row is the
-// line's slack rather than its length.
+// The tables for the cells [0, n) of `cell` (line cells from `base` on, with white cells at -1 and
+// n) and the k clues from `clue`. Each table row has a slot before cell 0 and after cell n, so
+// that the ends need no tests. An entry of a row can be true only inside a window that the
+// least lengths of the clues before and after give; outside it the row holds 0, so the work
+// per row is the line's slack rather than its length.
 bool settleSegment(const Line& ln, const int8_t* cell, int32_t n, int32_t base, const int32_t* clue, int32_t k)
 {
     const int32_t W = gStride;
-    int32_t* whites = gWhites.data();
+    int32_t* openRun = gOpenRun.data();
     int32_t* before = gBefore.data();
     int32_t* after = gAfter.data();
     before[0] = 0;
@@ -42,63 +43,51 @@ bool settleSegment(const Line& ln, const int8_t* cell, int32_t n, int32_t base, 
         raiseContradiction();
         return false;
     }
-    whites[0] = 0;
+    openRun[0] = 0;
     for (int32_t i = 0; i < n; ++i)
-        whites[i + 1] = whites[i] + (cell[i] == 1);
-    auto noWhite = [whites](int32_t from, int32_t to) { return whites[to] == whites[from]; };
+        openRun[i + 1] = cell[i] == 1 ? 0 : openRun[i] + 1;
 
-    // fits[j][i]: cells [0, i) hold exactly the first j clues; only i in before[j] ... n - after[j].
-    uint8_t* fits = gFits.data();
-    std::fill(fits, fits + size_t(k + 1) * W, uint8_t(0));
+    // fits[j][i]: cells [0, i) hold exactly the first j clues; fits[j][-1] stands for fits[j][0].
+    uint8_t* fits = gFits.data() + 1;
+    std::fill(gFits.begin(), gFits.begin() + ptrdiff_t(k + 1) * W, uint8_t(0));
     {
         const int32_t hi = n - after[0];
-        fits[0] = 1;
+        fits[-1] = fits[0] = 1;
         for (int32_t i = 1; i <= hi; ++i)
-            fits[i] = fits[i - 1] && cell[i - 1] != -1;
+            fits[i] = fits[i - 1] & uint8_t(cell[i - 1] != -1);
     }
     for (int32_t j = 1; j <= k; ++j) {
         const int32_t c = clue[j - 1];
-        uint8_t* row = fits + size_t(j) * W;
+        uint8_t* row = fits + ptrdiff_t(j) * W;
         const uint8_t* prev = row - W;
-        const int32_t lo = before[j];
-        const int32_t hi = n - after[j];
-        for (int32_t i = lo; i <= hi; ++i) {
-            uint8_t v = cell[i - 1] != -1 && row[i - 1];
-            if (!v) {
-                const int32_t s = i - c;
-                if (noWhite(s, i))
-                    v = s == 0 ? prev[0] : uint8_t(cell[s - 1] != -1 && prev[s - 1]);
-            }
-            row[i] = v;
+        for (int32_t i = before[j], hi = n - after[j]; i <= hi; ++i) {
+            const int32_t s = i - c; // the clue at [s, i), with a white cell (or the start) before it
+            row[i] = uint8_t((cell[i - 1] != -1) & row[i - 1]) |
+                     uint8_t((openRun[i] >= c) & (cell[s - 1] != -1) & prev[s - 1]);
         }
     }
-    if (!fits[size_t(k) * W + n]) {
+    if (!fits[ptrdiff_t(k) * W + n]) {
         raiseContradiction();
         return false;
     }
 
-    // rest[j][i]: cells [i, n) hold exactly clues j ... k-1; only i in before[j] ... n - after[j].
-    uint8_t* rest = gRest.data();
-    std::fill(rest, rest + size_t(k + 1) * W, uint8_t(0));
+    // rest[j][i]: cells [i, n) hold exactly clues j ... k-1; rest[j][n + 1] stands for rest[j][n].
+    uint8_t* rest = gRest.data() + 1;
+    std::fill(gRest.begin(), gRest.begin() + ptrdiff_t(k + 1) * W, uint8_t(0));
     {
-        uint8_t* row = rest + size_t(k) * W;
-        row[n] = 1;
+        uint8_t* row = rest + ptrdiff_t(k) * W;
+        row[n + 1] = row[n] = 1;
         for (int32_t i = n - 1; i >= before[k]; --i)
-            row[i] = row[i + 1] && cell[i] != -1;
+            row[i] = row[i + 1] & uint8_t(cell[i] != -1);
     }
     for (int32_t j = k - 1; j >= 0; --j) {
         const int32_t c = clue[j];
-        uint8_t* row = rest + size_t(j) * W;
+        uint8_t* row = rest + ptrdiff_t(j) * W;
         const uint8_t* next = row + W;
-        const int32_t lo = before[j];
-        const int32_t hi = n - after[j];
-        for (int32_t i = hi; i >= lo; --i) {
-            uint8_t v = cell[i] != -1 && row[i + 1];
-            if (!v && noWhite(i, i + c)) {
-                const int32_t e = i + c;
-                v = e == n ? next[n] : uint8_t(cell[e] != -1 && next[e + 1]);
-            }
-            row[i] = v;
+        for (int32_t i = n - after[j], lo = before[j]; i >= lo; --i) {
+            const int32_t e = i + c; // the clue at [i, e), with a white cell (or the end) after it
+            row[i] = uint8_t((cell[i] != -1) & row[i + 1]) |
+                     uint8_t((openRun[e] >= c) & (cell[e] != -1) & next[e + 1]);
         }
     }
 
@@ -107,18 +96,14 @@ bool settleSegment(const Line& ln, const int8_t* cell, int32_t n, int32_t base, 
     std::fill(cover, cover + n + 1, 0);
     for (int32_t j = 0; j < k; ++j) {
         const int32_t c = clue[j];
-        const uint8_t* fit = fits + size_t(j) * W;
-        const uint8_t* tail = rest + size_t(j + 1) * W;
+        const uint8_t* fit = fits + ptrdiff_t(j) * W;
+        const uint8_t* tail = rest + ptrdiff_t(j + 1) * W;
         for (int32_t s = before[j] + (j > 0), last = n - after[j]; s <= last; ++s) {
-            if (!noWhite(s, s + c))
-                continue;
-            if (s == 0 ? j != 0 : (cell[s - 1] == -1 || !fit[s - 1]))
-                continue;
             const int32_t e = s + c;
-            if (e == n ? j != k - 1 : (cell[e] == -1 || !tail[e + 1]))
-                continue;
-            ++cover[s];
-            --cover[e];
+            if ((openRun[e] >= c) & (cell[s - 1] != -1) & fit[s - 1] & (cell[e] != -1) & tail[e + 1]) {
+                ++cover[s];
+                --cover[e];
+            }
         }
     }
 
@@ -138,7 +123,7 @@ bool settleSegment(const Line& ln, const int8_t* cell, int32_t n, int32_t base, 
             continue;
         bool canWhite = false;
         for (int32_t j = jlo; j <= jhi && !canWhite; ++j)
-            canWhite = fits[size_t(j) * W + p] && rest[size_t(j) * W + p + 1];
+            canWhite = fits[ptrdiff_t(j) * W + p] & rest[ptrdiff_t(j) * W + p + 1];
         const bool canBlack = covered > 0;
         if (canBlack && !canWhite)
             ln.put(base + p, -1);
@@ -163,9 +148,11 @@ bool completeLine(const Line& ln)
 {
     const int32_t n = ln.n;
     const int32_t k = ln.lastClue + 1;
-    int8_t* cell = gCells.data();
+    int8_t* cell = gCells.data() + 1;
+    cell[-1] = 1;
     for (int32_t i = 0; i < n; ++i)
         cell[i] = int8_t(ln.at(i));
+    cell[n] = 1;
     auto fail = [] {
         raiseContradiction();
         return false;
@@ -222,7 +209,7 @@ bool completeLine(const Line& ln)
 
 void reserveCompleteWork(int32_t depth, int32_t cells)
 {
-    const int32_t stride = std::max(cells, 1) + 2;
+    const int32_t stride = std::max(cells, 1) + 3;
     const size_t table = size_t(std::max(depth, 0) + 1) * size_t(stride);
     if (gFits.size() < table || gStride != stride) {
         gStride = stride;
@@ -235,7 +222,7 @@ void reserveCompleteWork(int32_t depth, int32_t cells)
     }
     if (gCells.size() < size_t(stride)) {
         gCells.assign(size_t(stride), 0);
-        gWhites.assign(size_t(stride), 0);
+        gOpenRun.assign(size_t(stride), 0);
         gCover.assign(size_t(stride), 0);
     }
 }
