@@ -4,6 +4,7 @@
 // runs on a half-solved 100 x 100 grid, and the wall time of zemsolve on the 5 x 10 dancer.
 #include "solving/clue_derivation.h"
 #include "solving/hint_runs.h"
+#include "solving/solution_count.h"
 #include "solving/verification.h"
 #include "solving/verification_input.h"
 
@@ -63,6 +64,7 @@ void runVerification(benchmark::State& state, const DerivedClues& clues, bool tr
     state.counters["trials"] = double(last.trials);
     state.counters["byPasses"] = double(last.cellsByPasses);
     state.counters["byTrials"] = double(last.cellsByTrials);
+    state.counters["gaveUp"] = last.gaveUp ? 1 : 0;
 }
 
 // False, with the reason on stderr, when the bench folder is missing, empty or holds a file that
@@ -135,6 +137,36 @@ void BM_VerifyLineSolvable100(benchmark::State& state)
     runVerification(state, clues, false);
 }
 BENCHMARK(BM_VerifyLineSolvable100)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A single black cell in every row and every column (a diagonal): n! solutions, and neither line
+// logic nor a single trial decides any cell. The verification and the solution count must end
+// with their bounded "not solved" verdict: these figures are how long that takes.
+DerivedClues permutationClues(int n)
+{
+    std::vector<int16_t> p(size_t(n) * size_t(n), 0);
+    for (int i = 0; i < n; ++i)
+        p[size_t(i) * size_t(n) + size_t(i)] = -1;
+    return deriveClues(p.data(), n, n, n);
+}
+
+void BM_VerifyPermutation(benchmark::State& state)
+{
+    runVerification(state, permutationClues(int(state.range(0))), true);
+}
+BENCHMARK(BM_VerifyPermutation)->Arg(100)->Arg(200)->Arg(1000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_CountPermutation(benchmark::State& state)
+{
+    const DerivedClues clues = permutationClues(int(state.range(0)));
+    SolutionCount count;
+    for (auto _ : state)
+        count = countSolutions(clues, 2, 50000);
+    state.counters["solutions"] = count.solutions;
+    state.counters["finished"] = count.finished ? 1 : 0;
+    state.counters["gaveUp"] = count.gaveUp ? 1 : 0;
+    state.counters["branchings"] = double(count.nodes);
+}
+BENCHMARK(BM_CountPermutation)->Arg(100)->Arg(200)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Engine arrays for one 100 x 100 puzzle.
 struct Bound {

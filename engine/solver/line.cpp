@@ -26,6 +26,7 @@ std::vector<int32_t> gPackStart;
 std::vector<int32_t> gPackEnd;
 std::vector<int32_t> gRightWindowCell, gRightWindowIndex, gLeftWindowCell, gLeftWindowIndex;
 std::vector<int32_t> gFirstBlackCell, gLastBlackCell;
+std::vector<int16_t> gColumnCells; // the contiguous copy of the column being worked on
 
 void growTo(std::vector<int32_t>& v, int32_t size)
 {
@@ -54,6 +55,8 @@ Line makeLine(Axis axis, int32_t index)
     if (axis == Axis::Row) {
         ln.cells = b.cellGrid + static_cast<std::ptrdiff_t>(index) * b.width;
         ln.stride = 1;
+        ln.grid = ln.cells;
+        ln.gridStride = 1;
         ln.n = b.width;
         ln.depth = std::max(b.rowClueDepth, 0);
         ln.flag = b.rowLineFlags + index;
@@ -61,8 +64,13 @@ Line makeLine(Axis axis, int32_t index)
         slots = b.rowClues + index;
         slotStride = b.height;
     } else {
-        ln.cells = b.cellGrid + index;
-        ln.stride = b.width;
+        ln.grid = b.cellGrid + index;
+        ln.gridStride = b.width;
+        ln.cells = gColumnCells.data();
+        ln.stride = 1;
+        const int16_t* from = ln.grid;
+        for (int32_t i = 0; i < b.height; ++i, from += b.width)
+            ln.cells[i] = *from;
         ln.n = b.height;
         ln.depth = std::max(b.columnClueDepth, 0);
         ln.flag = b.columnLineFlags + index;
@@ -108,6 +116,8 @@ void reserveWork()
     for (auto* v : {&gRightWindowCell, &gRightWindowIndex, &gLeftWindowCell, &gLeftWindowIndex,
                     &gFirstBlackCell, &gLastBlackCell})
         growTo(*v, cells);
+    if (gColumnCells.size() < size_t(cells))
+        gColumnCells.resize(size_t(cells), 0);
     reserveCompleteWork(depth, cells);
     syncLineState();
     ++gCellEpoch;
@@ -207,11 +217,12 @@ int32_t Line::findDeterminedBack(int32_t from, int32_t to) const
 
 void Line::store(int32_t i, int16_t value) const
 {
-    int16_t& cell = cells[static_cast<std::ptrdiff_t>(i) * stride];
+    int16_t& cell = grid[static_cast<std::ptrdiff_t>(i) * gridStride];
     if (cell == value)
         return;
     const int16_t old = cell;
     cell = value;
+    cells[static_cast<std::ptrdiff_t>(i) * stride] = value;
     ++gCellEpoch;
     countCell();
     if (axis == Axis::Row)
@@ -227,10 +238,13 @@ void Line::markComplete() const
 
 void Line::put(int32_t i, int32_t value) const
 {
-    if (axis == Axis::Row)
+    if (axis == Axis::Row) {
         PutBlock(i, index, value);
-    else
+    } else {
         PutBlock(index, i, value);
+        if (i >= 0 && i < n)
+            cells[i] = grid[static_cast<std::ptrdiff_t>(i) * gridStride];
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -11,9 +11,13 @@ namespace zem::solver {
 enum class Axis : uint8_t { Row, Column };
 
 // One line of the bound cell array with its clues copied into the work array of its axis.
+// A column is read from a contiguous copy of its cells (kept up to date by put and store), so
+// that every scan along a line runs over neighbouring memory.
 struct Line {
-    int16_t* cells = nullptr; // first cell
+    int16_t* cells = nullptr; // first cell (of the copy, for a column)
     int32_t stride = 1;       // distance between neighbouring cells
+    int16_t* grid = nullptr;  // the line's first cell in the bound cell array
+    int32_t gridStride = 1;   // distance between neighbouring cells there
     int32_t n = 0;            // number of cells
     int32_t index = 0;        // row or column number
     Axis axis = Axis::Row;

@@ -4,7 +4,6 @@
 #include "puzzle/import_entities.h"
 #include "puzzle/puzzle_import.h"
 
-#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringList>
 
@@ -13,6 +12,19 @@
 namespace zem {
 
 namespace {
+
+// The first ASCII white-space character of text, or -1. (A plain scan: the reader runs at every
+// start of the command-line verifier, where compiling a pattern costs more than reading a small
+// file.)
+qsizetype firstSpace(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c == u' ' || (c >= u'\t' && c <= u'\r'))
+            return i;
+    }
+    return -1;
+}
 
 struct SourceLine {
     int number; // 1-based line number in the file
@@ -69,7 +81,8 @@ bool parseSize(const SourceLine& line, const QString& key, const QString& rest,
         return false;
     }
     bool ok = false;
-    const int value = rest.section(QRegularExpression(QStringLiteral("\\s+")), 0, 0).toInt(&ok);
+    const qsizetype end = firstSpace(rest);
+    const int value = (end < 0 ? rest : rest.left(end)).toInt(&ok);
     if (!ok || value < 1 || value > kImportMaxSide) {
         *error = lineError(line.number, QStringLiteral("%1 の値「%2」が正しくありません（1 … %3）。")
                                             .arg(key, rest)
@@ -201,7 +214,7 @@ bool parseNonText(const QByteArray& data, ImportedPuzzle& out, QString* error)
         const SourceLine& line = lines[i];
         if (line.text.isEmpty())
             continue;
-        const qsizetype space = line.text.indexOf(QRegularExpression(QStringLiteral("\\s")));
+        const qsizetype space = firstSpace(line.text);
         const QString word = space < 0 ? line.text : line.text.left(space);
         const QString rest = space < 0 ? QString() : line.text.mid(space).trimmed();
         const QString key = word.toLower();
@@ -245,7 +258,8 @@ bool parseNonText(const QByteArray& data, ImportedPuzzle& out, QString* error)
                 // The picture on the following lines, up to the next blank line or keyword.
                 size_t j = i + 1;
                 while (j < lines.size() && !lines[j].text.isEmpty() &&
-                       QRegularExpression(QStringLiteral("^[\"0-9]")).match(lines[j].text).hasMatch()) {
+                       (lines[j].text.front() == QLatin1Char('"') ||
+                        (lines[j].text.front() >= QLatin1Char('0') && lines[j].text.front() <= QLatin1Char('9')))) {
                     goalText += lines[j].text;
                     ++j;
                 }
