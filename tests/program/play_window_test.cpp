@@ -30,6 +30,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 using namespace zem;
 
 namespace {
@@ -109,6 +112,30 @@ TEST_F(PlayWindowTest, MainMenuStateAndSize)
     window->SetMenuEnabled();
     EXPECT_FALSE(menuTable().isEnabled(Cmd::Save));
     EXPECT_FALSE(menuTable().isEnabled(Cmd::ReturnToMenu));
+}
+
+TEST(PlayWindowStart, MascotWaitsForTheFirstFrame)
+{
+    struct Services : PlayServices {
+        void showMascot(bool show) override { shown.push_back(show); }
+        std::vector<bool> shown;
+    } services;
+    menuTable().build(QStringLiteral("Zemlitta"), 5);
+    PlayWindow window;
+    window.setServices(&services);
+    window.show();
+    QApplication::processEvents();
+    // Shown and resized, but the first frame is not yet reported: no mascot.
+    EXPECT_EQ(std::count(services.shown.begin(), services.shown.end(), true), 0);
+    window.firstFrameShown();
+    EXPECT_EQ(std::count(services.shown.begin(), services.shown.end(), true), 1);
+    window.firstFrameShown(); // once only
+    EXPECT_EQ(std::count(services.shown.begin(), services.shown.end(), true), 1);
+    // From then on showing the window brings the mascot along, as before.
+    window.hide();
+    window.show();
+    EXPECT_EQ(std::count(services.shown.begin(), services.shown.end(), true), 2);
+    window.closeWithoutQuestions();
 }
 
 TEST_F(PlayWindowTest, StartPlaySizesTheWindowFromThePuzzle)

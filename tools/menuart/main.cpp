@@ -288,7 +288,9 @@ QImage drawFigure(int figure, int pose)
     const double W = place.width(), H = place.height();
     const bool hover = pose == Hover, pressed = pose == Pressed;
     const double bob = pose == Idle1 ? -3 : pose == Idle2 ? -6 : 0;
-    const double scale = hover ? 1.07 : 1.0;
+    // Drawn a little smaller than the sprite allows, so that the grown hover pose keeps the
+    // beret's knob and the cat's ears inside it.
+    const double scale = (figure == 1 ? 0.92 : 0.96) * (hover ? 1.07 : 1.0);
     const double squash = pressed ? 0.93 : 1.0;
 
     // Ground shadow.
@@ -419,8 +421,9 @@ QImage drawFigure(int figure, int pose)
     const double outer = figure == 0 ? -1 : 1; // side of the waving arm (away from the centre)
     const double raise[] = {10, 40, 75, 95, 20};
     const double angle = raise[pose] * M_PI / 180;
-    const QPointF shoulder(outer * 44, -82);
-    const QPointF hand = shoulder + QPointF(outer * 34 * std::cos(angle), -34 * std::sin(angle) + 18);
+    // Short enough that the hand stays inside the sprite in every pose, grown ones included.
+    const QPointF shoulder(outer * 40, -82);
+    const QPointF hand = shoulder + QPointF(outer * 24 * std::cos(angle), -30 * std::sin(angle) + 16);
     p.setPen(QPen(bodyDark, 14, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(shoulder, hand);
     p.setPen(QPen(body, 10, Qt::SolidLine, Qt::RoundCap));
@@ -429,8 +432,8 @@ QImage drawFigure(int figure, int pose)
     p.setBrush(body);
     p.drawEllipse(hand, 9, 9);
 
-    const QPointF shoulder2(-outer * 44, -80);
-    const QPointF hand2 = shoulder2 + QPointF(-outer * 16, 22);
+    const QPointF shoulder2(-outer * 40, -80);
+    const QPointF hand2 = shoulder2 + QPointF(-outer * 6, 22);
     p.setPen(QPen(bodyDark, 14, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(shoulder2, hand2);
     p.setPen(QPen(body, 10, Qt::SolidLine, Qt::RoundCap));
@@ -438,7 +441,7 @@ QImage drawFigure(int figure, int pose)
     if (figure == 0) { // a paintbrush
         p.save();
         p.translate(hand2);
-        p.rotate(-outer * 30 - (pose == Idle2 ? 10 : 0));
+        p.rotate(-outer * 20 - (pose == Idle2 ? 10 : 0));
         p.setPen(QPen(QColor(120, 80, 40), 1));
         p.setBrush(QColor(170, 110, 60));
         p.drawRoundedRect(QRectF(-3, -44, 6, 44), 3, 3);
