@@ -22,10 +22,13 @@ std::vector<int32_t> gRowWork;
 std::vector<int32_t> gColumnWork;
 std::vector<int32_t> gLeftEnd;
 std::vector<int32_t> gRightStart;
-std::vector<int32_t> gPackStart;
-std::vector<int32_t> gPackEnd;
-std::vector<int32_t> gRightWindowCell, gRightWindowIndex, gLeftWindowCell, gLeftWindowIndex;
-std::vector<int32_t> gFirstBlackCell, gLastBlackCell;
+// The clue-range work of lines (see rangePackings): slots of `gSlotSize` numbers, one slot per
+// line as long as that stays small, else shared by lines.
+std::vector<int32_t> gSlotData;
+int32_t gSlotSize = 0;
+int32_t gSlotDepth = 0; // clue slots of a slot's two packing arrays
+int32_t gSlotCells = 0; // cells of each of its six scan arrays
+int32_t gSlotCount = 0;
 std::vector<int16_t> gColumnCells; // the contiguous copy of the column being worked on
 
 void growTo(std::vector<int32_t>& v, int32_t size)
@@ -97,6 +100,7 @@ Line makeLine(Axis axis, int32_t index)
 
 namespace {
 int32_t gUnboundFlag = 0;
+void reserveRangeSlots(int32_t depth, int32_t cells, int32_t lines);
 }
 int32_t* gContradictionFlag = &gUnboundFlag;
 uint64_t gCellEpoch = 1;
@@ -110,12 +114,8 @@ void reserveWork()
     const int32_t depth = std::max(b.rowClueDepth, b.columnClueDepth);
     growTo(gLeftEnd, depth);
     growTo(gRightStart, depth);
-    growTo(gPackStart, depth);
-    growTo(gPackEnd, depth);
     const int32_t cells = std::max(b.width, b.height) + 1;
-    for (auto* v : {&gRightWindowCell, &gRightWindowIndex, &gLeftWindowCell, &gLeftWindowIndex,
-                    &gFirstBlackCell, &gLastBlackCell})
-        growTo(*v, cells);
+    reserveRangeSlots(std::max(depth, 1), cells, std::max(b.width, 0) + std::max(b.height, 0));
     if (gColumnCells.size() < size_t(cells))
         gColumnCells.resize(size_t(cells), 0);
     reserveCompleteWork(depth, cells);
@@ -608,32 +608,69 @@ struct RangePackings {
     Axis axis = Axis::Row;
     int32_t index = -1;
     int32_t left = 0, right = 0, leftCount = 0, lastOpen = 0, lastClue = 0;
-    uint64_t epoch = 0;
-    const int16_t* cells = nullptr;
+    uint64_t stateStamp = 0; // the line's state stamp: the cells the work was done on
     bool overflow = false;
+    // Into the slot's numbers.
+    int32_t* packStart = nullptr;
+    int32_t* packEnd = nullptr;
+    int32_t* rightWindowCell = nullptr;
+    int32_t* rightWindowIndex = nullptr;
+    int32_t* leftWindowCell = nullptr;
+    int32_t* leftWindowIndex = nullptr;
+    int32_t* firstBlackCell = nullptr;
+    int32_t* lastBlackCell = nullptr;
     // The scans of the two windows and the walks of the two black rules, run to the line's end.
     int32_t rightWindowSteps = 0, rightWindowFail = INT_MIN; // cell where no clue was left
     int32_t leftWindowSteps = 0, leftWindowFail = INT_MAX;
     int32_t firstBlackSteps = 0, lastBlackSteps = 0;
 };
-RangePackings gPackings;
+std::vector<RangePackings> gSlots;
 
+void reserveRangeSlots(int32_t depth, int32_t cells, int32_t lines)
+{
+    const int32_t size = 2 * depth + 6 * cells;
+    // At most some 8 MB of numbers; beyond that lines share slots.
+    const int32_t count = std::max(1, std::min(std::max(lines, 1), int32_t((size_t(2) << 20) / size_t(size))));
+    if (depth <= gSlotDepth && cells <= gSlotCells && count <= gSlotCount)
+        return;
+    gSlotDepth = std::max(depth, gSlotDepth);
+    gSlotCells = std::max(cells, gSlotCells);
+    gSlotSize = 2 * gSlotDepth + 6 * gSlotCells;
+    gSlotCount = std::max(count, gSlotCount);
+    gSlotData.assign(size_t(gSlotSize) * size_t(gSlotCount), 0);
+    gSlots.assign(size_t(gSlotCount), RangePackings{});
+}
+
+// The packings and scans that the clue range of every cell of a line draws on. They depend only
+// on the line's cells and its view, so they are kept, per line, while neither changes: the
+// techniques of a pass that come to an unchanged line find them ready.
 const RangePackings& rangePackings(const Line& ln, const LineView& v, int32_t lastOpen)
 {
-    RangePackings& pk = gPackings;
-    if (pk.epoch == gCellEpoch && pk.cells == ln.cells && pk.axis == ln.axis && pk.index == ln.index &&
-        pk.left == v.left && pk.right == v.right && pk.leftCount == v.leftCount && pk.lastOpen == lastOpen &&
-        pk.lastClue == v.lastClue)
+    const int32_t id = ln.axis == Axis::Row ? ln.index : binding().height + ln.index;
+    const size_t slot = size_t(id) % size_t(gSlotCount);
+    RangePackings& pk = gSlots[slot];
+    const uint64_t stamp = lineStateStamp(ln.axis, ln.index);
+    if (pk.stateStamp == stamp && pk.axis == ln.axis && pk.index == ln.index && pk.left == v.left &&
+        pk.right == v.right && pk.leftCount == v.leftCount && pk.lastOpen == lastOpen && pk.lastClue == v.lastClue)
         return pk;
+    int32_t* data = gSlotData.data() + slot * size_t(gSlotSize);
+    const int32_t cellCount = gSlotCells;
+    pk.packStart = data;
+    pk.packEnd = data + gSlotDepth;
+    pk.rightWindowCell = data + 2 * gSlotDepth;
+    pk.rightWindowIndex = pk.rightWindowCell + cellCount;
+    pk.leftWindowCell = pk.rightWindowIndex + cellCount;
+    pk.leftWindowIndex = pk.leftWindowCell + cellCount;
+    pk.firstBlackCell = pk.leftWindowIndex + cellCount;
+    pk.lastBlackCell = pk.firstBlackCell + cellCount;
     pk.axis = ln.axis;
     pk.index = ln.index;
-    pk.cells = ln.cells;
     pk.left = v.left;
     pk.right = v.right;
     pk.leftCount = v.leftCount;
     pk.lastOpen = lastOpen;
     pk.lastClue = v.lastClue;
-    pk.epoch = gCellEpoch;
+    pk.stateStamp = stamp;
     pk.overflow = false;
     const int32_t n = ln.n;
     const int32_t last = v.lastClue;
@@ -643,7 +680,7 @@ const RangePackings& rangePackings(const Line& ln, const LineView& v, int32_t la
         pk.overflow = true;
         return pk;
     }
-    gPackStart[v.leftCount] = start;
+    pk.packStart[v.leftCount] = start;
     int32_t end = start + c - 1;
     int32_t white = -1;
     for (int32_t k = v.leftCount + 1; k <= last; ++k) {
@@ -653,7 +690,7 @@ const RangePackings& rangePackings(const Line& ln, const LineView& v, int32_t la
             pk.overflow = true;
             return pk;
         }
-        gPackStart[k] = start;
+        pk.packStart[k] = start;
         end = start + c - 1;
     }
     end = v.right;
@@ -662,7 +699,7 @@ const RangePackings& rangePackings(const Line& ln, const LineView& v, int32_t la
         pk.overflow = true;
         return pk;
     }
-    gPackEnd[lastOpen] = end;
+    pk.packEnd[lastOpen] = end;
     start = end - c + 1;
     white = INT_MAX;
     for (int32_t k = lastOpen - 1; k >= 0; --k) {
@@ -672,7 +709,7 @@ const RangePackings& rangePackings(const Line& ln, const LineView& v, int32_t la
             pk.overflow = true;
             return pk;
         }
-        gPackEnd[k] = end;
+        pk.packEnd[k] = end;
         start = end - c + 1;
     }
 
@@ -697,8 +734,8 @@ const RangePackings& rangePackings(const Line& ln, const LineView& v, int32_t la
                 pk.rightWindowFail = i;
                 break;
             }
-            gRightWindowCell[pk.rightWindowSteps] = i;
-            gRightWindowIndex[pk.rightWindowSteps] = j;
+            pk.rightWindowCell[pk.rightWindowSteps] = i;
+            pk.rightWindowIndex[pk.rightWindowSteps] = j;
             ++pk.rightWindowSteps;
             next = j - 1;
             // Cells before the line's start hold no white: the skip then ends there.
@@ -727,8 +764,8 @@ const RangePackings& rangePackings(const Line& ln, const LineView& v, int32_t la
                 pk.leftWindowFail = i;
                 break;
             }
-            gLeftWindowCell[pk.leftWindowSteps] = i;
-            gLeftWindowIndex[pk.leftWindowSteps] = j;
+            pk.leftWindowCell[pk.leftWindowSteps] = i;
+            pk.leftWindowIndex[pk.leftWindowSteps] = j;
             ++pk.leftWindowSteps;
             next = j + 1;
             const int32_t stop = i + ln.clue(j);
@@ -746,7 +783,7 @@ const RangePackings& rangePackings(const Line& ln, const LineView& v, int32_t la
             p = ln.findBlack(p, n);
             if (p >= n)
                 break;
-            gFirstBlackCell[pk.firstBlackSteps++] = p;
+            pk.firstBlackCell[pk.firstBlackSteps++] = p;
             p = p + ln.clue(i) + 1;
             ++i;
         }
@@ -760,7 +797,7 @@ const RangePackings& rangePackings(const Line& ln, const LineView& v, int32_t la
             p = ln.findBlackBack(p, 0);
             if (p < 0)
                 break;
-            gLastBlackCell[pk.lastBlackSteps++] = p;
+            pk.lastBlackCell[pk.lastBlackSteps++] = p;
             p = p - ln.clue(j) - 1;
             --j;
         }
@@ -808,11 +845,11 @@ ClueRange lineRange(const Line& ln, const LineView& v, int32_t x)
         return all;
     }
     // Packing starts rise with the clue index, and so do the packing ends.
-    int32_t upper = static_cast<int32_t>(std::upper_bound(gPackStart.data() + v.leftCount,
-                                                          gPackStart.data() + last + 1, x) -
-                                         gPackStart.data()) - 1;
-    int32_t lower = static_cast<int32_t>(std::lower_bound(gPackEnd.data(), gPackEnd.data() + lastOpen + 1, x) -
-                                         gPackEnd.data());
+    int32_t upper = static_cast<int32_t>(std::upper_bound(pk.packStart + v.leftCount,
+                                                          pk.packStart + last + 1, x) -
+                                         pk.packStart) - 1;
+    int32_t lower = static_cast<int32_t>(std::lower_bound(pk.packEnd, pk.packEnd + lastOpen + 1, x) -
+                                         pk.packEnd);
     auto longestIn = [&](int32_t lo, int32_t hi) {
         int32_t m = 0;
         for (int32_t k = std::max(lo, 0); k <= hi; ++k)
@@ -839,13 +876,13 @@ ClueRange lineRange(const Line& ln, const LineView& v, int32_t x)
         int32_t hi = pk.rightWindowSteps;
         while (lo < hi) {
             const int32_t mid = (lo + hi) / 2;
-            if (gRightWindowCell[mid] > e)
+            if (pk.rightWindowCell[mid] > e)
                 lo = mid + 1;
             else
                 hi = mid;
         }
         if (lo > 0)
-            upper = std::min(upper, gRightWindowIndex[lo - 1] - 1);
+            upper = std::min(upper, pk.rightWindowIndex[lo - 1] - 1);
     }
     // Left window, the mirror image.
     {
@@ -859,19 +896,19 @@ ClueRange lineRange(const Line& ln, const LineView& v, int32_t x)
         int32_t hi = pk.leftWindowSteps;
         while (lo < hi) {
             const int32_t mid = (lo + hi) / 2;
-            if (gLeftWindowCell[mid] < e)
+            if (pk.leftWindowCell[mid] < e)
                 lo = mid + 1;
             else
                 hi = mid;
         }
         if (lo > 0)
-            lower = std::max(lower, gLeftWindowIndex[lo - 1] + 1);
+            lower = std::max(lower, pk.leftWindowIndex[lo - 1] + 1);
     }
     // First-black rule: the walk visits the same black cells for every x, up to where it stops.
     {
         int32_t i = v.leftCount;
         for (int32_t step = 0; step < pk.firstBlackSteps; ++step) {
-            const int32_t b = gFirstBlackCell[step];
+            const int32_t b = pk.firstBlackCell[step];
             if (b >= x || b + ln.clue(i) - 1 >= x)
                 break;
             ++i;
@@ -886,7 +923,7 @@ ClueRange lineRange(const Line& ln, const LineView& v, int32_t x)
     {
         int32_t j = lastOpen;
         for (int32_t step = 0; step < pk.lastBlackSteps; ++step) {
-            const int32_t b = gLastBlackCell[step];
+            const int32_t b = pk.lastBlackCell[step];
             if (b <= x || b - ln.clue(j) + 1 <= x)
                 break;
             --j;
