@@ -1,7 +1,9 @@
 // Solver benchmarks: the verification (time inside the solver) on the shared bench
-// puzzles and on random pictures, one pass over a 100 x 100 grid (from scratch, and after a
-// single changed cell against a full pass over the same settled grid), the hint's two silent
-// runs on a half-solved 100 x 100 grid, and the wall time of zemsolve on the 5 x 10 dancer.
+// puzzles and on random pictures, the verification and the solution count on puzzles with a
+// single black cell in every row and column (n! solutions: they must give up within their
+// bounds), one pass over a 100 x 100 grid (from scratch, and after a single changed cell against
+// a full pass over the same settled grid), the hint's two silent runs on a half-solved 100 x 100
+// grid, and the wall time of zemsolve on the 5 x 10 dancer.
 #include "solving/clue_derivation.h"
 #include "solving/hint_runs.h"
 #include "solving/solution_count.h"
