@@ -31,6 +31,14 @@ int32_t gSlotCells = 0; // cells of each of its six scan arrays
 int32_t gSlotCount = 0;
 std::vector<int16_t> gColumnCells; // the contiguous copy of the column being worked on
 
+// The views that line visits worked out without writing a cell, per line, with the line's state
+// stamp at the time: the next visit of the line in the same state gets the same view.
+struct KeptView {
+    uint64_t stateStamp = 0;
+    LineView view;
+};
+std::vector<KeptView> gKeptViews;
+
 void growTo(std::vector<int32_t>& v, int32_t size)
 {
     if (size < 1)
@@ -116,6 +124,8 @@ void reserveWork()
     growTo(gRightStart, depth);
     const int32_t cells = std::max(b.width, b.height) + 1;
     reserveRangeSlots(std::max(depth, 1), cells, std::max(b.width, 0) + std::max(b.height, 0));
+    if (gKeptViews.size() < size_t(std::max(b.width, 0) + std::max(b.height, 0)))
+        gKeptViews.resize(size_t(std::max(b.width, 0) + std::max(b.height, 0)));
     if (gColumnCells.size() < size_t(cells))
         gColumnCells.resize(size_t(cells), 0);
     reserveCompleteWork(depth, cells);
@@ -325,7 +335,30 @@ void cColCheck(int32_t column)
 // ---------------------------------------------------------------------------------------------
 // Line visit
 
+namespace {
+
+Visit visitLine(const Line& ln, LineView& v);
+
+} // namespace
+
 Visit lineVisit(const Line& ln, LineView& v)
+{
+    const size_t id = size_t(ln.axis == Axis::Row ? ln.index : binding().height + ln.index);
+    const uint64_t stamp = lineStateStamp(ln.axis, ln.index);
+    KeptView& kept = gKeptViews[id];
+    if (kept.stateStamp == stamp && kept.view.lastClue == ln.lastClue) {
+        v = kept.view;
+        return Visit::Work;
+    }
+    const Visit result = visitLine(ln, v);
+    if (result == Visit::Work && lineStateStamp(ln.axis, ln.index) == stamp)
+        kept = {stamp, v};
+    return result;
+}
+
+namespace {
+
+Visit visitLine(const Line& ln, LineView& v)
 {
     const int32_t n = ln.n;
     auto checkAndSkip = [&] {
@@ -373,6 +406,8 @@ Visit lineVisit(const Line& ln, LineView& v)
         return Visit::Abort;
     return Visit::Work;
 }
+
+} // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Edge extension
