@@ -158,8 +158,10 @@ private:
 
 public:
     // The default bound: enough for every published puzzle that single-cell trials solve
-    // (they stay far below it), small enough that no input keeps the search busy for long.
-    static constexpr uint64_t kDefaultWorkLimit = 400'000'000;
+    // (they stay far below it: a 100 x 100 picture that needs 40 000 trials spends some 10
+    // million cells), small enough that no input keeps the search busy for more than a second
+    // or two.
+    static constexpr uint64_t kDefaultWorkLimit = 100'000'000;
 };
 
 } // namespace zem

@@ -1,5 +1,6 @@
 // The solver driver and the verification without a window: the cases of the trial search
 // and the bookkeeping that carries from one search call to the next.
+#include "solving/solution_count.h"
 #include "solving/solver_driver.h"
 #include "solving/verification.h"
 #include "solving/verification_input.h"
@@ -67,6 +68,39 @@ TEST(SolverDriver, TwoDiagonalCellsInTenByTenAreNotAPuzzle)
     SearchMemory memory;
     EXPECT_EQ(verify(clues, true, memory).verdict, VerificationVerdict::NotSolvable);
     EXPECT_EQ(verify(clues, false, memory).verdict, VerificationVerdict::NeedsTrials);
+}
+
+// A single black cell in every row and column (n! solutions): the search and the solution count
+// stop at their bound on work and say that they gave up; within a large bound the search ends
+// with its plain verdict instead.
+TEST(SolverDriver, SearchAndCountGiveUpAtTheirBoundOnWork)
+{
+    std::vector<int16_t> p(40 * 40, 0);
+    for (int i = 0; i < 40; ++i)
+        p[size_t(i) * 40 + size_t(i)] = -1;
+    const DerivedClues clues = cluesOf(p, 40, 40);
+    SearchMemory memory;
+    Verification v(memory);
+    v.setClues(clues);
+    v.options().workLimit = 200000;
+    const VerificationReport bounded = v.run();
+    EXPECT_EQ(bounded.verdict, VerificationVerdict::NotSolvable);
+    EXPECT_TRUE(bounded.gaveUp);
+    EXPECT_GT(bounded.trials, 0);
+    EXPECT_EQ(decidedCells(v.grid()), 0);
+
+    v.options().workLimit = 0; // no bound: every phase runs to its end
+    const VerificationReport full = v.run();
+    EXPECT_EQ(full.verdict, VerificationVerdict::NotSolvable);
+    EXPECT_FALSE(full.gaveUp);
+    EXPECT_GT(full.trials, bounded.trials);
+
+    const SolutionCount capped = countSolutions(clues, 2, 50000, {}, nullptr, 20000);
+    EXPECT_FALSE(capped.finished);
+    EXPECT_TRUE(capped.gaveUp);
+    const SolutionCount counted = countSolutions(clues, 2, 50000);
+    EXPECT_TRUE(counted.finished);
+    EXPECT_EQ(counted.solutions, 2);
 }
 
 TEST(SolverDriver, LineSolvablePuzzleNeverEntersTheSearch)
