@@ -3,7 +3,8 @@
 // O(length x clues): fits[j][i], whether cells [0, i) can hold exactly the first j clues, and
 // rest[j][i], whether cells [i, n) can hold exactly clues j ... k-1. A cell can be white when some
 // j has both sides on either side of it; it can be black when some clue can sit over it with
-// both sides fitting. The tables live in work arrays sized in reserveWork: no allocation here.
+// both sides fitting. For a segment of up to 62 cells each table row is one 64-bit word. The
+// tables live in work arrays sized in reserveWork: no allocation here.
 #include "solver/line.h"
 #include "solver/line_state.h"
 
@@ -21,6 +22,7 @@ std::vector<int32_t> gCover;   // black placements starting minus ending at each
 std::vector<int32_t> gBefore;  // least length that holds the first j clues
 std::vector<int32_t> gAfter;   // least length that holds clues j ... k-1
 int32_t gStride = 0;           // row length of the two tables (with a slot before and after)
+std::vector<int64_t> gWordRows; // the table rows of a short segment, one word each (two tables)
 
 // The tables for the cells [0, n) of `cell` (line cells from `base` on, with white cells at -1 and
 // n) and the k clues from `clue`. Each table row has a slot before cell 0 and after cell n, so
@@ -141,6 +143,143 @@ bool settleSegment(const Line& ln, const int8_t* cell, int32_t n, int32_t base, 
     return true;
 }
 
+// The same for a segment of at most kWordCells cells, with every table row held in one 64-bit
+// word (bit i = position i): a row follows from the one before it in a few word operations.
+constexpr int32_t kWordCells = 62;
+
+// The lowest `count` bits.
+inline uint64_t lowBits(int32_t count)
+{
+    return count <= 0 ? 0 : (count >= 64 ? ~uint64_t(0) : (uint64_t(1) << count) - 1);
+}
+
+// Position t goes to m - 1 - t (for t < m).
+inline uint64_t reversed(uint64_t x, int32_t m)
+{
+    x = ((x >> 1) & 0x5555555555555555ull) | ((x & 0x5555555555555555ull) << 1);
+    x = ((x >> 2) & 0x3333333333333333ull) | ((x & 0x3333333333333333ull) << 2);
+    x = ((x >> 4) & 0x0F0F0F0F0F0F0F0Full) | ((x & 0x0F0F0F0F0F0F0F0Full) << 4);
+    return __builtin_bswap64(x) >> (64 - m);
+}
+
+// Every position reached from a seed by steps i - 1 -> i where `pass` has bit i.
+inline uint64_t carried(uint64_t seeds, uint64_t pass)
+{
+    seeds |= pass & (seeds << 1);
+    pass &= pass << 1;
+    seeds |= pass & (seeds << 2);
+    pass &= pass << 2;
+    seeds |= pass & (seeds << 4);
+    pass &= pass << 4;
+    seeds |= pass & (seeds << 8);
+    pass &= pass << 8;
+    seeds |= pass & (seeds << 16);
+    pass &= pass << 16;
+    seeds |= pass & (seeds << 32);
+    return seeds;
+}
+
+// x | x << 1 | ... | x << (count - 1).
+inline uint64_t smeared(uint64_t x, int32_t count)
+{
+    for (int32_t done = 1; done < count;) {
+        const int32_t step = std::min(done, count - done);
+        x |= x << step;
+        done += step;
+    }
+    return x;
+}
+
+struct WordLine {
+    uint64_t notBlack = 0; // cells that are not black
+    uint64_t white = 0;
+};
+
+// Ends at which clue c fits without a white cell: bit i for the clue at [i - c, i).
+inline uint64_t clueEnds(const WordLine& w, int32_t n, int32_t c)
+{
+    return ~smeared(w.white << 1, c) & lowBits(n + 1) & ~lowBits(c);
+}
+
+// rows[j], bit i: cells [0, i) hold exactly the first j clues.
+void wordRows(const WordLine& w, int32_t n, const int32_t* clue, int32_t step, int32_t k, uint64_t* rows)
+{
+    const uint64_t all = lowBits(n + 1);
+    const uint64_t pass = w.notBlack << 1;
+    rows[0] = carried(1, pass) & all;
+    for (int32_t j = 1; j <= k; ++j) {
+        const int32_t c = clue[(j - 1) * step];
+        const uint64_t prev = rows[j - 1];
+        const uint64_t ends = ((((prev & w.notBlack) << 1) << c) | ((prev & 1) << c)) & clueEnds(w, n, c);
+        rows[j] = carried(ends, pass) & all;
+    }
+}
+
+bool settleSegmentWords(const Line& ln, const int8_t* cell, int32_t n, int32_t base, const int32_t* clue, int32_t k)
+{
+    WordLine w, r; // the segment and its mirror image
+    for (int32_t i = 0; i < n; ++i) {
+        const uint64_t bit = uint64_t(1) << i;
+        const uint64_t mirror = uint64_t(1) << (n - 1 - i);
+        if (cell[i] != -1) {
+            w.notBlack |= bit;
+            r.notBlack |= mirror;
+        }
+        if (cell[i] == 1) {
+            w.white |= bit;
+            r.white |= mirror;
+        }
+    }
+    uint64_t* fits = reinterpret_cast<uint64_t*>(gWordRows.data());
+    uint64_t* mirrored = fits + (k + 1);
+    wordRows(w, n, clue, 1, k, fits);
+    if (!((fits[k] >> n) & 1)) {
+        raiseContradiction();
+        return false;
+    }
+    // Clues k-1 ... 0 on the mirror image: rest[j][i] (cells [i, n) hold clues j ... k-1) is
+    // mirrored[k - j][n - i].
+    wordRows(r, n, clue + (k - 1), -1, k, mirrored);
+
+    uint64_t canWhite = 0;
+    for (int32_t j = 0; j <= k; ++j)
+        canWhite |= fits[j] & reversed(mirrored[k - j], n);
+    uint64_t canBlack = 0;
+    for (int32_t j = 0; j < k; ++j) {
+        const int32_t c = clue[j];
+        if (c > n)
+            continue;
+        const uint64_t leftSide = ((fits[j] & w.notBlack) << 1) | (j == 0 ? 1 : 0);
+        const uint64_t rest = reversed(mirrored[k - j - 1], n + 1); // bit i: rest[j + 1][i]
+        uint64_t rightSide = (rest >> (c + 1)) & (w.notBlack >> c);
+        if (j == k - 1)
+            rightSide |= uint64_t(1) << (n - c);
+        const uint64_t starts = leftSide & (clueEnds(w, n, c) >> c) & rightSide & lowBits(n - c + 1);
+        canBlack |= smeared(starts, c);
+    }
+
+    bool open = false;
+    for (int32_t p = 0; p < n; ++p) {
+        if (cell[p] != 0)
+            continue;
+        const bool white = (canWhite >> p) & 1;
+        const bool black = (canBlack >> p) & 1;
+        if (black && !white)
+            ln.put(base + p, -1);
+        else if (white && !black)
+            ln.put(base + p, 1);
+        else if (!white)
+            raiseContradiction(); // cannot happen while an arrangement fits
+        else
+            open = true;
+        if (contradiction())
+            return false;
+    }
+    if (!open)
+        ln.markComplete();
+    return true;
+}
+
 // Settles one open line: writes every forced cell. False on a contradiction (no arrangement).
 // The closed runs before the first open cell must be the first clues and those after the last
 // open cell the last ones; only the cells and clues between them go into the tables.
@@ -202,6 +341,8 @@ bool completeLine(const Line& ln)
         }
         to = j;
     }
+    if (to - from <= kWordCells)
+        return settleSegmentWords(ln, cell + from, to - from, from, ln.clues + first, last - first);
     return settleSegment(ln, cell + from, to - from, from, ln.clues + first, last - first);
 }
 
@@ -216,6 +357,8 @@ void reserveCompleteWork(int32_t depth, int32_t cells)
         gFits.assign(table, 0);
         gRest.assign(table, 0);
     }
+    if (gWordRows.size() < size_t(std::max(depth, 0) + 1) * 2)
+        gWordRows.assign(size_t(std::max(depth, 0) + 1) * 2, 0);
     if (gBefore.size() < size_t(std::max(depth, 0) + 2)) {
         gBefore.assign(size_t(std::max(depth, 0) + 2), 0);
         gAfter.assign(size_t(std::max(depth, 0) + 2), 0);

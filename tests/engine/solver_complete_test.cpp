@@ -98,6 +98,41 @@ TEST(SolverCompletePass, AgreesWithEveryArrangementOnRandomLines)
     EXPECT_GT(decided, 1000);
 }
 
+// Long lines: up to 62 open cells the tables are words, past that arrays; both sides of the
+// border are covered. With most cells known, enumeration stays quick.
+TEST(SolverCompletePass, LongLinesAgreeWithEveryArrangement)
+{
+    std::mt19937 rng(31);
+    std::uniform_int_distribution<int> length(40, 110);
+    std::bernoulli_distribution black(0.4), isKnown(0.7), wrong(0.01);
+    int decided = 0, contradictions = 0;
+    for (int round = 0; round < 300; ++round) {
+        const int n = length(rng);
+        std::vector<int8_t> truth(static_cast<size_t>(n));
+        for (auto& v : truth)
+            v = black(rng);
+        const Clues clues = cluesOfLine(truth);
+        std::string known(static_cast<size_t>(n), '.');
+        // The first and last cells stay open, so that the whole line goes into the tables.
+        for (int i = 1; i + 1 < n; ++i)
+            if (isKnown(rng))
+                known[size_t(i)] = (wrong(rng) ? !truth[size_t(i)] : truth[size_t(i)] != 0) ? '#' : 'x';
+        const std::string expected = forcedByEnumeration(clues, known);
+        SolverGrid g = SolverGrid::row(clues, known);
+        cLineSolve();
+        if (expected.empty()) {
+            EXPECT_NE(g.contradiction(), 0) << describe(clues, known);
+            ++contradictions;
+            continue;
+        }
+        ASSERT_EQ(g.contradiction(), 0) << describe(clues, known);
+        ASSERT_EQ(g.rowText(0), expected) << describe(clues, known);
+        decided += expected != known;
+    }
+    EXPECT_GT(decided, 100);
+    EXPECT_GT(contradictions, 5);
+}
+
 TEST(SolverCompletePass, FindsWhatTheTechniquesMissAndSkipsChangedLines)
 {
     // Clues 2 1 1 on ".....#..x.": the black cell is the first 1 or the last 1, and either way
