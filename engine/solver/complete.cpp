@@ -3,7 +3,7 @@
 // O(length x clues): fits[j][i], whether cells [0, i) can hold exactly the first j clues, and
 // rest[j][i], whether cells [i, n) can hold exactly clues j ... k-1. A cell can be white when some
 // j has both sides on either side of it; it can be black when some clue can sit over it with
-// both sides fitting. For a segment of up to 62 cells each table row is one 64-bit word. The
+// both sides fitting. For a segment of up to 126 cells each table row is one word. The
 // tables live in work arrays sized in reserveWork: no allocation here.
 #include "solver/line.h"
 #include "solver/line_state.h"
@@ -22,7 +22,9 @@ std::vector<int32_t> gCover;   // black placements starting minus ending at each
 std::vector<int32_t> gBefore;  // least length that holds the first j clues
 std::vector<int32_t> gAfter;   // least length that holds clues j ... k-1
 int32_t gStride = 0;           // row length of the two tables (with a slot before and after)
-std::vector<int64_t> gWordRows; // the table rows of a short segment, one word each (two tables)
+// The table rows of a short segment, one word each (two tables).
+std::vector<uint64_t> gWordRows;
+std::vector<unsigned __int128> gWideWordRows;
 
 // The tables for the cells [0, n) of `cell` (line cells from `base` on, with white cells at -1 and
 // n) and the k clues from `clue`. Each table row has a slot before cell 0 and after cell n, so
@@ -143,44 +145,59 @@ bool settleSegment(const Line& ln, const int8_t* cell, int32_t n, int32_t base, 
     return true;
 }
 
-// The same for a segment of at most kWordCells cells, with every table row held in one 64-bit
-// word (bit i = position i): a row follows from the one before it in a few word operations.
-constexpr int32_t kWordCells = 62;
+// The same for a segment of at most 126 cells, with every table row held in one word of 64 or
+// 128 bits (bit i = position i): a row follows from the one before it in a few word operations.
+using Word128 = unsigned __int128;
+
+template <class Word>
+constexpr int32_t kWordBits = int32_t(sizeof(Word) * 8);
 
 // The lowest `count` bits.
-inline uint64_t lowBits(int32_t count)
+template <class Word>
+inline Word lowBits(int32_t count)
 {
-    return count <= 0 ? 0 : (count >= 64 ? ~uint64_t(0) : (uint64_t(1) << count) - 1);
+    return count <= 0 ? Word(0) : (count >= kWordBits<Word> ? ~Word(0) : (Word(1) << count) - 1);
 }
 
-// Position t goes to m - 1 - t (for t < m).
-inline uint64_t reversed(uint64_t x, int32_t m)
+inline uint64_t reversed64(uint64_t x)
 {
     x = ((x >> 1) & 0x5555555555555555ull) | ((x & 0x5555555555555555ull) << 1);
     x = ((x >> 2) & 0x3333333333333333ull) | ((x & 0x3333333333333333ull) << 2);
     x = ((x >> 4) & 0x0F0F0F0F0F0F0F0Full) | ((x & 0x0F0F0F0F0F0F0F0Full) << 4);
-    return __builtin_bswap64(x) >> (64 - m);
+    return __builtin_bswap64(x);
+}
+
+inline uint64_t reversedWord(uint64_t x)
+{
+    return reversed64(x);
+}
+
+inline Word128 reversedWord(Word128 x)
+{
+    return (Word128(reversed64(uint64_t(x))) << 64) | reversed64(uint64_t(x >> 64));
+}
+
+// Position t goes to m - 1 - t (for t < m).
+template <class Word>
+inline Word reversed(Word x, int32_t m)
+{
+    return reversedWord(x) >> (kWordBits<Word> - m);
 }
 
 // Every position reached from a seed by steps i - 1 -> i where `pass` has bit i.
-inline uint64_t carried(uint64_t seeds, uint64_t pass)
+template <class Word>
+inline Word carried(Word seeds, Word pass)
 {
-    seeds |= pass & (seeds << 1);
-    pass &= pass << 1;
-    seeds |= pass & (seeds << 2);
-    pass &= pass << 2;
-    seeds |= pass & (seeds << 4);
-    pass &= pass << 4;
-    seeds |= pass & (seeds << 8);
-    pass &= pass << 8;
-    seeds |= pass & (seeds << 16);
-    pass &= pass << 16;
-    seeds |= pass & (seeds << 32);
+    for (int32_t step = 1; step < kWordBits<Word>; step *= 2) {
+        seeds |= pass & (seeds << step);
+        pass &= pass << step;
+    }
     return seeds;
 }
 
 // x | x << 1 | ... | x << (count - 1).
-inline uint64_t smeared(uint64_t x, int32_t count)
+template <class Word>
+inline Word smeared(Word x, int32_t count)
 {
     for (int32_t done = 1; done < count;) {
         const int32_t step = std::min(done, count - done);
@@ -190,37 +207,42 @@ inline uint64_t smeared(uint64_t x, int32_t count)
     return x;
 }
 
+template <class Word>
 struct WordLine {
-    uint64_t notBlack = 0; // cells that are not black
-    uint64_t white = 0;
+    Word notBlack = 0; // cells that are not black
+    Word white = 0;
 };
 
 // Ends at which clue c fits without a white cell: bit i for the clue at [i - c, i).
-inline uint64_t clueEnds(const WordLine& w, int32_t n, int32_t c)
+template <class Word>
+inline Word clueEnds(const WordLine<Word>& w, int32_t n, int32_t c)
 {
-    return ~smeared(w.white << 1, c) & lowBits(n + 1) & ~lowBits(c);
+    return ~smeared<Word>(w.white << 1, c) & lowBits<Word>(n + 1) & ~lowBits<Word>(c);
 }
 
 // rows[j], bit i: cells [0, i) hold exactly the first j clues.
-void wordRows(const WordLine& w, int32_t n, const int32_t* clue, int32_t step, int32_t k, uint64_t* rows)
+template <class Word>
+void wordRows(const WordLine<Word>& w, int32_t n, const int32_t* clue, int32_t step, int32_t k, Word* rows)
 {
-    const uint64_t all = lowBits(n + 1);
-    const uint64_t pass = w.notBlack << 1;
-    rows[0] = carried(1, pass) & all;
+    const Word all = lowBits<Word>(n + 1);
+    const Word pass = w.notBlack << 1;
+    rows[0] = carried<Word>(1, pass) & all;
     for (int32_t j = 1; j <= k; ++j) {
         const int32_t c = clue[(j - 1) * step];
-        const uint64_t prev = rows[j - 1];
-        const uint64_t ends = ((((prev & w.notBlack) << 1) << c) | ((prev & 1) << c)) & clueEnds(w, n, c);
-        rows[j] = carried(ends, pass) & all;
+        const Word prev = rows[j - 1];
+        const Word ends = ((((prev & w.notBlack) << 1) << c) | ((prev & 1) << c)) & clueEnds(w, n, c);
+        rows[j] = carried<Word>(ends, pass) & all;
     }
 }
 
-bool settleSegmentWords(const Line& ln, const int8_t* cell, int32_t n, int32_t base, const int32_t* clue, int32_t k)
+template <class Word>
+bool settleSegmentWords(const Line& ln, const int8_t* cell, int32_t n, int32_t base, const int32_t* clue,
+                        int32_t k, Word* fits)
 {
-    WordLine w, r; // the segment and its mirror image
+    WordLine<Word> w, r; // the segment and its mirror image
     for (int32_t i = 0; i < n; ++i) {
-        const uint64_t bit = uint64_t(1) << i;
-        const uint64_t mirror = uint64_t(1) << (n - 1 - i);
+        const Word bit = Word(1) << i;
+        const Word mirror = Word(1) << (n - 1 - i);
         if (cell[i] != -1) {
             w.notBlack |= bit;
             r.notBlack |= mirror;
@@ -230,8 +252,7 @@ bool settleSegmentWords(const Line& ln, const int8_t* cell, int32_t n, int32_t b
             r.white |= mirror;
         }
     }
-    uint64_t* fits = reinterpret_cast<uint64_t*>(gWordRows.data());
-    uint64_t* mirrored = fits + (k + 1);
+    Word* mirrored = fits + (k + 1);
     wordRows(w, n, clue, 1, k, fits);
     if (!((fits[k] >> n) & 1)) {
         raiseContradiction();
@@ -241,20 +262,20 @@ bool settleSegmentWords(const Line& ln, const int8_t* cell, int32_t n, int32_t b
     // mirrored[k - j][n - i].
     wordRows(r, n, clue + (k - 1), -1, k, mirrored);
 
-    uint64_t canWhite = 0;
+    Word canWhite = 0;
     for (int32_t j = 0; j <= k; ++j)
         canWhite |= fits[j] & reversed(mirrored[k - j], n);
-    uint64_t canBlack = 0;
+    Word canBlack = 0;
     for (int32_t j = 0; j < k; ++j) {
         const int32_t c = clue[j];
         if (c > n)
             continue;
-        const uint64_t leftSide = ((fits[j] & w.notBlack) << 1) | (j == 0 ? 1 : 0);
-        const uint64_t rest = reversed(mirrored[k - j - 1], n + 1); // bit i: rest[j + 1][i]
-        uint64_t rightSide = (rest >> (c + 1)) & (w.notBlack >> c);
+        const Word leftSide = ((fits[j] & w.notBlack) << 1) | Word(j == 0 ? 1 : 0);
+        const Word rest = reversed(mirrored[k - j - 1], n + 1); // bit i: rest[j + 1][i]
+        Word rightSide = (rest >> (c + 1)) & (w.notBlack >> c);
         if (j == k - 1)
-            rightSide |= uint64_t(1) << (n - c);
-        const uint64_t starts = leftSide & (clueEnds(w, n, c) >> c) & rightSide & lowBits(n - c + 1);
+            rightSide |= Word(1) << (n - c);
+        const Word starts = leftSide & (clueEnds(w, n, c) >> c) & rightSide & lowBits<Word>(n - c + 1);
         canBlack |= smeared(starts, c);
     }
 
@@ -341,8 +362,13 @@ bool completeLine(const Line& ln)
         }
         to = j;
     }
-    if (to - from <= kWordCells)
-        return settleSegmentWords(ln, cell + from, to - from, from, ln.clues + first, last - first);
+    // Positions 0 ... n + 1 of a table row must fit in the word.
+    if (to - from <= 62)
+        return settleSegmentWords(ln, cell + from, to - from, from, ln.clues + first, last - first,
+                                  gWordRows.data());
+    if (to - from <= 126)
+        return settleSegmentWords(ln, cell + from, to - from, from, ln.clues + first, last - first,
+                                  gWideWordRows.data());
     return settleSegment(ln, cell + from, to - from, from, ln.clues + first, last - first);
 }
 
@@ -357,8 +383,10 @@ void reserveCompleteWork(int32_t depth, int32_t cells)
         gFits.assign(table, 0);
         gRest.assign(table, 0);
     }
-    if (gWordRows.size() < size_t(std::max(depth, 0) + 1) * 2)
+    if (gWordRows.size() < size_t(std::max(depth, 0) + 1) * 2) {
         gWordRows.assign(size_t(std::max(depth, 0) + 1) * 2, 0);
+        gWideWordRows.assign(size_t(std::max(depth, 0) + 1) * 2, 0);
+    }
     if (gBefore.size() < size_t(std::max(depth, 0) + 2)) {
         gBefore.assign(size_t(std::max(depth, 0) + 2), 0);
         gAfter.assign(size_t(std::max(depth, 0) + 2), 0);

@@ -98,15 +98,15 @@ TEST(SolverCompletePass, AgreesWithEveryArrangementOnRandomLines)
     EXPECT_GT(decided, 1000);
 }
 
-// Long lines: up to 62 open cells the tables are words, past that arrays; both sides of the
-// border are covered. With most cells known, enumeration stays quick.
+// Long lines: up to 62 open cells the tables are 64-bit words, up to 126 wider words, past that
+// arrays; all three are covered. With most cells known, enumeration stays quick.
 TEST(SolverCompletePass, LongLinesAgreeWithEveryArrangement)
 {
     std::mt19937 rng(31);
-    std::uniform_int_distribution<int> length(40, 110);
+    std::uniform_int_distribution<int> length(40, 160);
     std::bernoulli_distribution black(0.4), isKnown(0.7), wrong(0.01);
     int decided = 0, contradictions = 0;
-    for (int round = 0; round < 300; ++round) {
+    for (int round = 0; round < 400; ++round) {
         const int n = length(rng);
         std::vector<int8_t> truth(static_cast<size_t>(n));
         for (auto& v : truth)
@@ -244,8 +244,9 @@ TEST(SolverCompletePass, SettlingAloneEndsWherePassesEnd)
             cLineSettle();
             const bool settleContradicts = g.contradiction() != 0;
             ASSERT_EQ(settleContradicts, passesContradict) << "round " << round << " cell " << cell;
-            if (!passesContradict)
+            if (!passesContradict) {
                 ASSERT_EQ(g.cells(), byPasses) << "round " << round << " cell " << cell;
+            }
             TrailUndo(nullptr);
             g.contradiction() = 0;
             contradictions += passesContradict;
