@@ -203,6 +203,7 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
     static CompletionEffectsService effects(*window);
     services.setEffects(&effects);
     static Mascot mascot(*window);
+    mascot.setToolboxArea([] { return companions.toolboxArea(); });
     services.setMascot(&mascot);
     window->setServices(&services);
     ShutdownSteps steps;

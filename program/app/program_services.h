@@ -29,10 +29,12 @@ public:
     void closeCompanions() override { companions_->closeCompanions(); }
     void hideCompanions() override { companions_->hideCompanions(); }
     void companionsToDefaultPlaces() override { companions_->companionsToDefaultPlaces(); }
+    // The mascot first: where it stands over the toolbox (above a narrow play window) the
+    // toolbox's buttons stay within reach.
     void raiseCompanions() override
     {
-        companions_->raiseCompanions();
         mascot_->raiseCompanions();
+        companions_->raiseCompanions();
     }
     bool clueWindowsOpen() const override { return companions_->clueWindowsOpen(); }
     bool miniViewOpen() const override { return companions_->miniViewOpen(); }

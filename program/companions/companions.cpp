@@ -92,6 +92,16 @@ void Companions::companionsToDefaultPlaces()
         placeClueWindows();
 }
 
+QRect Companions::toolboxArea() const
+{
+    if (toolbox_ && toolbox_->isVisible())
+        return toolbox_->frameGeometry();
+    if (!program().flags.toolBox)
+        return {};
+    const QPoint at = placeOf(WindowPosition::MenuTool, companions::toolboxDefaultPlace(playFrame(window_), chrome::workArea()));
+    return chrome::placeInWorkArea(QRect(at, companions::kToolboxSize), chrome::workArea());
+}
+
 void Companions::raiseCompanions()
 {
     QWidget* owned[] = {mini_.data(), toolbox_.data(), rowClues_.data(), columnClues_.data()};

@@ -30,6 +30,8 @@ public:
     void hideCompanions() override;
     void companionsToDefaultPlaces() override;
     void raiseCompanions() override;
+    // Where the toolbox is, or where it will open while its setting is on; empty otherwise.
+    QRect toolboxArea() const;
     bool clueWindowsOpen() const override;
     bool miniViewOpen() const override;
     bool toolboxOpen() const override;

@@ -132,7 +132,8 @@ void Mascot::open()
         return;
     const QRect frame = play_.frameGeometry();
     const QSize size = mascotFrameSize(MascotState::Idle);
-    chrome::PlaceInWorkArea(window_, frame.right() + 1 - 101, frame.top() - 101, size.width(), size.height());
+    const QPoint at = mascotPlace(frame, size, toolboxArea_ ? toolboxArea_() : QRect());
+    chrome::PlaceInWorkArea(window_, at.x(), at.y(), size.width(), size.height());
     logic_.open(nowMs(), puzzle().finishedView);
     lastOutline_.clear();
     tick(); // the first frame at once

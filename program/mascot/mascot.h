@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
+
 namespace zem {
 
 class PlayWindow;
@@ -61,6 +63,9 @@ public:
     // "ミニキャラの表示": flips the setting and opens or closes the window.
     bool companionCommand(int index) override;
 
+    // Where the toolbox stands (or will open), so that the mascot does not open over it.
+    void setToolboxArea(std::function<QRect()> area) { toolboxArea_ = std::move(area); }
+
     MascotWindow* window() const { return window_; }
     const MascotLogic& logic() const { return logic_; }
     // One tick of the animation timer (tests drive it directly).
@@ -78,6 +83,7 @@ private:
     QImage cheering_;
     QHash<QString, QRegion> outlines_;
     QString lastOutline_;
+    std::function<QRect()> toolboxArea_;
 };
 
 } // namespace zem

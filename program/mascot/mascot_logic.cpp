@@ -6,6 +6,14 @@
 
 namespace zem {
 
+QPoint mascotPlace(const QRect& playFrame, QSize size, const QRect& toolbox)
+{
+    QRect place(playFrame.right() + 1 - 101, playFrame.top() - 101, size.width(), size.height());
+    if (!toolbox.isEmpty() && place.intersects(toolbox))
+        place.moveLeft(toolbox.right() + 1);
+    return place.topLeft();
+}
+
 QSize mascotFrameSize(MascotState state)
 {
     switch (state) {
