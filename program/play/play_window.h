@@ -3,6 +3,7 @@
 // the commands, keys and the close rules.
 #pragma once
 
+#include "chrome/alt_key.h"
 #include "chrome/scroller.h"
 #include "chrome/skinned_window.h"
 #include "menu/main_menu_screen.h"
@@ -222,8 +223,7 @@ private:
     int playerNumber_ = -1;
     int32_t startTick_ = 0;
     bool skipReturnQuestion_ = false;
-    bool altAlone_ = false;
-    bool swallowAltRelease_ = false;
+    chrome::AltAloneKey altKey_; // Alt alone opens the file menu
     bool creating_ = true;
     bool firstFrameShown_ = false;
     bool closingWithoutQuestions_ = false;

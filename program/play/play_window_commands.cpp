@@ -222,7 +222,7 @@ void PlayWindow::ShowMenu(int group)
 void PlayWindow::popupClosed(bool swallowAlt)
 {
     picMenu_->setOpenGroup(-1);
-    swallowAltRelease_ = swallowAlt;
+    altKey_.popupClosed(swallowAlt);
     if (isVisible())
         activateWindow();
 }
@@ -499,11 +499,8 @@ void PlayWindow::keyPressEvent(QKeyEvent* e)
     services_->mascotActivity();
     const int key = e->key();
     const Qt::KeyboardModifiers mods = e->modifiers();
-    if (key == Qt::Key_Alt) {
-        altAlone_ = !e->isAutoRepeat() || altAlone_;
+    if (altKey_.pressed(e))
         return;
-    }
-    altAlone_ = false;
     if (mods & Qt::AltModifier) {
         switch (key) {
         case Qt::Key_F: ShowMenu(0); return;
@@ -537,13 +534,7 @@ void PlayWindow::keyPressEvent(QKeyEvent* e)
 void PlayWindow::keyReleaseEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Alt && !e->isAutoRepeat()) {
-        const bool alone = altAlone_;
-        altAlone_ = false;
-        if (swallowAltRelease_) {
-            swallowAltRelease_ = false;
-            return;
-        }
-        if (alone)
+        if (altKey_.released())
             ShowMenu(0);
         return;
     }

@@ -14,7 +14,7 @@
 #include "puzzle_factory.h"
 #include "recording_presenter.h"
 #include "zemcore.h"
-#include "engine_setup.h"
+#include "drawing_editor_support.h"
 
 #include <QApplication>
 #include <QFile>
@@ -130,37 +130,9 @@ TEST(DrawingFile, FinishedPuzzleBecomesADrawingWithMakerFlagZero)
     EXPECT_EQ(d.hintComment, QStringLiteral("ヒント"));
 }
 
-class DrawingFileEditorTest : public ::testing::Test {
+class DrawingFileEditorTest : public test::DrawingEditorFixture<> {
 protected:
-    void SetUp() override
-    {
-        static bool once = [] {
-            test::BindEngineForWindows();
-            return true;
-        }();
-        (void)once;
-        menuTable().build(APPLICATION_TITLE, 5);
-        settings().writeTruth(Setting::MenuTool, false);
-        PuzzleModel& m = puzzle();
-        m.Reset();
-        m.width = 15;
-        m.height = 12;
-        window = new DrawingWindow;
-        window->setAttribute(Qt::WA_DeleteOnClose, false);
-        window->show();
-        QApplication::processEvents();
-        messages.messages.clear();
-    }
-    void TearDown() override
-    {
-        setFileChooserForTest({});
-        delete window;
-        puzzle().Reset();
-    }
-    void choose(const QString& path)
-    {
-        setFileChooserForTest([path](FileDialogKind, const QString&, const QString&) { return path; });
-    }
+    void SetUp() override { openEditor(15, 12); }
     void click(int c, int r, int button = 1)
     {
         const int cs = window->cellSize();
@@ -168,10 +140,6 @@ protected:
         window->pressAt(p, button);
         window->releaseAt(p, button);
     }
-
-    test::RecordingPresenter messages;
-    DrawingWindow* window = nullptr;
-    QTemporaryDir dir;
 };
 
 TEST_F(DrawingFileEditorTest, SaveAsWritesTheDrawingAndThePuzzleAndOpenReadsItBack)

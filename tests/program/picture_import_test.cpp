@@ -14,7 +14,7 @@
 #include "puzzle/settings.h"
 #include "recording_presenter.h"
 #include "zemcore.h"
-#include "engine_setup.h"
+#include "drawing_editor_support.h"
 
 #include <QApplication>
 #include <QDropEvent>
@@ -196,26 +196,11 @@ public:
     using DrawingWindow::dropEvent;
 };
 
-class PictureImportEditorTest : public ::testing::Test {
+class PictureImportEditorTest : public test::DrawingEditorFixture<DropWindow> {
 protected:
     void SetUp() override
     {
-        static bool once = [] {
-            test::BindEngineForWindows();
-            return true;
-        }();
-        (void)once;
-        menuTable().build(APPLICATION_TITLE, 5);
-        settings().writeTruth(Setting::MenuTool, false);
-        PuzzleModel& m = puzzle();
-        m.Reset();
-        m.width = 10;
-        m.height = 10;
-        window = new DropWindow;
-        window->setAttribute(Qt::WA_DeleteOnClose, false);
-        window->show();
-        QApplication::processEvents();
-        messages.messages.clear();
+        openEditor(10, 10);
         // A picture whose left half is black: 40 x 20 pixels.
         QImage picture(40, 20, QImage::Format_RGB32);
         picture.fill(Qt::white);
@@ -224,16 +209,6 @@ protected:
                 picture.setPixel(x, y, 0xFF000000);
         picturePath = dir.filePath(QStringLiteral("half.jpeg"));
         ASSERT_TRUE(picture.save(picturePath, "JPEG", 100));
-    }
-    void TearDown() override
-    {
-        setFileChooserForTest({});
-        delete window;
-        puzzle().Reset();
-    }
-    void choose(const QString& path)
-    {
-        setFileChooserForTest([path](FileDialogKind, const QString&, const QString&) { return path; });
     }
     void answerPreview(bool answer)
     {
@@ -266,9 +241,6 @@ protected:
             QApplication::processEvents(QEventLoop::AllEvents, 20);
     }
 
-    test::RecordingPresenter messages;
-    DropWindow* window = nullptr;
-    QTemporaryDir dir;
     QString picturePath;
     QString previewTitle;
 };

@@ -327,11 +327,8 @@ bool ClueEntryWindow::windowKey(QKeyEvent* k)
 {
     const int key = k->key();
     const Qt::KeyboardModifiers mods = k->modifiers();
-    if (key == Qt::Key_Alt) {
-        altAlone_ = !k->isAutoRepeat() || altAlone_;
+    if (altKey_.pressed(k))
         return true;
-    }
-    altAlone_ = false;
     if (mods & Qt::AltModifier) {
         switch (key) {
         case Qt::Key_F: ShowMenu(8); return true;
@@ -418,13 +415,7 @@ void ClueEntryWindow::keyPressEvent(QKeyEvent* e)
 void ClueEntryWindow::keyReleaseEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Alt && !e->isAutoRepeat()) {
-        const bool alone = altAlone_;
-        altAlone_ = false;
-        if (swallowAltRelease_) {
-            swallowAltRelease_ = false;
-            return;
-        }
-        if (alone)
+        if (altKey_.released())
             ShowMenu(8);
         return;
     }
@@ -489,7 +480,7 @@ void ClueEntryWindow::ShowMenu(int group)
 void ClueEntryWindow::popupClosed(bool swallowAlt)
 {
     menuBar_->setOpenTitle(-1);
-    swallowAltRelease_ = swallowAlt;
+    altKey_.popupClosed(swallowAlt);
     if (text1_->isVisible())
         text1_->setFocus();
 }

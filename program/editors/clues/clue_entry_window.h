@@ -5,6 +5,7 @@
 // engine's clue glyphs.
 #pragma once
 
+#include "chrome/alt_key.h"
 #include "chrome/skinned_window.h"
 #include "editors/clues/clue_editor_session.h"
 #include "editors/dialogs/dialog_rules.h"
@@ -114,8 +115,7 @@ private:
     QPointer<PopupMenu> popup_;
     QTimer timer2_;
     QString droppedPath_;
-    bool altAlone_ = false;
-    bool swallowAltRelease_ = false;
+    chrome::AltAloneKey altKey_; // Alt alone opens the file menu
     bool leaving_ = false; // closing to the main menu or for the exit: no more questions
 };
 

@@ -730,11 +730,8 @@ void DrawingWindow::keyPressEvent(QKeyEvent* e)
     const Qt::KeyboardModifiers mods = e->modifiers();
     if (editState_ == 4)
         return; // no key commands while a range is dragged
-    if (key == Qt::Key_Alt) {
-        altAlone_ = true;
+    if (altKey_.pressed(e))
         return;
-    }
-    altAlone_ = false;
     if (mods & Qt::AltModifier) {
         switch (key) {
         case Qt::Key_F: ShowMenu(5); return;
@@ -793,9 +790,8 @@ void DrawingWindow::keyReleaseEvent(QKeyEvent* e)
     case Qt::Key_R: keyboardButton(2, false); return;
     case Qt::Key_E: keyboardButton(4, false); return;
     case Qt::Key_Alt:
-        if (altAlone_ && !popup_)
+        if (altKey_.released() && !popup_)
             ShowMenu(5);
-        altAlone_ = false;
         return;
     default: break;
     }

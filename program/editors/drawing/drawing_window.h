@@ -3,6 +3,7 @@
 // tools, colour mode, the commands, and the verification shown on the grid as it runs.
 #pragma once
 
+#include "chrome/alt_key.h"
 #include "chrome/skinned_window.h"
 #include "companions/mini_view.h"
 #include "editors/drawing/drawing_picture.h"
@@ -209,7 +210,7 @@ private:
     bool toolBoxShown_ = true;
     QString titleText_;
     bool leaving_ = false;
-    bool altAlone_ = false;   // Alt pressed and released alone opens menu 5
+    chrome::AltAloneKey altKey_; // Alt pressed and released alone opens menu 5
 
     // Pointer and buttons.
     QPoint mouseCell_{-1, -1};
