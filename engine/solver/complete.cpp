@@ -26,6 +26,21 @@ int32_t gStride = 0;           // row length of the two tables (with a slot befo
 std::vector<uint64_t> gWordRows;
 std::vector<unsigned __int128> gWideWordRows;
 
+// Writes what the arrangements that fit say of open cell `at`: black or white when only one of
+// them can be; left open (noted in `open`) when both can. False on a contradiction.
+bool writeCell(const Line& ln, int32_t at, bool canBlack, bool canWhite, bool& open)
+{
+    if (canBlack && !canWhite)
+        ln.put(at, -1);
+    else if (canWhite && !canBlack)
+        ln.put(at, 1);
+    else if (!canWhite)
+        raiseContradiction(); // cannot happen while an arrangement fits
+    else
+        open = true;
+    return !contradiction();
+}
+
 // The tables for the cells [0, n) of `cell` (line cells from `base` on, with white cells at -1 and
 // n) and the k clues from `clue`. Each table row has a slot before cell 0 and after cell n, so
 // that the ends need no tests. An entry of a row can be true only inside a window that the
@@ -128,16 +143,7 @@ bool settleSegment(const Line& ln, const int8_t* cell, int32_t n, int32_t base, 
         bool canWhite = false;
         for (int32_t j = jlo; j <= jhi && !canWhite; ++j)
             canWhite = fits[ptrdiff_t(j) * W + p] & rest[ptrdiff_t(j) * W + p + 1];
-        const bool canBlack = covered > 0;
-        if (canBlack && !canWhite)
-            ln.put(base + p, -1);
-        else if (canWhite && !canBlack)
-            ln.put(base + p, 1);
-        else if (!canWhite)
-            raiseContradiction(); // cannot happen while an arrangement fits
-        else
-            open = true;
-        if (contradiction())
+        if (!writeCell(ln, base + p, covered > 0, canWhite, open))
             return false;
     }
     if (!open)
@@ -283,17 +289,7 @@ bool settleSegmentWords(const Line& ln, const int8_t* cell, int32_t n, int32_t b
     for (int32_t p = 0; p < n; ++p) {
         if (cell[p] != 0)
             continue;
-        const bool white = (canWhite >> p) & 1;
-        const bool black = (canBlack >> p) & 1;
-        if (black && !white)
-            ln.put(base + p, -1);
-        else if (white && !black)
-            ln.put(base + p, 1);
-        else if (!white)
-            raiseContradiction(); // cannot happen while an arrangement fits
-        else
-            open = true;
-        if (contradiction())
+        if (!writeCell(ln, base + p, (canBlack >> p) & 1, (canWhite >> p) & 1, open))
             return false;
     }
     if (!open)
