@@ -5,6 +5,7 @@
 #pragma once
 
 #include "play/play_input.h"
+#include "play/play_recovery.h"
 #include "play/play_rules.h"
 
 #include <QObject>
@@ -66,6 +67,11 @@ public:
     void tempRestore();
     // The Options dialog switched the automatic check on: every line is checked.
     void autoCheckSwitchedOn();
+    // The cells, marks and time of a recovered play were put into the open puzzle: the window
+    // shows them, the clock goes on from their time, the history starts empty.
+    void recoveredPlay();
+    // The recovery file of the play in progress.
+    PlayRecovery& recovery() { return recovery_; }
 
     PlayInput& input() { return input_; }
     int32_t lastHintTime() const { return lastHintTime_; }
@@ -111,6 +117,7 @@ private:
 
     PlayWindow& window_;
     PlayInput input_;
+    PlayRecovery recovery_;
     TempSaveSlot tempSlot_;
     QPoint pressUnit_{-100, -100};
     QPoint lastPointer_{-1, -1};
