@@ -317,13 +317,17 @@ void DrawingWindow::Repaint()
 {
     if (buffer_.isNull())
         return;
-    buffer_.fill(Qt::white);
     if (running_) {
-        // The solver's view of its own grid, through the binding it made.
-        NormalReDraw();
+        // The solver's view of its own grid, through the binding it made; while the count of
+        // solutions holds the engine the picture stays as the run left it.
+        if (!countHoldsEngine_) {
+            buffer_.fill(Qt::white);
+            NormalReDraw();
+        }
         canvas_->update();
         return;
     }
+    buffer_.fill(Qt::white);
     if (!gridTooLarge_) {
         bindEngine();
         if (colourMode_) {
