@@ -180,6 +180,7 @@ PrintDialog::PrintDialog(PrintPuzzle puzzle, std::vector<PrintOutput> outputs, Q
     const int line = QFontMetrics(font()).height() + 4;
 
     auto* lblHow = new QLabel(QStringLiteral("ドラッグで表示位置を変更できます。"), this);
+    lblHow_ = lblHow;
     lblHow->setGeometry(kLeft, kPreviewTop - line - 2, kPreviewWidth + 40, line);
     picPreview_ = new PrintPreviewBox(this);
     picPreview_->setGeometry(kLeft, kPreviewTop, kPreviewWidth, kPreviewHeight);
@@ -358,6 +359,7 @@ void PrintDialog::refresh()
     } else {
         picPreview_->setPrinted(std::nullopt);
     }
+    lblHow_->setVisible(!placement_.fit());
     const int sheets = sheetCount();
     lblSheets_->setText(sheets > 1 ? SheetsNote(sheets) : QString());
 }

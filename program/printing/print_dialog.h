@@ -145,6 +145,7 @@ private:
     QString suggestedPdf_;
     bool printed_ = false;
 
+    QLabel* lblHow_ = nullptr; // the drag hint, hidden while the puzzle is fitted
     PrintPreviewBox* picPreview_ = nullptr;
     QCheckBox* chkMasu_ = nullptr;
     QCheckBox* chkComment_ = nullptr;
