@@ -222,7 +222,8 @@ bool endsWith(const std::string& text, const std::string& tail)
 }
 
 // A text picture of the bundled sets (resources/puzzles/README.md): "key: value" headers, then
-// one line per row of '#' (black) and '.' (white). Its answer is the title.
+// one line per row of '#' (black) and '.' (white), then perhaps its colour picture, which the
+// grade does not need. Its answer is the title.
 bool loadTextPicture(const std::string& path, zem::VerificationInput& out, std::string* error)
 {
     std::ifstream file(path, std::ios::binary);
@@ -242,6 +243,8 @@ bool loadTextPicture(const std::string& path, zem::VerificationInput& out, std::
                 out.title = line.substr(8);
             continue;
         }
+        if (line == "colour:")
+            break;
         if (line.empty())
             continue;
         std::vector<int16_t> row;
