@@ -8,7 +8,7 @@
 //            after more rounds than 易しい allows
 //
 // Rounds grow with the size of the grid, so the bands are set per size: with s = (width +
-// height) / 2, 易しい takes at most max(3, s/3) rounds, 普通 up to max(易しい + 2, 2s/3), 難しい
+// height) / 2, but at most twice the shorter side, 易しい takes at most max(3, s/3) rounds, 普通 up to max(易しい + 2, 2s/3), 難しい
 // anything above (gradeBand).
 #pragma once
 
