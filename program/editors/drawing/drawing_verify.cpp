@@ -109,6 +109,9 @@ void DrawingWindow::startVerification()
             }
             return !stopRequested_;
         };
+        // The count binds arrays of its own, which it frees when it returns: from here on no
+        // repaint may draw through the engine until the drawing is bound again.
+        countHoldsEngine_ = true;
         const SolutionCount count = countSolutions(clues, 2, explainNodeBudget(w, h), verification.grid(), &watch);
         if (count.solutions >= 2) {
             for (const auto& solution : watch.solutions) {
@@ -145,6 +148,7 @@ void DrawingWindow::startVerification()
 
     ZemSetPresentCallback(nullptr, nullptr);
     running_ = nullptr;
+    countHoldsEngine_ = false;
     verifying_ = false;
     stopRequested_ = false;
     setTitleText(rememberedTitle);
