@@ -257,7 +257,7 @@ void Companions::openMiniView()
     if (!wasOpen || mini_->size() != before)
         placeOne(mini_);
     mini_->paintPicture(false);
-    mini_->show();
+    chrome::ShowNormalSatellite(mini_);
 }
 
 void Companions::closeMiniView()
@@ -332,7 +332,7 @@ void Companions::openToolbox()
     if (!toolbox_->isVisible()) {
         saveLookDisabled_ = false;
         placeOne(toolbox_);
-        toolbox_->show();
+        chrome::ShowNormalSatellite(toolbox_);
     }
     window_.SetMenuEnabled();
     toolbox_->refresh();
@@ -401,8 +401,8 @@ void Companions::openClueWindows()
     clueWindowsOpen_ = true;
     if (!wasOpen)
         placeClueWindows();
-    rowClues_->show();
-    columnClues_->show();
+    chrome::ShowNormalSatellite(rowClues_);
+    chrome::ShowNormalSatellite(columnClues_);
     if (guideCell_)
         showClueWindowClues(guideCell_->x(), guideCell_->y());
 }

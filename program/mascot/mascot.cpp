@@ -148,7 +148,7 @@ void Mascot::open()
     logic_.open(nowMs(), puzzle().finishedView);
     lastOutline_.clear();
     tick(); // the first frame at once
-    window_->show();
+    chrome::ShowNormalSatellite(window_);
     timer_.start(logic_.intervalMs());
 }
 
@@ -160,6 +160,19 @@ void Mascot::place()
                                                    companionAreas_ ? companionAreas_() : std::vector<QRect>());
     window_->move(room + QPoint(0, kMascotHopRoom));
     placedFor_ = frame;
+    placedRoom_ = QRect(room, kMascotRoom);
+}
+
+void Mascot::companionsPlaced()
+{
+    if (!mascotOpen() || movedByPlayer_)
+        return;
+    bool clear = play_.frameGeometry() == placedFor_;
+    if (companionAreas_)
+        for (const QRect& r : companionAreas_())
+            clear = clear && !r.intersects(placedRoom_);
+    if (!clear)
+        place();
 }
 
 void Mascot::close()

@@ -61,6 +61,7 @@ public:
     void mascotMinute() override;
     void mascotCompleted() override;
     bool mascotOpen() const override;
+    void companionsPlaced() override;
     void raiseCompanions() override;
     // "ミニキャラの表示": flips the setting and opens or closes the window.
     bool companionCommand(int index) override;
@@ -89,6 +90,7 @@ private:
     QString lastOutline_;
     std::function<std::vector<QRect>()> companionAreas_;
     QRect placedFor_;         // the play window the mascot was placed beside
+    QRect placedRoom_;        // the room it was given there
     bool movedByPlayer_ = false; // dragged: it stays where the player put it
 };
 

@@ -2,6 +2,8 @@
 #include "chrome/placement.h"
 #include "companions/companion_places.h"
 #include "companions/companion_rules.h"
+#include "app/program_services.h"
+#include "mascot/mascot.h"
 #include "mascot/mascot_logic.h"
 #include "play/play_layout.h"
 #include "companions/companions.h"
@@ -461,6 +463,37 @@ TEST_F(CompanionsTest, CompanionsStandBesideThePlayWindow)
             seen.push_back(r);
         }
     }
+}
+
+// The mascot comes up beside the play window clear of the companions and of the play window's
+// working parts, and follows the play window when a puzzle sizes it.
+TEST_F(CompanionsTest, MascotStandsClearOfTheCompanionsAndTheGrid)
+{
+    Mascot mascot(*window);
+    mascot.setCompanionAreas([this] { return companions->openAreas(); });
+    ProgramServices services;
+    services.setCompanions(companions.get());
+    services.setMascot(&mascot);
+    window->setServices(&services);
+    const bool mascotBefore = program().flags.mascot;
+    program().flags.mascot = true;
+    window->firstFrameShown();
+    for (const QSize puzzleSize : {QSize(10, 10), QSize(8, 6)}) {
+        play(puzzleSize.width(), puzzleSize.height());
+        ASSERT_TRUE(mascot.mascotOpen());
+        const QRect at(mascot.window()->pos(), mascot.window()->size());
+        const PlayWindowParts parts = playWindowPartsOnScreen(*window);
+        EXPECT_EQ(coveredWorkingParts(at, parts), 0);
+        EXPECT_FALSE(at.intersects(parts.frame));
+        for (const QRect& other : companions->openAreas())
+            EXPECT_FALSE(at.intersects(other));
+    }
+    window->showMinimized();
+    EXPECT_FALSE(mascot.mascotOpen());
+    window->showNormal();
+    EXPECT_TRUE(mascot.mascotOpen());
+    window->setServices(companions.get());
+    program().flags.mascot = mascotBefore;
 }
 
 } // namespace
