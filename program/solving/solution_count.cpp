@@ -19,6 +19,11 @@ constexpr uint64_t kSweepWorkPerCell = 512;
 // A sweep also ends after this many cells in a row that neither forced a value nor beat the
 // best score so far: scores level off early, and cheaper nodes more than pay for a few more.
 constexpr int kStaleProbes = 64;
+// Counts up to this limit keep the solutions they find, so that a probe that completes the grid
+// counts its solution at once (and the leaf that reaches it again does not count it twice).
+constexpr int kKeptSolutions = 64;
+// Descents in a row that found no new solution, after which a count descends no more.
+constexpr int kDryDives = 4;
 
 uint64_t workDone()
 {
@@ -92,14 +97,38 @@ private:
         return contradiction_ == 0;
     }
 
+    bool allLinesComplete() const
+    {
+        return std::all_of(rowFlags_.begin(), rowFlags_.end(), [](int16_t f) { return f == -1; }) &&
+               std::all_of(columnFlags_.begin(), columnFlags_.end(), [](int16_t f) { return f == -1; });
+    }
+
+    // Counts the complete grid as a solution when it matches the clues and is not one already
+    // counted (a probe may have reached it before the branch that leads to it).
+    void countSolution()
+    {
+        if (result_.solutions >= limit_ || !gridMatchesClues(cells_, clues_))
+            return;
+        if (limit_ <= kKeptSolutions) {
+            if (std::find(kept_.begin(), kept_.end(), cells_) != kept_.end())
+                return;
+            kept_.push_back(cells_);
+        }
+        ++result_.solutions;
+        if (watch_)
+            watch_->solutions.push_back(cells_);
+    }
+
     // Assumes `value` at cell, propagates and undoes it: the cells it decides, or -1 when it
-    // ends in a contradiction.
+    // ends in a contradiction. A probe that completes the grid has found a solution.
     int64_t probe(size_t cell, int16_t value)
     {
         const uint64_t before = cellsDetermined();
         TrailOpen();
         PutBlock(int32_t(cell % size_t(clues_.width)), int32_t(cell / size_t(clues_.width)), value);
         const bool consistent = contradiction_ == 0 && propagate();
+        if (consistent && limit_ <= kKeptSolutions && allLinesComplete())
+            countSolution();
         const int64_t decided = int64_t(cellsDetermined() - before);
         TrailUndo(nullptr);
         contradiction_ = 0;
@@ -115,6 +144,48 @@ private:
         watch_->stopped = true;
         result_.finished = false;
         return true;
+    }
+
+    // Before a node's probing sweep, one quick descent: the first open cell made black (white
+    // when black contradicts at once), line logic, again, until the grid is complete or a cell
+    // contradicts both ways; undone afterwards. A puzzle with several solutions meets them this
+    // way long before the sweeps would branch to them. True when it counted a new solution.
+    bool dive()
+    {
+        // Descents that keep meeting no new solution stop: a unique puzzle would pay for them at
+        // every node.
+        if (limit_ > kKeptSolutions || dryDives_ >= kDryDives)
+            return false;
+        const int before = result_.solutions;
+        const int32_t base = TrailDepth();
+        TrailOpen();
+        size_t c = 0;
+        for (;;) {
+            while (c < cells_.size() && cells_[c] != 0)
+                ++c;
+            if (c == cells_.size()) {
+                countSolution();
+                break;
+            }
+            bool placed = false;
+            for (int16_t value : {int16_t(-1), int16_t(1)}) {
+                TrailOpen();
+                PutBlock(int32_t(c % size_t(clues_.width)), int32_t(c / size_t(clues_.width)), value);
+                if (contradiction_ == 0 && propagate()) {
+                    placed = true;
+                    break;
+                }
+                TrailUndo(nullptr);
+                contradiction_ = 0;
+            }
+            if (!placed)
+                break;
+        }
+        while (TrailDepth() > base)
+            TrailUndo(nullptr);
+        contradiction_ = 0;
+        dryDives_ = result_.solutions > before ? 0 : dryDives_ + 1;
+        return result_.solutions > before;
     }
 
     enum class Choice { Branch, Forced, Dead, Stop };
@@ -140,7 +211,9 @@ private:
             if ((++probed & 31) == 0 && stopAsked())
                 return Choice::Stop;
             const int64_t black = probe(c, -1);
-            const int64_t white = black < 0 ? 0 : probe(c, 1);
+            const int64_t white = black < 0 || stop() ? 0 : probe(c, 1);
+            if (stop())
+                return Choice::Stop;
             if (black < 0 || white < 0) {
                 PutBlock(int32_t(c % size_t(clues_.width)), int32_t(c / size_t(clues_.width)), black < 0 ? 1 : -1);
                 if (contradiction_ != 0 || !propagate())
@@ -177,13 +250,11 @@ private:
                 return;
             if (std::find(cells_.begin(), cells_.end(), int16_t(0)) == cells_.end()) {
                 // A complete grid counts only when it really matches the clues.
-                if (gridMatchesClues(cells_, clues_)) {
-                    ++result_.solutions;
-                    if (watch_)
-                        watch_->solutions.push_back(cells_);
-                }
+                countSolution();
                 return;
             }
+            if (dive() && stop())
+                return;
             const Choice choice = choose(cell, first);
             if (choice == Choice::Dead || choice == Choice::Stop)
                 return;
@@ -219,6 +290,8 @@ private:
     uint64_t workStart_ = 0;
     uint64_t workLimit_ = 0;
     SolutionCount result_;
+    std::vector<std::vector<int16_t>> kept_; // the solutions counted (limits up to kKeptSolutions)
+    int dryDives_ = 0; // descents in a row that counted no new solution
 };
 
 } // namespace

@@ -106,6 +106,7 @@ TEST_F(DrawingVerificationTest, EditsKeysAndTheShadeDuringTheRunChangeNeitherThe
     // Again while the verdict is shown: the run is over, the editor not yet restored.
     messages.onPresent = [&](const test::RecordedMessage&) {
         EXPECT_TRUE(window->verifying());
+        EXPECT_EQ(window->editorTitleText(), QStringLiteral("パズル検証中..."));
         pokeAtTheWindow();
     };
     QTimer::singleShot(0, window, [&] {

@@ -47,6 +47,9 @@ protected:
     {
         PuzzleModel& m = puzzle();
         m.Reset();
+        // As the size dialog leaves them for a new drawing.
+        m.hintComment.clear();
+        m.answerComment.clear();
         m.width = width;
         m.height = height;
         window = new DrawingWindow;

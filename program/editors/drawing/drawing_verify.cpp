@@ -113,6 +113,8 @@ void DrawingWindow::startVerification()
         // repaint may draw through the engine until the drawing is bound again.
         countHoldsEngine_ = true;
         const SolutionCount count = countSolutions(clues, 2, explainNodeBudget(w, h), verification.grid(), &watch);
+        setTitleText(QStringLiteral("パズル検証中...")); // the count's progress is over
+        repaint(frame().title);
         if (count.solutions >= 2) {
             for (const auto& solution : watch.solutions) {
                 std::vector<uint8_t> diff(size_t(w) * size_t(h), 0);
