@@ -172,7 +172,7 @@ TEST(PlayLayout, MenuTitles)
 
 namespace {
 
-// Every cell size the zoom steps reach, from the smallest up.
+// Every cell size the zoom steps reach, from the smallest up, the large sizes included.
 std::set<int> zoomSizes()
 {
     std::set<int> sizes;
@@ -181,9 +181,12 @@ std::set<int> zoomSizes()
         cs = zoomSmaller(cs);
     for (;;) {
         sizes.insert(cs);
-        if (zoomBigger(cs) == cs)
+        int next = zoomBigger(cs);
+        if (next == cs)
+            next = largerCellSize(cs);
+        if (next == cs)
             return sizes;
-        cs = zoomBigger(cs);
+        cs = next;
     }
 }
 
