@@ -23,6 +23,7 @@ constexpr Def kDefs[] = {
     {5, "マウスでお絵描き入力(&M)", "", "自作パズルを作成します。", 21},
     {6, "メインメニューへ戻る(&R)", "", "メインメニューへ戻ります。", 23},
     {7, "%Tの終了(&X)", "", "%Tを終了します。", 8},
+    {8, "ランダム問題(&R)...", "", "大きさと難易度を選んで、新しいパズルを作ります。", 20},
     // Group 1: edit and view.
     {10, "一時保存(&S)", "Ctrl+C", "パズルを一時保存します。", 16},
     {11, "一時保存の復旧(&R)", "Ctrl+V", "一時保存したパズルを戻します。", 14},
@@ -99,7 +100,7 @@ constexpr Def kDefs[] = {
     {133, "合成貼り付け(&M)", "", "", 0},
 };
 
-constexpr int kShown[MenuTable::kGroups] = {8, 8, 10, 4, 3, 8, 7, 8, 5, 3, 1, 2, 1, 4};
+constexpr int kShown[MenuTable::kGroups] = {9, 8, 10, 4, 3, 8, 7, 8, 5, 3, 1, 2, 1, 4};
 // The group each added entry (140 on) belongs to.
 constexpr int kAddedGroup[MenuTable::kAddedEntries] = {2};
 
@@ -143,10 +144,12 @@ int MenuTable::groupOf(int index)
 
 int MenuTable::rowsOf(int group, int* out) const
 {
+    // The file menu shows the random puzzle right below the other ways of opening a puzzle.
+    static constexpr int kFileMenuOrder[] = {0, 1, 8, 2, 3, 4, 5, 6, 7};
     int n = 0;
     const int shown = shownCount(group);
     for (int i = 0; i < shown; ++i) {
-        const int index = group * 10 + i;
+        const int index = group * 10 + (group == 0 ? kFileMenuOrder[i] : i);
         if (entries_[static_cast<size_t>(index)].visible)
             out[n++] = index;
     }

@@ -87,6 +87,24 @@ PopupAction PopupMenuLogic::key(int qtKey, const QString& text)
     }
     if (text.size() != 1 || !text[0].isPrint())
         return {};
+    // A letter that two entries share selects them in turn (Enter runs the selected one).
+    const QString needle = QStringLiteral("(&") + text[0] + QLatin1Char(')');
+    int matches = 0, next = -1;
+    for (int r = 0; r < rowCount_; ++r) {
+        if (!table_[rows_[r]].caption.contains(needle, Qt::CaseInsensitive))
+            continue;
+        ++matches;
+        if (next < 0 && r > selected_)
+            next = r;
+    }
+    if (matches > 1) {
+        if (next < 0)
+            for (int r = 0; r < rowCount_ && next < 0; ++r)
+                if (table_[rows_[r]].caption.contains(needle, Qt::CaseInsensitive))
+                    next = r;
+        selected_ = next;
+        return {PopupAction::Select, selected_};
+    }
     const int entry = entryForAccessKey(text[0]);
     if (entry >= 0 && table_[entry].enabled)
         return {PopupAction::Run, entry};

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <functional>
 
 using namespace zem;
@@ -38,7 +40,7 @@ TEST(PlayMenuTable, EntriesGroupsAndTitle)
     const MenuTable t = freshTable();
     int rows[MenuTable::kMaxRows];
     // Group 2 shows its ten entries and, below them, the red-clue switch added to it.
-    const int expected[MenuTable::kGroups] = {8, 8, 11, 4, 3, 8, 7, 8, 5, 3, 1, 2, 1, 4};
+    const int expected[MenuTable::kGroups] = {9, 8, 11, 4, 3, 8, 7, 8, 5, 3, 1, 2, 1, 4};
     int created = 0;
     for (int g = 0; g < MenuTable::kGroups; ++g) {
         EXPECT_EQ(t.rowsOf(g, rows), expected[g]) << "group " << g;
@@ -52,7 +54,7 @@ TEST(PlayMenuTable, EntriesGroupsAndTitle)
             }
         }
     }
-    EXPECT_EQ(created, 8 + 8 + 10 + 4 + 3 + 8 + 7 + 8 + 5 + 3 + 1 + 2 + 1 + 4);
+    EXPECT_EQ(created, 9 + 8 + 10 + 4 + 3 + 8 + 7 + 8 + 5 + 3 + 1 + 2 + 1 + 4);
     EXPECT_EQ(t.rowsOf(2, rows), 11);
     EXPECT_EQ(rows[10], Cmd::RedClues);
     EXPECT_EQ(MenuTable::groupOf(Cmd::RedClues), 2);
@@ -68,7 +70,11 @@ TEST(PlayMenuTable, EntriesGroupsAndTitle)
     EXPECT_TRUE(t[Cmd::MiniView].tickable);
     EXPECT_TRUE(t[74].tickable);
     EXPECT_FALSE(t[Cmd::Hint].tickable);
-    EXPECT_FALSE(t[8].visible);
+    EXPECT_FALSE(t[9].visible);
+    // The random puzzle shows third in the file menu, below the other ways of opening a puzzle.
+    EXPECT_EQ(t[Cmd::RandomPuzzle].caption, QStringLiteral("ランダム問題(&R)..."));
+    t.rowsOf(0, rows);
+    EXPECT_EQ(std::vector<int>(rows, rows + 9), (std::vector<int>{0, 1, 8, 2, 3, 4, 5, 6, 7}));
     EXPECT_FALSE(t[139].visible);
 
     MenuTable other;
