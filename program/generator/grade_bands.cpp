@@ -7,7 +7,8 @@ namespace zem::gen {
 GradeBand gradeBand(int difficulty, int32_t width, int32_t height)
 {
     // Round bands by the mean side s: 易しい up to easyMax, 普通 up to normalMax, 難しい above.
-    const int32_t s = (width + height) / 2;
+    // A long, narrow grid settles in few rounds: its size counts as at most twice its short side.
+    const int32_t s = std::min((width + height) / 2, 2 * std::min(width, height));
     const int32_t easyMax = std::max(3, s / 3);
     const int32_t normalMax = std::max(easyMax + 2, (s * 2) / 3);
     switch (difficulty) {

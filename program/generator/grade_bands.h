@@ -4,11 +4,12 @@
 //   1 易しい  line logic alone, few rounds of whole-grid line deduction
 //   2 普通    line logic alone, a middling number of rounds
 //   3 難しい  line logic alone, many rounds
-//   4 激難    unique, but line logic stops short: single-cell trials by contradiction are needed
+//   4 激難    unique, but line logic stops short: single-cell trials by contradiction are needed,
+//            after more rounds than 易しい allows
 //
-// Rounds grow with the size of the grid, so the round bands of 1 ... 3 are set per size: with
-// s = (width + height) / 2, 易しい takes at most easyMax(s) rounds, 普通 up to normalMax(s),
-// 難しい anything above (see gradeBand for the numbers).
+// Rounds grow with the size of the grid, so the bands are set per size: with s = (width +
+// height) / 2, but at most twice the shorter side, 易しい takes at most max(3, s/3) rounds, 普通 up to max(易しい + 2, 2s/3), 難しい
+// anything above (gradeBand).
 #pragma once
 
 #include <cstdint>

@@ -107,6 +107,33 @@ void wipeSmallShapes(Grid& g, int smallest)
     }
 }
 
+// A row or column left all white (common on long, narrow grids) gets one cell black where the
+// next line has a black cell, so that a shape grows into it rather than a speck appearing.
+void fillBlankLines(Grid& g)
+{
+    auto cell = [&g](int32_t x, int32_t y) -> int16_t& { return g.cells[size_t(y) * g.w + x]; };
+    for (int32_t y = 0; y < g.h; ++y) {
+        bool blank = true;
+        for (int32_t x = 0; x < g.w && blank; ++x)
+            blank = cell(x, y) != -1;
+        for (int32_t x = 0; x < g.w && blank; ++x)
+            if ((y > 0 && cell(x, y - 1) == -1) || (y + 1 < g.h && cell(x, y + 1) == -1)) {
+                cell(x, y) = -1;
+                blank = false;
+            }
+    }
+    for (int32_t x = 0; x < g.w; ++x) {
+        bool blank = true;
+        for (int32_t y = 0; y < g.h && blank; ++y)
+            blank = cell(x, y) != -1;
+        for (int32_t y = 0; y < g.h && blank; ++y)
+            if ((x > 0 && cell(x - 1, y) == -1) || (x + 1 < g.w && cell(x + 1, y) == -1)) {
+                cell(x, y) = -1;
+                blank = false;
+            }
+    }
+}
+
 // The random number stream of one attempt.
 Random attemptRandom(const GenerationRequest& request, int attempt)
 {
@@ -137,6 +164,7 @@ std::vector<int16_t> growPicture(const GenerationRequest& request, Random& rando
     for (int i = 0; i < steps; ++i)
         smooth(g);
     wipeSmallShapes(g, growth.smallestShape);
+    fillBlankLines(g);
     return g.cells;
 }
 

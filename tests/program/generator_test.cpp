@@ -83,7 +83,8 @@ TEST_P(GeneratorTable, UniqueGradedAndRepeatable)
 std::vector<Case> tableCases()
 {
     std::vector<Case> cases;
-    const std::pair<int, int> sizes[] = {{5, 5}, {10, 10}, {15, 10}, {15, 15}};
+    // 5 x 40: a long, narrow grid, where blank rows are the rule before they are filled.
+    const std::pair<int, int> sizes[] = {{5, 5}, {10, 10}, {15, 10}, {15, 15}, {5, 40}};
     const char* seeds[] = {"ALPHA", "7Q-2"};
     for (auto [w, h] : sizes)
         for (int d = kEasiestDifficulty; d <= kHardestDifficulty; ++d)
