@@ -23,6 +23,7 @@ constexpr Def kDefs[] = {
     {5, "マウスでお絵描き入力(&M)", "", "自作パズルを作成します。", 21},
     {6, "メインメニューへ戻る(&R)", "", "メインメニューへ戻ります。", 23},
     {7, "%Tの終了(&X)", "", "%Tを終了します。", 8},
+    {8, "エクスポート(&X)...", "", "パズルを他のソフトで開ける形式（.non、XML）で書き出します。", 34},
     // Group 1: edit and view.
     {10, "一時保存(&S)", "Ctrl+C", "パズルを一時保存します。", 16},
     {11, "一時保存の復旧(&R)", "Ctrl+V", "一時保存したパズルを戻します。", 14},
@@ -97,7 +98,15 @@ constexpr Def kDefs[] = {
     {133, "合成貼り付け(&M)", "", "", 0},
 };
 
-constexpr int kShown[MenuTable::kGroups] = {8, 8, 10, 4, 3, 8, 7, 8, 5, 3, 1, 2, 1, 4};
+constexpr int kShown[MenuTable::kGroups] = {9, 8, 10, 4, 3, 8, 7, 8, 5, 3, 1, 2, 1, 4};
+
+// The order in which a group's entries are shown: by index, except that the file menu shows
+// entries added after its first eight above the editors and the exit entry.
+int shownEntry(int group, int position)
+{
+    constexpr int kFileMenuOrder[10] = {0, 1, 2, 3, 8, 9, 4, 5, 6, 7};
+    return group == 0 ? kFileMenuOrder[position] : group * 10 + position;
+}
 
 QString withTitle(const char* text, const QString& title)
 {
@@ -134,9 +143,9 @@ int MenuTable::rowsOf(int group, int* out) const
 {
     int n = 0;
     const int shown = shownCount(group);
-    for (int i = 0; i < shown; ++i) {
-        const int index = group * 10 + i;
-        if (entries_[static_cast<size_t>(index)].visible)
+    for (int i = 0; i < 10; ++i) {
+        const int index = shownEntry(group, i);
+        if (index - group * 10 < shown && entries_[static_cast<size_t>(index)].visible)
             out[n++] = index;
     }
     return n;

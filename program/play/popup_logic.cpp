@@ -87,6 +87,21 @@ PopupAction PopupMenuLogic::key(int qtKey, const QString& text)
     }
     if (text.size() != 1 || !text[0].isPrint())
         return {};
+    // Two entries of one menu sharing the key: the key moves between them, Enter runs one.
+    const QString needle = QStringLiteral("(&") + text[0] + QLatin1Char(')');
+    int sharing = 0, next = -1;
+    for (int step = 1; step <= rowCount_; ++step) {
+        const int row = ((selected_ < 0 ? -1 : selected_) + step + rowCount_) % rowCount_;
+        if (table_[rows_[row]].caption.contains(needle, Qt::CaseInsensitive)) {
+            ++sharing;
+            if (next < 0)
+                next = row;
+        }
+    }
+    if (sharing > 1) {
+        selected_ = next;
+        return {PopupAction::Select, selected_};
+    }
     const int entry = entryForAccessKey(text[0]);
     if (entry >= 0 && table_[entry].enabled)
         return {PopupAction::Run, entry};

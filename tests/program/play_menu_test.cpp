@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 using namespace zem;
 
@@ -37,7 +38,7 @@ TEST(PlayMenuTable, EntriesGroupsAndTitle)
 {
     const MenuTable t = freshTable();
     int rows[10];
-    const int expected[MenuTable::kGroups] = {8, 8, 10, 4, 3, 8, 7, 8, 5, 3, 1, 2, 1, 4};
+    const int expected[MenuTable::kGroups] = {9, 8, 10, 4, 3, 8, 7, 8, 5, 3, 1, 2, 1, 4};
     int created = 0;
     for (int g = 0; g < MenuTable::kGroups; ++g) {
         EXPECT_EQ(t.rowsOf(g, rows), expected[g]) << "group " << g;
@@ -51,7 +52,7 @@ TEST(PlayMenuTable, EntriesGroupsAndTitle)
             }
         }
     }
-    EXPECT_EQ(created, 8 + 8 + 10 + 4 + 3 + 8 + 7 + 8 + 5 + 3 + 1 + 2 + 1 + 4);
+    EXPECT_EQ(created, 9 + 8 + 10 + 4 + 3 + 8 + 7 + 8 + 5 + 3 + 1 + 2 + 1 + 4);
     EXPECT_EQ(t[Cmd::Exit].caption, QStringLiteral("Zemlittaの終了(&X)"));
     EXPECT_EQ(t[Cmd::Exit].description, QStringLiteral("Zemlittaを終了します。"));
     EXPECT_EQ(t[Cmd::Version].description, QStringLiteral("Zemlittaのバージョン情報を表示します。"));
@@ -62,7 +63,13 @@ TEST(PlayMenuTable, EntriesGroupsAndTitle)
     EXPECT_TRUE(t[Cmd::MiniView].tickable);
     EXPECT_TRUE(t[74].tickable);
     EXPECT_FALSE(t[Cmd::Hint].tickable);
-    EXPECT_FALSE(t[8].visible);
+    EXPECT_FALSE(t[9].visible);
+    // The file menu shows the export below print, above the editors and the exit.
+    const int fileRows = t.rowsOf(0, rows);
+    EXPECT_EQ(std::vector<int>(rows, rows + fileRows),
+              (std::vector<int>{Cmd::QuickStart, Cmd::Open, Cmd::Save, Cmd::Print, Cmd::Export, Cmd::ClueEntry,
+                                Cmd::Drawing, Cmd::ReturnToMenu, Cmd::Exit}));
+    EXPECT_EQ(t[Cmd::Export].caption, QStringLiteral("エクスポート(&X)..."));
     EXPECT_FALSE(t[139].visible);
 
     MenuTable other;
@@ -102,16 +109,16 @@ TEST(PlayMenuRules, Table)
 {
     const RuleCase cases[] = {
         {"playing, group 0", 0, [](PlayMenuState&) {},
-         {Cmd::QuickStart, Cmd::Save, Cmd::ReturnToMenu, Cmd::Exit},
+         {Cmd::QuickStart, Cmd::Save, Cmd::ReturnToMenu, Cmd::Exit, Cmd::Export},
          {Cmd::ClueEntry, Cmd::Drawing}},
         {"main menu, group 0", 0, [](PlayMenuState& s) { s.playing = false; s.puzzlePathSet = false; },
          {Cmd::QuickStart, Cmd::ClueEntry, Cmd::Drawing, Cmd::Exit},
-         {Cmd::Save, Cmd::Print, Cmd::ReturnToMenu}},
+         {Cmd::Save, Cmd::Print, Cmd::ReturnToMenu, Cmd::Export}},
         {"finished, group 0", 0, [](PlayMenuState& s) { s.finishedView = true; },
-         {Cmd::Open, Cmd::ReturnToMenu}, {Cmd::Save}},
+         {Cmd::Open, Cmd::ReturnToMenu, Cmd::Export}, {Cmd::Save}},
         {"no path, group 0", 0, [](PlayMenuState& s) { s.puzzlePathSet = false; }, {Cmd::ReturnToMenu}, {Cmd::Save}},
         {"rolled up, group 0", 0, [](PlayMenuState& s) { s.rolledUp = true; },
-         {Cmd::QuickStart, Cmd::Save, Cmd::Exit}, {Cmd::Open, Cmd::Print}},
+         {Cmd::QuickStart, Cmd::Save, Cmd::Exit}, {Cmd::Open, Cmd::Print, Cmd::Export}},
         {"playing, group 1", 1, [](PlayMenuState&) {},
          {Cmd::Smaller, Cmd::Options, Cmd::SoundSettings}, {Cmd::Bigger}},
         {"sound off, group 1", 1, [](PlayMenuState& s) { s.soundOn = false; }, {Cmd::Options}, {Cmd::SoundSettings}},
