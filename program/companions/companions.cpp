@@ -416,22 +416,7 @@ void Companions::exportMiniView()
     if (!mini_)
         return;
     const PuzzleModel& m = puzzle();
-    const bool colours = m.colourPuzzle;
-    const QString proposed = proposedBmpPath(m.puzzlePath, colours, settings().readText(Setting::FileBMP, DefaultBmpFolder()));
-    const QString path = chooseFile(&window_, FileDialogKind::Save, QStringLiteral("BMPで書き出し"), proposed,
-                                    QStringLiteral("サムネイル画像 (*.bmp)"));
-    if (path.isEmpty())
-        return;
-    settings().writeText(Setting::FileBMP, path);
-    if (!path.right(3).toLower().endsWith(QStringLiteral("bmp"))) {
-        ShowWarning(QStringLiteral("拡張子は [bmp]でないといけません。"));
-        return;
-    }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    mini_->paintPicture(false);
-    const QRect area(7, 23, mini_->width() - 14, mini_->height() - 30);
-    QApplication::restoreOverrideCursor();
-    WriteBmp(path, mini_->image(), area, colours);
+    ExportMiniViewBmp(*mini_, &window_, m.puzzlePath, m.colourPuzzle, [this] { mini_->paintPicture(false); });
     window_.activateWindow();
     window_.setFocus();
 }

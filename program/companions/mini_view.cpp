@@ -1,10 +1,17 @@
 #include "companions/mini_view.h"
 
+#include "chrome/file_dialogs.h"
 #include "chrome/fonts.h"
+#include "chrome/messages.h"
 #include "chrome/placement.h"
 #include "companions/companion_rules.h"
+#include "pictures/bmp_export.h"
 #include "play/engine_pictures.h"
 #include "puzzle/puzzle_model.h"
+#include "puzzle/settings.h"
+#include "puzzle/startup.h"
+
+#include <QApplication>
 
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -106,6 +113,28 @@ void MiniView::closeEvent(QCloseEvent* e)
     // button): it switches the mini view off.
     emit closedByUser();
     e->accept();
+}
+
+bool ExportMiniViewBmp(MiniView& mini, QWidget* owner, const QString& puzzlePath, bool colours,
+                       const std::function<void()>& repaint)
+{
+    const QString proposed = proposedBmpPath(puzzlePath, colours, settings().readText(Setting::FileBMP, DefaultBmpFolder()));
+    const QString path = chooseFile(owner, FileDialogKind::Save, QStringLiteral("BMPで書き出し"), proposed,
+                                    QStringLiteral("サムネイル画像 (*.bmp)"));
+    if (path.isEmpty())
+        return false;
+    settings().writeText(Setting::FileBMP, path);
+    if (!path.right(3).toLower().endsWith(QStringLiteral("bmp"))) {
+        ShowWarning(QStringLiteral("拡張子は [bmp]でないといけません。"));
+        return false;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (repaint)
+        repaint();
+    const QRect area(7, 23, mini.width() - 14, mini.height() - 30);
+    const bool written = WriteBmp(path, mini.image(), area, colours);
+    QApplication::restoreOverrideCursor();
+    return written;
 }
 
 } // namespace zem

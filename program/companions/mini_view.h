@@ -7,6 +7,8 @@
 
 #include <QImage>
 
+#include <functional>
+
 namespace zem {
 
 class MiniView : public chrome::SkinnedWindow {
@@ -53,5 +55,11 @@ private:
     QImage surface_;
     ZemDC dc_{};
 };
+
+// "BMPで書き出し" (entry 42) for the play window and the drawing editor: proposes a name from
+// `puzzlePath` (with "2" when `colours`), asks for the file, repaints the picture through
+// `repaint` and writes its area as a 16-colour bitmap. Returns whether a file was written.
+bool ExportMiniViewBmp(MiniView& mini, QWidget* owner, const QString& puzzlePath, bool colours,
+                       const std::function<void()>& repaint);
 
 } // namespace zem

@@ -185,6 +185,27 @@ TEST_F(DrawingFileEditorTest, SaveAsWritesTheDrawingAndThePuzzleAndOpenReadsItBa
     EXPECT_EQ(again, saved);
 }
 
+TEST_F(DrawingFileEditorTest, DialogsTakeNoDropsAndANameWithoutExtensionIsSavedAsADrawing)
+{
+    click(3, 3);
+    QStringList dropsWhileOpen;
+    const QString house = dir.filePath(QStringLiteral("house"));
+    setFileChooserForTest([&](FileDialogKind kind, const QString&, const QString&) {
+        dropsWhileOpen << QStringLiteral("%1:%2").arg(kind == FileDialogKind::Save ? "save" : "open").arg(window->acceptDrops());
+        return kind == FileDialogKind::Save ? house : QString();
+    });
+    window->runCommand(DrawCmd::SaveAs);
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_TRUE(QFile::exists(house + QStringLiteral(".mo3")));
+    EXPECT_TRUE(QFile::exists(house + QStringLiteral(".pz3")));
+    EXPECT_EQ(puzzle().puzzlePath, house + QStringLiteral(".mo3"));
+    EXPECT_FALSE(window->drawingChanged());
+    window->runCommand(DrawCmd::Open);
+    window->runCommand(DrawCmd::ImportPicture);
+    EXPECT_EQ(dropsWhileOpen, (QStringList{QStringLiteral("save:0"), QStringLiteral("open:0"), QStringLiteral("open:0")}));
+    EXPECT_TRUE(window->acceptDrops());
+}
+
 TEST_F(DrawingFileEditorTest, RejectedFilesChangeNothing)
 {
     click(2, 3);

@@ -1,5 +1,6 @@
 // The drawing editor's rules without a window: pictures, range tools, fill, undo, clipboard,
 // colour mode, palette, zoom steps, ScreenFit and command availability.
+#include "chrome/pointer_buttons.h"
 #include "editors/drawing/drawing_picture.h"
 #include "editors/drawing/drawing_rules.h"
 #include "editors/drawing/drawing_tools.h"
@@ -243,6 +244,16 @@ TEST(Palette, FirstColoursNearestIndexAndButtonSlots)
     EXPECT_EQ(slotShownInBox(0, true), 2);
     EXPECT_EQ(slotShownInBox(2, true), 0);
     EXPECT_EQ(slotShownInBox(0, false), 0);
+    // A left-handed mouse as the X server maps it ("3 2 1"); every other map keeps the order,
+    // and so does a platform without a pointer map (these tests run offscreen).
+    const uint8_t leftHanded[] = {3, 2, 1, 4, 5}, usual[] = {1, 2, 3, 4, 5}, middleFirst[] = {2, 1, 3};
+    EXPECT_TRUE(chrome::pointerMapSwapped(leftHanded, 5));
+    EXPECT_TRUE(chrome::pointerMapSwapped(leftHanded, 3));
+    EXPECT_FALSE(chrome::pointerMapSwapped(leftHanded, 2));
+    EXPECT_FALSE(chrome::pointerMapSwapped(usual, 5));
+    EXPECT_FALSE(chrome::pointerMapSwapped(middleFirst, 3));
+    EXPECT_FALSE(chrome::pointerMapSwapped(nullptr, 0));
+    EXPECT_FALSE(chrome::pointerButtonsSwapped());
 }
 
 TEST(Tools, AvailabilityAndPrompts)
@@ -322,7 +333,27 @@ TEST(DrawingRules, AvailabilityFollowsStateModeAndShade)
     EXPECT_FALSE(table.isEnabled(DrawCmd::ReturnToMenu));
     EXPECT_FALSE(table.isEnabled(DrawCmd::ColourMode));
 
+    // While the solver runs (and after a stop cleared VerificationRunning, until the run has
+    // unwound) nothing that changes the drawing, its size or the view is offered, tool undo included.
+    s.toolUndoAvailable = true;
+    for (bool verifying : {true, false}) {
+        s.verifying = verifying;
+        s.solverRunning = true;
+        applyDrawingMenuRules(table, s);
+        for (int entry : {DrawCmd::New, DrawCmd::Open, DrawCmd::Save, DrawCmd::SaveAs, DrawCmd::ImportPicture,
+                          DrawCmd::PastePicture, DrawCmd::ReturnToMenu, DrawCmd::Exit, DrawCmd::Size,
+                          DrawCmd::MonoMode, DrawCmd::ColourMode, DrawCmd::Overlay, DrawCmd::Invert, DrawCmd::ZoomIn,
+                          DrawCmd::ZoomOut, DrawCmd::Comment, DrawCmd::Information, DrawCmd::VerifyStart,
+                          DrawCmd::UseContradiction, DrawCmd::MiniView, DrawCmd::ToolBox, DrawCmd::ToolUndo})
+            EXPECT_FALSE(table.isEnabled(entry)) << entry << (verifying ? " verifying" : " stopped");
+        EXPECT_EQ(table.isEnabled(DrawCmd::VerifyStop), verifying);
+    }
+    s.solverRunning = false;
     s.verifying = false;
+    applyDrawingMenuRules(table, s);
+    EXPECT_TRUE(table.isEnabled(DrawCmd::ToolUndo));
+    s.toolUndoAvailable = false;
+
     s.gridTooLarge = true;
     applyDrawingMenuRules(table, s);
     EXPECT_TRUE(table.isEnabled(DrawCmd::Size));
@@ -337,6 +368,24 @@ TEST(DrawingRules, AvailabilityFollowsStateModeAndShade)
     EXPECT_FALSE(table.isEnabled(DrawCmd::Invert));
     EXPECT_FALSE(table.isEnabled(DrawCmd::Save));
     EXPECT_TRUE(table.isEnabled(DrawCmd::Size));
+}
+
+TEST(DrawingRules, SaveNameWithoutExtensionBecomesADrawingFile)
+{
+    const struct {
+        const char* chosen;
+        const char* expected;
+    } cases[] = {
+        {"/home/a/house", "/home/a/house.mo3"},
+        {"/home/a/house.mo3", "/home/a/house.mo3"},
+        {"/home/a/house.txt", "/home/a/house.txt"}, // refused later as a wrong extension
+        {"/home/a.b/house", "/home/a.b/house.mo3"},  // a dot in a folder name does not count
+        {"/home/a/.mo3", "/home/a/.mo3"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(withDefaultExtension(QString::fromUtf8(c.chosen), QStringLiteral("mo3")), QString::fromUtf8(c.expected))
+            << c.chosen;
 }
 
 TEST(DrawingInformation, RatioAndRuns)

@@ -1,5 +1,6 @@
 // The drawing editor's window offscreen: pen input, tools through the mouse, saving a puzzle
 // file, colour mode and the verification with its explanation.
+#include "chrome/file_dialogs.h"
 #include "editors/drawing/drawing_window.h"
 #include "editors/drawing/tool_windows.h"
 #include "play/engine_pictures.h"
@@ -137,6 +138,95 @@ TEST_F(DrawingWindowTest, MiniatureViewFollowsThePenAndTheCommand)
     EXPECT_FALSE(settings().readTruth(Setting::MenuMini, true));
 }
 
+TEST_F(DrawingWindowTest, MiniatureViewContextMenuExportsTheDrawingAsABitmap)
+{
+    settings().writeTruth(Setting::MenuMini, true);
+    settings().writeNumber(Setting::MiniSize, 3);
+    open(10, 10);
+    QApplication::processEvents();
+    MiniView* mini = window->miniView();
+    ASSERT_NE(mini, nullptr);
+    click(0, 0);
+    click(9, 9);
+    // A right click inside the picture opens group 4 with the export offered.
+    const QPointF inside(7 + 5, 23 + 5);
+    QMouseEvent press(QEvent::MouseButtonPress, inside, mini->mapToGlobal(inside), Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(mini, &press);
+    QApplication::processEvents();
+    PopupMenu* popup = nullptr;
+    for (PopupMenu* p : window->findChildren<PopupMenu*>())
+        if (p->isVisible())
+            popup = p;
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->group(), 4);
+    EXPECT_TRUE(menuTable().isEnabled(42));
+    popup->close();
+
+    const QString path = dir.filePath(QStringLiteral("mini.bmp"));
+    QString proposed;
+    setFileChooserForTest([&](FileDialogKind, const QString& initial, const QString&) {
+        proposed = initial;
+        return path;
+    });
+    window->runCommand(42);
+    setFileChooserForTest({});
+    EXPECT_TRUE(proposed.endsWith(QStringLiteral("サムネイル.bmp"))) << proposed.toStdString();
+    EXPECT_TRUE(presenter.messages.empty());
+    const QImage written(path);
+    ASSERT_FALSE(written.isNull());
+    EXPECT_EQ(written.size(), QSize(30, 30)); // 10 cells of 3 pixels
+    EXPECT_EQ(written.pixelColor(1, 1), QColor(Qt::black));
+    EXPECT_EQ(written.pixelColor(28, 28), QColor(Qt::black));
+    EXPECT_EQ(written.pixelColor(15, 15), QColor(Qt::white));
+
+    // Bigger grows the view by two pixels per cell.
+    window->runCommand(40);
+    EXPECT_EQ(mini->cellSize(), 5);
+}
+
+TEST_F(DrawingWindowTest, TitleReturnsToTheDefaultAfterEveryRangeTool)
+{
+    open(10, 10);
+    for (DrawingTool tool : {DrawingTool::Edit, DrawingTool::Box, DrawingTool::FilledBox, DrawingTool::Line,
+                             DrawingTool::Ellipse}) {
+        window->chooseTool(tool);
+        window->setEditChoiceForTest(DrawCmd::Copy);
+        ASSERT_NE(window->editorTitleText(), QStringLiteral("マウスによる作成"));
+        drag({1, 1}, {4, 3});
+        EXPECT_EQ(window->editState(), 0);
+        EXPECT_EQ(window->editorTitleText(), QStringLiteral("マウスによる作成")) << int(tool);
+        EXPECT_EQ(window->tool(), tool); // the tool stays chosen
+        // A press and release on one cell with the edit tool ends the same way.
+        click(6, 6);
+        EXPECT_EQ(window->editorTitleText(), QStringLiteral("マウスによる作成")) << int(tool);
+    }
+}
+
+TEST_F(DrawingWindowTest, ColourDragWithBothButtonsPaintsTheLeftButtonsColour)
+{
+    settings().writeNumber(Setting::PalCol0, 3);
+    settings().writeNumber(Setting::PalCol1, 7);
+    settings().writeNumber(Setting::PalCol2, 12);
+    open(10, 10);
+    window->runCommand(DrawCmd::ColourMode);
+    ASSERT_TRUE(window->colourMode());
+    const struct {
+        int held;
+        int colour;
+    } cases[] = {{1, 3}, {2, 12}, {4, 7}, {1 | 2, 3}, {1 | 4, 3}, {2 | 4, 3}};
+    int row = 0;
+    for (const auto& k : cases) {
+        window->pressAt(at(0, row), k.held & 1 ? 1 : (k.held & 2 ? 2 : 4));
+        window->moveTo(at(5, row), k.held);
+        window->releaseAt(at(5, row), 1);
+        window->releaseAt(at(5, row), 2);
+        window->releaseAt(at(5, row), 4);
+        EXPECT_EQ(window->picture().color(5, row), k.colour) << k.held;
+        ++row;
+    }
+}
+
 TEST_F(DrawingWindowTest, DraggingOverBlackCellsChangesNothing)
 {
     open(10, 10);
@@ -189,7 +279,7 @@ TEST_F(DrawingWindowTest, EditToolCopiesAndPastesTheDraggedRange)
     drag({0, 0}, {1, 1});
     EXPECT_TRUE(window->clipboard().full);
     EXPECT_EQ(window->editState(), 0);
-    EXPECT_EQ(window->editorTitleText(), QStringLiteral("編集 - ドラッグで始点終点を指定"));
+    EXPECT_EQ(window->editorTitleText(), QStringLiteral("マウスによる作成")); // the edit has ended
     window->setEditChoiceForTest(DrawCmd::Paste);
     drag({5, 5}, {7, 7});
     EXPECT_EQ(mono(5, 5), -1);

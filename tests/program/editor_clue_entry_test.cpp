@@ -25,6 +25,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -388,6 +389,103 @@ TEST_F(ClueWindowTest, WrapsBetweenSidesBothWays)
     EXPECT_EQ(window->session().position(), (LinePosition{ClueSide::Rows, 0}));
     EXPECT_EQ(sounds.last(), QStringLiteral("STORE"));
     EXPECT_EQ(LineClues(puzzle(), ClueSide::Columns, 9), clues({1}, 5));
+}
+
+TEST_F(ClueWindowTest, AMagazinePuzzleTypedInOneBurstLosesAndMergesNoKeystroke)
+{
+    // Concentric squares; every line typed as its digits ("10" joined with "+"), ended by
+    // Return for the rows and by a line feed for the columns (the keysym some keyboards and
+    // key senders give for a new line), with one slip taken back with Backspace.
+    open(10, 10, 5, 5);
+    const char* lines[] = {"10+", "11", "17\b61", "1111", "11211", "11211", "1111", "161", "11", "10+"};
+    QWindow* handle = window->windowHandle();
+    ASSERT_NE(handle, nullptr);
+    for (bool columns : {false, true})
+        for (const char* line : lines) {
+            for (const char* k = line; *k; ++k) {
+                if (*k == '\b')
+                    QTest::keyClick(handle, Qt::Key_Backspace);
+                else
+                    QTest::keyClick(handle, *k);
+            }
+            if (columns)
+                QTest::sendKeyEvent(QTest::Click, handle, Qt::Key(0x0a), QStringLiteral("\n"), Qt::NoModifier);
+            else
+                QTest::keyClick(handle, Qt::Key_Return);
+        }
+    // No event was processed between the keys: the display could not refresh once meanwhile.
+    std::vector<std::vector<int16_t>> expected = {
+        {10}, {1, 1}, {1, 6, 1}, {1, 1, 1, 1}, {1, 1, 2, 1, 1}, {1, 1, 2, 1, 1}, {1, 1, 1, 1}, {1, 6, 1}, {1, 1}, {10}};
+    for (int i = 0; i < 10; ++i) {
+        expected[size_t(i)].resize(5, 0);
+        EXPECT_EQ(LineClues(puzzle(), ClueSide::Rows, i), expected[size_t(i)]) << "row " << i;
+        EXPECT_EQ(LineClues(puzzle(), ClueSide::Columns, i), expected[size_t(i)]) << "column " << i;
+    }
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_EQ(window->session().position(), (LinePosition{ClueSide::Rows, 0}));
+    EXPECT_EQ(sounds.size(), 20);
+    EXPECT_EQ(sounds.count(QStringLiteral("STORE")), 2);
+}
+
+TEST_F(ClueWindowTest, MovingBackWithAnEmptyBoxAfterACommitSoundsStore)
+{
+    open(10, 10, 5, 5);
+    typeInto(box, QStringLiteral("\n\n3\n")); // rows 1 and 2 left alone, row 3 committed
+    ASSERT_EQ(window->session().position(), (LinePosition{ClueSide::Rows, 3}));
+    sounds.clear();
+    typeInto(box, QStringLiteral("-"));
+    EXPECT_EQ(window->session().position(), (LinePosition{ClueSide::Rows, 2}));
+    EXPECT_EQ(sounds, QStringList{QStringLiteral("STORE")});
+    // Row 3 shows its clue; emptied, the box moves back with no commit since: silent.
+    EXPECT_EQ(box->text(), QStringLiteral("3, "));
+    key(box, Qt::Key_Backspace);
+    typeInto(box, QStringLiteral("-"));
+    EXPECT_EQ(window->session().position(), (LinePosition{ClueSide::Rows, 1}));
+    EXPECT_EQ(sounds.size(), 1) << sounds.join(QLatin1Char(' ')).toStdString();
+    // "-" with text commits and moves back with STORE.
+    typeInto(box, QStringLiteral("2-"));
+    EXPECT_EQ(LineClues(puzzle(), ClueSide::Rows, 1), clues({2}, 5));
+    EXPECT_EQ(sounds.last(), QStringLiteral("STORE"));
+    EXPECT_EQ(sounds.size(), 2);
+}
+
+TEST_F(ClueWindowTest, SavingTellsWhetherTheCluesHaveOneSolutionNoneOrSeveral)
+{
+    QTemporaryDir dir;
+    open(10, 10, 5, 5);
+    const QString target = dir.filePath(QStringLiteral("typed.pz3"));
+    window->chooseSavePath = [&](QWidget*, const QString&) { return target; };
+    // A plus sign in the middle of a 10 x 10: one solution.
+    for (int i = 0; i < 10; ++i) {
+        puzzle().rowClue(0, i) = i == 4 ? 10 : 1;
+        puzzle().columnClue(0, i) = i == 4 ? 10 : 1;
+    }
+    window->session().setCluesChanged(true);
+    window->runCommand(ClueCmd::Save);
+    EXPECT_TRUE(QFile::exists(target));
+    EXPECT_EQ(window->lastCheck(), ClueCheck::OneSolution);
+    EXPECT_EQ(window->title(), QStringLiteral("保存しました。解は一つです。"));
+    // The next move brings the prompt back.
+    typeInto(box, QStringLiteral("\n"));
+    EXPECT_EQ(window->title(), QStringLiteral("横2番目の要素を入力して下さい。"));
+
+    // A typing slip (row 5 typed as 9): the totals differ; the file is written all the same.
+    puzzle().rowClue(0, 4) = 9;
+    QFile::remove(target);
+    messages.answers = {MsgResult::Yes};
+    window->runCommand(ClueCmd::Save);
+    EXPECT_TRUE(QFile::exists(target));
+    EXPECT_EQ(window->lastCheck(), ClueCheck::NoSolution);
+    EXPECT_EQ(window->title(), clueCheckText(ClueCheck::NoSolution));
+
+    // One cell in each of the first two rows and columns: either diagonal.
+    for (int i = 0; i < 10; ++i) {
+        puzzle().rowClue(0, i) = i < 2 ? 1 : 0;
+        puzzle().columnClue(0, i) = i < 2 ? 1 : 0;
+    }
+    window->runCommand(ClueCmd::Save);
+    EXPECT_EQ(window->lastCheck(), ClueCheck::SeveralSolutions);
+    EXPECT_EQ(window->title(), QStringLiteral("保存しました。解が複数あります。"));
 }
 
 TEST_F(ClueWindowTest, InsertAndDeleteAskAndAreNotOfferedOnTheLastLine)

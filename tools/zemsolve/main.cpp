@@ -3,6 +3,11 @@
 // with trials by contradiction).
 //
 //   zemsolve [--no-trials] [--no-count] [--techniques] [--stats] FILE...   FILE: .pz3, .non or .xml
+//   zemsolve --grade FILE...   FILE: .pz3, .non, .xml or a text picture (.txt)
+//
+// --grade measures each puzzle's difficulty instead (solving/grade.h): rounds of whole-grid line
+// deduction, the share of cells decided at first glance, trials, the cells each technique found,
+// and the level that follows from them.
 //
 // Line logic runs as the complete line pass alone unless --techniques asks for the eight
 // techniques first, as the drawing editor shows them: the verdict, the cells and the trials are
@@ -15,6 +20,7 @@
 // Exit status: 0 every file solved, 1 some file not solved, 2 bad input, bad usage, or a
 // decided cell that disagrees with the solution the file carries.
 #include "puzzle/file_read.h"
+#include "solving/grade.h"
 #include "solving/solution_count.h"
 #include "solving/verification.h"
 #include "solving/verification_input.h"
@@ -25,6 +31,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -108,6 +115,7 @@ const char* verdictText(zem::VerificationVerdict verdict)
 constexpr int64_t kCountBudget = 50000;
 
 struct RunOptions {
+    bool grade = false;
     bool useTrials = true;
     bool countAfterFailure = true;
     bool techniques = false;
@@ -208,15 +216,111 @@ int verifyFile(const std::string& path, const RunOptions& run, zem::SearchMemory
     return status;
 }
 
+bool endsWith(const std::string& text, const std::string& tail)
+{
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// A text picture of the bundled sets (resources/puzzles/README.md): "key: value" headers, then
+// one line per row of '#' (black) and '.' (white). Its answer is the title.
+bool loadTextPicture(const std::string& path, zem::VerificationInput& out, std::string* error)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        *error = path + ": cannot be read";
+        return false;
+    }
+    std::vector<std::vector<int16_t>> rows;
+    std::string line;
+    int number = 0;
+    while (std::getline(file, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (rows.empty() && line.find(": ") != std::string::npos) {
+            if (line.rfind("answer: ", 0) == 0)
+                out.title = line.substr(8);
+            continue;
+        }
+        if (line.empty())
+            continue;
+        std::vector<int16_t> row;
+        for (char ch : line) {
+            if (ch != '#' && ch != '.') {
+                *error = path + format(":%d: only '#' and '.' in a picture row", number);
+                return false;
+            }
+            row.push_back(ch == '#' ? -1 : 0);
+        }
+        if (!rows.empty() && row.size() != rows.front().size()) {
+            *error = path + format(":%d: rows differ in length", number);
+            return false;
+        }
+        rows.push_back(std::move(row));
+    }
+    if (rows.empty() || rows.front().empty() || rows.size() > 100 || rows.front().size() > 100) {
+        *error = path + ": no picture of 1 ... 100 rows and columns";
+        return false;
+    }
+    const int32_t w = int32_t(rows.front().size()), h = int32_t(rows.size());
+    std::vector<int16_t> cells;
+    for (const auto& row : rows)
+        cells.insert(cells.end(), row.begin(), row.end());
+    out.clues = zem::deriveClues(cells.data(), w, h, w);
+    out.solution.clear();
+    for (int16_t v : cells)
+        out.solution.push_back(v == -1 ? 1 : 0);
+    return true;
+}
+
+int gradeFile(const std::string& path)
+{
+    zem::VerificationInput input;
+    std::string error;
+    const bool loaded = endsWith(path, ".txt") ? loadTextPicture(path, input, &error)
+                                               : zem::loadVerificationInput(path, input, &error);
+    if (!loaded) {
+        printLine(stderr, "zemsolve: " + error);
+        return 2;
+    }
+    const zem::DerivedClues& clues = input.clues;
+    const zem::Grade grade = zem::gradePuzzle(clues);
+    const int level = zem::puzzleLevel(grade, clues.width, clues.height);
+    std::string heading = zem::fileNameOfPath(path) + format(": %d × %d", int(clues.width), int(clues.height));
+    if (!input.title.empty())
+        heading += " \"" + input.title + "\"";
+    printLine(stdout, heading);
+    printLine(stdout, std::string("  verdict: ") + verdictText(grade.verdict));
+    printLine(stdout, format("  rounds: %d", int(grade.rounds)));
+    printLine(stdout, format("  first glance: %.1f %% (%lld of %lld cells)", grade.firstGlance * 100.0,
+                             ll(grade.firstGlanceCells), ll(int64_t(clues.width) * clues.height)));
+    if (grade.needsTrials)
+        printLine(stdout, format("  trials: needed, %lld run, %lld cells decided by them", ll(grade.trials),
+                                 ll(grade.trialDecisions)));
+    else
+        printLine(stdout, "  trials: not needed");
+    std::string used;
+    for (int i = 0; i < zem::kGradeTechniques; ++i)
+        if (grade.usedTechnique(i))
+            used += (used.empty() ? "" : ", ") +
+                    format("%s %lld", zem::kGradeTechniqueNames[i], ll(grade.techniqueCells[size_t(i)]));
+    printLine(stdout, "  techniques (cells found): " + (used.empty() ? std::string("none") : used));
+    printLine(stdout, level > 0 ? format("  level: %d", level) : std::string("  level: none (not a puzzle)"));
+    return grade.solved() ? 0 : 1;
+}
+
 void printUsage(FILE* stream)
 {
     std::fputs("usage: zemsolve [--no-trials] [--no-count] [--techniques] [--stats] FILE...   (FILE: .pz3, .non or .xml)\n"
+               "       zemsolve --grade FILE...   (FILE: .pz3, .non, .xml or a text picture .txt)\n"
                "Verifies that the clues of each puzzle have exactly one solution that line logic,\n"
                "helped by single-cell trials unless --no-trials is given, finds. When it does not,\n"
                "a complete search of bounded size tells how many solutions there are, unless --no-count.\n"
                "--techniques runs the drawing editor's eight line techniques before the complete line pass\n"
                "(the same verdict, cells and trials; slower, but --stats then counts cells by technique).\n"
                "--stats prints the solver's counts: passes, lines visited, cells by technique, trials, branchings.\n"
+               "--grade measures each puzzle's difficulty instead: rounds of whole-grid line deduction, the share\n"
+               "of cells decided at first glance, trials, the cells each technique found, and the level.\n"
                "Exit status: 0 solved, 1 not solved, 2 bad input or a mismatch with the file's solution.\n",
                stream);
 }
@@ -232,6 +336,8 @@ int main(int argc, char* argv[])
         const std::string arg = argv[i];
         if (!optionsEnded && arg == "--") {
             optionsEnded = true;
+        } else if (!optionsEnded && arg == "--grade") {
+            run.grade = true;
         } else if (!optionsEnded && arg == "--no-trials") {
             run.useTrials = false;
         } else if (!optionsEnded && arg == "--no-count") {
@@ -259,6 +365,6 @@ int main(int argc, char* argv[])
     zem::SearchMemory memory;
     int status = 0;
     for (const std::string& file : files)
-        status = std::max(status, verifyFile(file, run, memory));
+        status = std::max(status, run.grade ? gradeFile(file) : verifyFile(file, run, memory));
     return status;
 }

@@ -50,9 +50,12 @@ EntryStep ClueEditorSession::step(const QString& text, bool forward)
             return s;
         }
     }
+    // A commit remembers its text before moving (so "-" with text sounds STORE); a move with an
+    // empty box reads what the last commit left before forgetting it.
+    const bool storeOnBack = hasText || lastEntryNonEmpty_;
     lastEntryNonEmpty_ = hasText;
     const MoveResult m = forward ? MoveForward(position_, model_.width, model_.height, hasText)
-                                 : MoveBack(position_, model_.width, model_.height, lastEntryNonEmpty_);
+                                 : MoveBack(position_, model_.width, model_.height, storeOnBack);
     position_ = m.to;
     s.to = m.to;
     s.sound = m.sound;

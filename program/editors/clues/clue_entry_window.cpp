@@ -4,6 +4,7 @@
 #include "chrome/messages.h"
 #include "chrome/placement.h"
 #include "chrome/skin.h"
+#include "editors/clues/clue_check.h"
 #include "editors/clues/editor_sound.h"
 #include "editors/editor_menu_bar.h"
 #include "play/engine_pictures.h"
@@ -260,6 +261,17 @@ void ClueEntryWindow::onShadeChanged(bool rolledUp)
         text1_->setFocus();
 }
 
+void ClueEntryWindow::tellSolutions()
+{
+    // After the file is written: the title bar tells what the clues make until the next move.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const ClueCheck check = checkClues(puzzle());
+    QApplication::restoreOverrideCursor();
+    bindEngine(); // the count bound its own arrays
+    lastCheck_ = check;
+    setTitle(clueCheckText(check));
+}
+
 void ClueEntryWindow::selectLine(LinePosition to)
 {
     if (to == session_.position())
@@ -364,7 +376,10 @@ bool ClueEntryWindow::entryKey(QKeyEvent* k)
     const int key = k->key();
     if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false; // editing shortcuts of the box (its own copy, select all ...)
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    // Return, the keypad's Enter, and a line feed (an X keysym of its own that some keyboards
+    // and key senders give for a new line) all commit.
+    const QString text = k->text();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || text == QStringLiteral("\r") || text == QStringLiteral("\n")) {
         typeCharacter(QChar(), false, true);
         return true;
     }
@@ -372,7 +387,6 @@ bool ClueEntryWindow::entryKey(QKeyEvent* k)
         typeCharacter(QChar(), true, false);
         return true;
     }
-    const QString text = k->text();
     if (text.isEmpty() || !text.at(0).isPrint())
         return false; // caret keys, Delete, Tab: the box's own
     for (QChar c : text)
@@ -494,7 +508,10 @@ void ClueEntryWindow::runCommand(int entry)
     switch (entry) {
     case ClueCmd::New: cmdNew(); break;
     case ClueCmd::Open: cmdOpen(); break;
-    case ClueCmd::Save: save(); break;
+    case ClueCmd::Save:
+        if (save())
+            tellSolutions();
+        break;
     case ClueCmd::ReturnToMenu: cmdReturnToMenu(); break;
     case ClueCmd::Exit: cmdExit(); break;
     case ClueCmd::SizeChange: cmdSizeChange(); break;

@@ -7,6 +7,7 @@
 
 #include "chrome/alt_key.h"
 #include "chrome/skinned_window.h"
+#include "editors/clues/clue_check.h"
 #include "editors/clues/clue_editor_session.h"
 #include "editors/dialogs/dialog_rules.h"
 #include "zemcore.h"
@@ -59,6 +60,8 @@ public:
     void dropFile(const QString& path);
     // Save; returns whether the puzzle was written.
     bool save();
+    // What the last save's count of solutions found (none before the first save).
+    std::optional<ClueCheck> lastCheck() const { return lastCheck_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -80,6 +83,7 @@ private:
     void applyLayout(int cellSize);
     void bindEngine();
     void goToLine();
+    void tellSolutions();
     void renderDisplay();
     void selectLine(LinePosition to);
 
@@ -116,6 +120,7 @@ private:
     QTimer timer2_;
     QString droppedPath_;
     chrome::AltAloneKey altKey_; // Alt alone opens the file menu
+    std::optional<ClueCheck> lastCheck_;
     bool leaving_ = false; // closing to the main menu or for the exit: no more questions
 };
 

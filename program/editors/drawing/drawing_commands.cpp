@@ -11,6 +11,7 @@
 #include "puzzle/settings.h"
 #include "puzzle/startup.h"
 #include "solving/clue_derivation.h"
+#include "solving/verification.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -24,6 +25,7 @@ DrawingMenuState DrawingWindow::menuState() const
     DrawingMenuState s;
     s.editState = editState_;
     s.verifying = verifying_;
+    s.solverRunning = running_ != nullptr;
     s.colourMode = colourMode_;
     s.gridTooLarge = gridTooLarge_;
     s.rolledUp = pblnMacMode();
@@ -50,6 +52,11 @@ void DrawingWindow::SetMenuEnabled()
 
 void DrawingWindow::runCommand(int index)
 {
+    if (index >= MiniCmd::Bigger && index <= MiniCmd::Export) {
+        runMiniCommand(index);
+        SetMenuEnabled();
+        return;
+    }
     SetMenuEnabled();
     if (index < DrawCmd::Cut && !menuTable().isEnabled(index))
         return;
@@ -86,7 +93,11 @@ void DrawingWindow::runCommand(int index)
     case DrawCmd::Information: cmdInformation(); break;
     case DrawCmd::VerifyStart: startVerification(); break;
     case DrawCmd::VerifyStop:
+        // VerificationRunning ends at once; the run itself ends at its next check.
         stopRequested_ = true;
+        verifying_ = false;
+        if (running_)
+            running_->requestStop();
         break;
     case DrawCmd::UseContradiction:
         useContradiction_ = !useContradiction_;
@@ -121,7 +132,7 @@ void DrawingWindow::notAvailableYet(int index)
 
 bool DrawingWindow::leaveCheck()
 {
-    if (verifying_) {
+    if (busy()) {
         ShowWarning(QStringLiteral("パズル検証中は終了できません。\r「パズル検証の停止」をしてから終了してください。"));
         return false;
     }

@@ -31,12 +31,23 @@ const QString kBadFile = QStringLiteral("不正なファイルです。");
 
 } // namespace
 
+QString DrawingWindow::chooseFileWithoutDrops(FileDialogKind kind, const QString& title, const QString& initial,
+                                              const QString& filter)
+{
+    // No dropped file may start opening while the dialog is up.
+    const bool accepting = acceptDrops();
+    setAcceptDrops(false);
+    const QString path = chooseFile(this, kind, title, initial, filter);
+    setAcceptDrops(accepting);
+    return path;
+}
+
 void DrawingWindow::cmdOpen()
 {
     if (changed_ && Ask(kLoseDrawing, MsgStyle::OkCancel | MsgStyle::IconExclamation) != MsgResult::Ok)
         return;
     const QString initial = settings().readText(Setting::FileMouse, DefaultMouseFile());
-    const QString path = chooseFile(this, FileDialogKind::Open, QStringLiteral("パズルを開く"), initial, drawingFilter());
+    const QString path = chooseFileWithoutDrops(FileDialogKind::Open, QStringLiteral("パズルを開く"), initial, drawingFilter());
     if (path.isEmpty())
         return;
     settings().writeText(Setting::FileMouse, path);
@@ -105,10 +116,13 @@ bool DrawingWindow::save(bool askName)
                 const QString last = settings().readText(Setting::FileMouseSave, DefaultMouseSaveFile());
                 initial = QFileInfo(last).dir().filePath(QStringLiteral("新しいパズル.mo3"));
             }
-            path = chooseFile(this, FileDialogKind::Save, QStringLiteral("名前を付けてパズルの保存"), initial, drawingFilter());
+            path = chooseFileWithoutDrops(FileDialogKind::Save, QStringLiteral("名前を付けてパズルの保存"), initial,
+                                          drawingFilter());
         }
         if (path.isEmpty())
             return false;
+        // A name typed without an extension is a drawing file.
+        path = withDefaultExtension(path, QStringLiteral("mo3"));
         if (!isDrawingPath(path)) {
             ShowError(kBadFile);
             return false;

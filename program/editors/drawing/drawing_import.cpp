@@ -67,8 +67,8 @@ void DrawingWindow::cmdImportPicture()
 {
     if (changed_ && !confirmed(kLoseForPicture))
         return;
-    const QString path = chooseFile(this, FileDialogKind::Open, kReadTitle, QString(),
-                                    QStringLiteral("読み込み可能画像ファイル (*.bmp *.jpg *.jpeg *.png *.gif *.ico *.cur *.rle)"));
+    const QString path = chooseFileWithoutDrops(FileDialogKind::Open, kReadTitle, QString(),
+                                                QStringLiteral("読み込み可能画像ファイル (*.bmp *.jpg *.jpeg *.png *.gif *.ico *.cur *.rle)"));
     if (path.isEmpty())
         return;
     settings().writeText(Setting::FileMouseBMP, path);

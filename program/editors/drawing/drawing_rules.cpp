@@ -69,14 +69,17 @@ ScreenFitResult screenFit(int width, int height, int candidate, const QRect& wor
 
 void applyDrawingMenuRules(MenuTable& t, const DrawingMenuState& s)
 {
-    const bool idle = s.editState == 0 && !s.verifying;
+    // Nothing that changes the drawing, its size or the view runs while the solver works on it,
+    // including the moment between a stop request and the end of the run.
+    const bool busy = s.verifying || s.solverRunning;
+    const bool idle = s.editState == 0 && !busy;
     const bool idleMono = idle && !s.colourMode;
     const bool fit = !s.gridTooLarge;
     auto set = [&](int i, bool on) { t.setEnabled(i, on); };
 
     t[DrawCmd::New].caption = s.colourMode ? QStringLiteral("カラーモードのクリア(&H)")
                                            : QStringLiteral("新しいパズルを作成(&H)");
-    set(DrawCmd::New, s.colourMode || (idleMono && fit));
+    set(DrawCmd::New, (s.colourMode && !busy) || (idleMono && fit));
     set(DrawCmd::Open, idle);
     set(DrawCmd::Save, idle && fit && s.drawingChanged);
     set(DrawCmd::SaveAs, idle && fit && s.drawingChanged);
@@ -86,9 +89,9 @@ void applyDrawingMenuRules(MenuTable& t, const DrawingMenuState& s)
     set(DrawCmd::Exit, idle);
 
     set(DrawCmd::Size, idleMono);
-    set(DrawCmd::MonoMode, s.colourMode && !s.verifying && fit);
-    set(DrawCmd::ColourMode, !s.colourMode && !s.verifying && fit);
-    set(DrawCmd::Overlay, s.colourMode && fit);
+    set(DrawCmd::MonoMode, s.colourMode && !busy && fit);
+    set(DrawCmd::ColourMode, !s.colourMode && !busy && fit);
+    set(DrawCmd::Overlay, s.colourMode && !busy && fit);
     set(DrawCmd::Invert, idleMono && fit);
     set(DrawCmd::ZoomIn, idle && fit && s.cellSize != 20 &&
                              drawingFits(s.width, s.height, drawingZoomIn(s.cellSize), s.workArea));
@@ -96,12 +99,12 @@ void applyDrawingMenuRules(MenuTable& t, const DrawingMenuState& s)
 
     set(DrawCmd::Comment, idle && fit);
     set(DrawCmd::Information, idle && fit);
-    set(DrawCmd::VerifyStart, idleMono && fit && !s.verifying);
+    set(DrawCmd::VerifyStart, idleMono && fit);
     set(DrawCmd::VerifyStop, s.verifying && fit);
     set(DrawCmd::UseContradiction, idleMono && fit);
     set(DrawCmd::MiniView, idle && fit);
     set(DrawCmd::ToolBox, idle && fit);
-    set(DrawCmd::ToolUndo, s.toolUndoAvailable);
+    set(DrawCmd::ToolUndo, s.toolUndoAvailable && !busy);
     t[DrawCmd::UseContradiction].ticked = s.useContradiction;
     t[DrawCmd::MiniView].ticked = s.miniShown;
     t[DrawCmd::ToolBox].ticked = s.toolBoxShown;
@@ -118,6 +121,15 @@ void applyEditPopupRules(MenuTable& table, bool clipboardFull)
     table.setEnabled(DrawCmd::Copy, true);
     table.setEnabled(DrawCmd::Paste, clipboardFull);
     table.setEnabled(DrawCmd::MergePaste, clipboardFull);
+}
+
+QString withDefaultExtension(const QString& path, const QString& extension)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString name = path.mid(slash + 1);
+    if (name.isEmpty() || name.contains(QLatin1Char('.')))
+        return path;
+    return path + QLatin1Char('.') + extension;
 }
 
 QPoint neighbourCell(QPoint cell, int dx, int dy, int width, int height)

@@ -37,7 +37,8 @@ ScreenFitResult screenFit(int width, int height, int candidate, const QRect& wor
 // What the availability rules look at.
 struct DrawingMenuState {
     int editState = 0;            // 4 while a range is dragged
-    bool verifying = false;
+    bool verifying = false;       // VerificationRunning: cleared by the stop command at once
+    bool solverRunning = false;   // the solver is still on the stack (until a stopped run has unwound)
     bool colourMode = false;
     bool gridTooLarge = false;
     bool rolledUp = false;        // window shade
@@ -68,6 +69,14 @@ enum : int {
     Cut = 130, Copy = 131, Paste = 132, MergePaste = 133,
 };
 }
+
+// The miniature view's context menu (group 4), shared with the play window.
+namespace MiniCmd {
+enum : int { Bigger = 40, Smaller = 41, Export = 42 };
+}
+
+// A path whose file name has no extension gets ".<extension>"; any other path is kept as it is.
+QString withDefaultExtension(const QString& path, const QString& extension);
 
 // The neighbouring cell for an arrow key (dx, dy), kept inside the grid.
 QPoint neighbourCell(QPoint cell, int dx, int dy, int width, int height);

@@ -149,6 +149,9 @@ DrawingWindow::~DrawingWindow()
 
 void DrawingWindow::bindEngine()
 {
+    // The solver's grid stays bound until its run has ended.
+    if (running_)
+        return;
     const PuzzleModel& m = puzzle();
     SetOffset(kDrawingOriginX, kDrawingOriginY);
     Set_hDC(&dc_);
@@ -213,7 +216,8 @@ void DrawingWindow::layoutChildren()
     menuBar_->setVisible(!f.menu.isEmpty());
     canvas_->setGeometry(f.client);
     canvas_->setVisible(!pblnMacMode());
-    if (buffer_.size() != size()) {
+    // A rolled-up window keeps its picture (and the engine its target) for when it unrolls.
+    if (buffer_.size() != size() && !(pblnMacMode() && !buffer_.isNull())) {
         buffer_ = QImage(size(), QImage::Format_RGB32);
         buffer_.fill(Qt::white);
         dc_ = {reinterpret_cast<uint32_t*>(buffer_.bits()), buffer_.width(), buffer_.height(),
@@ -252,7 +256,7 @@ void DrawingWindow::onShadeChanged(bool rolledUp)
 
 void DrawingWindow::showSatellites()
 {
-    if (!isVisible() || isMinimized() || pblnMacMode() || gridTooLarge_ || verifying_)
+    if (!isVisible() || isMinimized() || pblnMacMode() || gridTooLarge_ || busy())
         return;
     if (toolBoxShown_ && toolBox_ && !toolBox_->isVisible()) {
         toolBox_->placeBeside(geometry());
@@ -264,66 +268,6 @@ void DrawingWindow::showSatellites()
         palette_->show();
     }
     activateWindow();
-}
-
-void DrawingWindow::showMiniView()
-{
-    if (!settings().readTruth(Setting::MenuMini, SettingDefault::Mini) || gridTooLarge_)
-        return;
-    if (!mini_) {
-        mini_ = new MiniView(this);
-        connect(mini_, &MiniView::closedByUser, this, [this] {
-            settings().writeTruth(Setting::MenuMini, false);
-            SetMenuEnabled();
-        });
-        connect(mini_, &MiniView::moved, this,
-                [this] { settings().writeWindowPosition(WindowPosition::MiniMouse, mini_->pos()); });
-    }
-    const int size = std::clamp(settings().readNumber(Setting::MiniSize, SettingDefault::MiniSize), 1, 8);
-    mini_->setCellSize(size, picture_.width(), picture_.height());
-    QPoint at(geometry().right() + 1, geometry().top());
-    if (const auto stored = settings().readWindowPosition(WindowPosition::MiniMouse))
-        at = *stored;
-    mini_->move(chrome::placeInWorkArea(QRect(at, mini_->size()), chrome::workArea()).topLeft());
-    paintMiniView();
-    mini_->show();
-}
-
-void DrawingWindow::paintMiniView()
-{
-    if (!mini_ || verifying_)
-        return;
-    if (!colourMode_) {
-        bindEngine();
-        mini_->paintPicture(true);
-        mini_->update();
-        return;
-    }
-    for (int r = 0; r < picture_.height(); ++r)
-        for (int c = 0; c < picture_.width(); ++c)
-            miniCell(c, r);
-    mini_->update();
-}
-
-void DrawingWindow::miniCell(int c, int r)
-{
-    if (!mini_ || verifying_)
-        return;
-    if (!colourMode_) {
-        mini_->block(c, r, picture_.mono(c, r) == -1);
-        return;
-    }
-    ZemDC* dc = mini_->surface();
-    QImage surface(reinterpret_cast<uchar*>(dc->pixels), dc->width, dc->height, dc->stride * 4, QImage::Format_RGB32);
-    const int s = mini_->cellSize();
-    const QRect target(companions::kMiniPictureOrigin.x() + c * s, companions::kMiniPictureOrigin.y() + r * s, s, s);
-    const int index = picture_.color(c, r);
-    QPainter p(&surface);
-    if (index <= 0 || index > 15)
-        p.fillRect(target, Qt::white);
-    else
-        p.drawImage(target, colourTileStrip(), QRect(companions::colourTileSource(index), QSize(s, s)));
-    mini_->update(target);
 }
 
 void DrawingWindow::hideSatellites()
@@ -374,6 +318,12 @@ void DrawingWindow::Repaint()
     if (buffer_.isNull())
         return;
     buffer_.fill(Qt::white);
+    if (running_) {
+        // The solver's view of its own grid, through the binding it made.
+        NormalReDraw();
+        canvas_->update();
+        return;
+    }
     if (!gridTooLarge_) {
         bindEngine();
         if (colourMode_) {
@@ -386,7 +336,7 @@ void DrawingWindow::Repaint()
             paintRangeRectangle();
     }
     canvas_->update();
-    if (mini_ && mini_->isVisible() && !verifying_) {
+    if (mini_ && mini_->isVisible()) {
         paintMiniView();
         bindEngine();
     }
@@ -466,7 +416,7 @@ void DrawingWindow::presentCell(int c, int r)
 
 void DrawingWindow::pressAt(QPoint windowPos, int button)
 {
-    if (gridTooLarge_ || verifying_ || button == 0)
+    if (gridTooLarge_ || busy() || button == 0)
         return;
     const int c = drawingCellAt(windowPos.x(), kDrawingOriginX, cellSize_);
     const int r = drawingCellAt(windowPos.y(), kDrawingOriginY, cellSize_);
@@ -515,7 +465,7 @@ void DrawingWindow::pressAt(QPoint windowPos, int button)
 void DrawingWindow::moveTo(QPoint windowPos, int heldButtons)
 {
     menuBar_->clearHover();
-    if (gridTooLarge_ || verifying_)
+    if (gridTooLarge_ || busy())
         return;
     int c = drawingCellAt(windowPos.x(), kDrawingOriginX, cellSize_);
     int r = drawingCellAt(windowPos.y(), kDrawingOriginY, cellSize_);
@@ -544,8 +494,9 @@ void DrawingWindow::moveTo(QPoint windowPos, int heldButtons)
     }
     if (lastPenCell_ == QPoint(c, r))
         return;
-    // Black for the left button alone, white for any other combination.
-    const int effective = colourMode_ ? (buttons == 1 ? 1 : (buttons & 2 ? 2 : 4)) : (buttons == 1 ? 1 : 2);
+    // Black for the left button alone, white for any other combination; in colour mode the
+    // combination picks the slot (right alone 2, middle alone 1, anything else 0).
+    const int effective = colourMode_ ? buttons : (buttons == 1 ? 1 : 2);
     penStroke(lastPenCell_.x() < 0 ? QPoint(c, r) : lastPenCell_, QPoint(c, r), effective);
     lastPenCell_ = {c, r};
 }
@@ -639,7 +590,8 @@ void DrawingWindow::finishRange(int button)
         markChanged();
         differing_.clear();
     }
-    resetTitle();
+    // The operation is over: the title leaves the tool's prompt though the tool stays chosen.
+    setTitleText(kDefaultEditorTitle);
     Repaint();
 }
 
@@ -647,7 +599,7 @@ void DrawingWindow::endEditState()
 {
     editState_ = 0;
     buttonDown_ = false;
-    resetTitle();
+    setTitleText(kDefaultEditorTitle);
     Repaint();
 }
 
@@ -679,7 +631,7 @@ void DrawingWindow::runEdit(int entry, const CellRange& range)
 
 void DrawingWindow::chooseTool(DrawingTool tool)
 {
-    if (verifying_ || editState_ != 0 || !toolAvailable(tool, colourMode_) || chrome::modalDialogCount() > 0)
+    if (busy() || editState_ != 0 || !toolAvailable(tool, colourMode_) || chrome::modalDialogCount() > 0)
         return;
     tool_ = tool;
     resetTitle();
@@ -692,7 +644,7 @@ void DrawingWindow::chooseTool(DrawingTool tool)
 
 void DrawingWindow::keyboardButton(int button, bool down)
 {
-    if (verifying_ || gridTooLarge_ || tool_ != DrawingTool::Pen)
+    if (busy() || gridTooLarge_ || tool_ != DrawingTool::Pen)
         return;
     if (!down) {
         keyButtons_ &= ~button;
@@ -712,7 +664,7 @@ void DrawingWindow::keyboardButton(int button, bool down)
 
 void DrawingWindow::moveKeyboardPointer(int dx, int dy)
 {
-    if (verifying_ || gridTooLarge_ || picture_.width() < 1)
+    if (busy() || gridTooLarge_ || picture_.width() < 1)
         return;
     QPoint cell = mouseCell_.x() < 0 ? QPoint(0, 0) : neighbourCell(mouseCell_, dx, dy, picture_.width(), picture_.height());
     mouseCell_ = cell;
@@ -811,6 +763,8 @@ void DrawingWindow::ShowMenu(int group)
         popup_->close();
     if (group == 13)
         applyEditPopupRules(menuTable(), clipboard_.full);
+    else if (group == 4)
+        applyMiniMenuRules();
     else
         SetMenuEnabled();
     auto* p = new PopupMenu(menuTable(), group, this);
@@ -839,6 +793,10 @@ void DrawingWindow::ShowMenu(int group)
         return;
     }
     connect(p, &PopupMenu::entryChosen, this, &DrawingWindow::runCommand, Qt::QueuedConnection);
+    if (group == 4) { // the miniature view's context menu, where it was clicked
+        p->popupAt(QCursor::pos() + QPoint(1, 1));
+        return;
+    }
     connect(p, &PopupMenu::switchGroup, this, [this](int g) {
         if (g >= 5 && g <= 7)
             ShowMenu(g);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "chrome/alt_key.h"
+#include "chrome/file_dialogs.h"
 #include "chrome/skinned_window.h"
 #include "companions/mini_view.h"
 #include "editors/drawing/drawing_picture.h"
@@ -79,7 +80,11 @@ public:
 
     // The verification (entry 72) with its explanation of a failure; blocks until it ends.
     void startVerification();
+    // VerificationRunning: set from the start until the run ends or the stop command clears it.
     bool verifying() const { return verifying_; }
+    // The solver works on its own grid bound to the engine (also while a stopped run unwinds):
+    // nothing may draw, edit or bind the engine meanwhile.
+    bool solverRunning() const { return running_ != nullptr; }
 
     // Repaint of the grid into the back buffer (what paint events show).
     void Repaint();
@@ -129,6 +134,7 @@ private:
     friend class DrawingVerificationRun;
     // Engine and layout.
     void bindEngine();
+    bool busy() const { return verifying_ || running_ != nullptr; }
     bool applyScreenFit(int width, int height, int candidate);
     void placeWindow();
     void layoutChildren();
@@ -148,6 +154,9 @@ private:
     void showMiniView();
     void paintMiniView();
     void miniCell(int c, int r);
+    // Its context menu (group 4): entries 40 ... 42.
+    void applyMiniMenuRules();
+    void runMiniCommand(int index);
 
     // Input.
     void penAt(int c, int r, int buttons);
@@ -164,6 +173,9 @@ private:
     void quitProgram();
     bool save(bool askName);
     void cmdOpen();
+    // A file dialog during which the window takes no drops.
+    QString chooseFileWithoutDrops(FileDialogKind kind, const QString& title, const QString& initial,
+                                   const QString& filter);
     // Loads a drawing file; on any failure (reported) the editor keeps what it had.
     bool loadDrawing(const QString& path);
     void cmdImportPicture();

@@ -1,6 +1,7 @@
 #include "editors/drawing/tool_windows.h"
 
 #include "chrome/placement.h"
+#include "chrome/pointer_buttons.h"
 #include "chrome/skin.h"
 #include "play/engine_pictures.h"
 #include "puzzle/settings.h"
@@ -129,7 +130,7 @@ DrawingPalette::DrawingPalette(QWidget* owner, ButtonColors& colours)
 {
     setFixedSize(195, 113);
     setWindowFlag(Qt::WindowDoesNotAcceptFocus);
-        setSwappedButtons(false);
+    setSwappedButtons(chrome::pointerButtonsSwapped());
     connect(this, &SkinnedWindow::titleDragFinished, this,
             [this] { settings().writeWindowPosition(WindowPosition::Pal, pos()); });
     connect(this, &SkinnedWindow::defaultPlacesRequested, this, [this] {

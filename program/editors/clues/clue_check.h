@@ -1,0 +1,21 @@
+// What typed clues make, told after the clue-entry editor saves: no solution, exactly one, or
+// several, by a bounded count of the solutions (a typing mistake shows before anyone plays).
+#pragma once
+
+#include <QString>
+
+namespace zem {
+
+class PuzzleModel;
+
+enum class ClueCheck { NoSolution, OneSolution, SeveralSolutions, NotKnown };
+
+// Counts the solutions of the model's clue lists up to two. The count is bounded in cells
+// branched on and in work, so it ends in well under a second at every size; NotKnown when it
+// reached a bound first. Binds the engine to the count's own arrays: the caller binds again.
+ClueCheck checkClues(const PuzzleModel& m);
+
+// The status text for a check after a save: "保存しました。解は一つです。" and the like.
+QString clueCheckText(ClueCheck check);
+
+} // namespace zem

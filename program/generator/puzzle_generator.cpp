@@ -1,0 +1,386 @@
+#include "generator/puzzle_generator.h"
+
+#include "generator/random_source.h"
+#include "solving/solution_count.h"
+#include "solving/verification.h"
+
+#include <algorithm>
+#include <random>
+
+namespace zem::gen {
+
+namespace {
+
+// Bound on the work (cells of the lines the solver visits) of one attempt's search by trials:
+// a picture whose search costs more is dropped rather than waited for.
+constexpr uint64_t kTrialWorkLimit = 10'000'000;
+// Bounds of the count that looks for two solutions of a stuck picture.
+constexpr int64_t kCountNodes = 64;
+constexpr uint64_t kCountWork = 4'000'000;
+
+uint64_t mix(uint64_t a, uint64_t b)
+{
+    uint64_t s = a ^ (b * 0xD1B54A32D192ED03ull);
+    return splitMix64(s);
+}
+
+// How one difficulty's pictures are grown: the random field's black share, the smoothing steps
+// (fewer steps leave finer detail, which takes more reasoning), and the smallest shape kept.
+struct Growth {
+    int densityLow, densityHigh; // percent
+    int stepsLow, stepsHigh;
+    int smallestShape;           // cells; smaller black shapes are wiped
+    int symmetricPercent;
+};
+
+Growth growthFor(int difficulty)
+{
+    switch (difficulty) {
+    case 1: return {46, 56, 3, 4, 6, 30};
+    case 2: return {45, 56, 2, 3, 4, 25};
+    case 3: return {44, 56, 1, 2, 3, 20};
+    default: return {44, 56, 1, 2, 2, 20};
+    }
+}
+
+struct Grid {
+    int32_t w, h;
+    std::vector<int16_t> cells; // -1 black, 1 white
+
+    int16_t at(int32_t x, int32_t y) const
+    {
+        // Outside the grid counts as the nearest cell, so that smoothing does not wear the
+        // edges away.
+        x = std::clamp(x, 0, w - 1);
+        y = std::clamp(y, 0, h - 1);
+        return cells[size_t(y) * w + x];
+    }
+};
+
+// One cellular-automaton step: a cell is black when at least five of the nine cells of its
+// 3 x 3 neighbourhood are, which rounds shapes off and wipes out speckle.
+void smooth(Grid& g)
+{
+    std::vector<int16_t> next(g.cells.size());
+    for (int32_t y = 0; y < g.h; ++y)
+        for (int32_t x = 0; x < g.w; ++x) {
+            int black = 0;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    black += g.at(x + dx, y + dy) == -1;
+            next[size_t(y) * g.w + x] = black >= 5 ? -1 : 1;
+        }
+    g.cells.swap(next);
+}
+
+// Wipes black shapes (8-connected) smaller than `smallest` cells.
+void wipeSmallShapes(Grid& g, int smallest)
+{
+    std::vector<int32_t> mark(g.cells.size(), 0);
+    std::vector<int32_t> stack, shape;
+    for (size_t start = 0; start < g.cells.size(); ++start) {
+        if (g.cells[start] != -1 || mark[start])
+            continue;
+        shape.clear();
+        stack.assign(1, int32_t(start));
+        mark[start] = 1;
+        while (!stack.empty()) {
+            const int32_t i = stack.back();
+            stack.pop_back();
+            shape.push_back(i);
+            const int32_t x = i % g.w, y = i / g.w;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int32_t nx = x + dx, ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= g.w || ny >= g.h)
+                        continue;
+                    const size_t j = size_t(ny) * g.w + nx;
+                    if (g.cells[j] == -1 && !mark[j]) {
+                        mark[j] = 1;
+                        stack.push_back(int32_t(j));
+                    }
+                }
+        }
+        if (int(shape.size()) < smallest)
+            for (int32_t i : shape)
+                g.cells[size_t(i)] = 1;
+    }
+}
+
+// The random number stream of one attempt.
+Random attemptRandom(const GenerationRequest& request, int attempt)
+{
+    uint64_t s = hashSeedText(request.seed);
+    s = mix(s, uint64_t(request.width));
+    s = mix(s, uint64_t(request.height));
+    s = mix(s, uint64_t(request.difficulty));
+    s = mix(s, uint64_t(attempt));
+    return Random(s);
+}
+
+std::vector<int16_t> growPicture(const GenerationRequest& request, Random& random)
+{
+    const Growth growth = growthFor(request.difficulty);
+    Grid g{request.width, request.height, {}};
+    g.cells.assign(size_t(g.w) * g.h, 1);
+    const int density = random.between(growth.densityLow, growth.densityHigh);
+    const bool symmetric = random.percent(uint32_t(growth.symmetricPercent));
+    const int32_t drawnColumns = symmetric ? (g.w + 1) / 2 : g.w;
+    for (int32_t y = 0; y < g.h; ++y)
+        for (int32_t x = 0; x < drawnColumns; ++x) {
+            const int16_t v = random.percent(uint32_t(density)) ? -1 : 1;
+            g.cells[size_t(y) * g.w + x] = v;
+            if (symmetric)
+                g.cells[size_t(y) * g.w + (g.w - 1 - x)] = v;
+        }
+    const int steps = random.between(growth.stepsLow, growth.stepsHigh);
+    for (int i = 0; i < steps; ++i)
+        smooth(g);
+    wipeSmallShapes(g, growth.smallestShape);
+    return g.cells;
+}
+
+// The cells where a stuck picture may be mended: where two solutions differ when a small
+// count finds two, else every cell the proof left undecided.
+std::vector<size_t> mendingCells(const DerivedClues& clues, const std::vector<int16_t>& decided,
+                                 const std::function<bool()>& keepGoing)
+{
+    SolutionCountWatch watch;
+    watch.keepGoing = [&](int64_t) { return !keepGoing || keepGoing(); };
+    countSolutions(clues, 2, kCountNodes, decided, &watch, kCountWork);
+    std::vector<size_t> cells;
+    if (watch.solutions.size() >= 2) {
+        const auto& a = watch.solutions[0];
+        const auto& b = watch.solutions[1];
+        for (size_t i = 0; i < a.size(); ++i)
+            if (a[i] != b[i])
+                cells.push_back(i);
+    }
+    if (cells.empty())
+        for (size_t i = 0; i < decided.size(); ++i)
+            if (decided[i] == 0)
+                cells.push_back(i);
+    return cells;
+}
+
+enum class Proof { Proved, ByLinesOnly, Stuck, Dropped, Cancelled };
+
+// Proves the picture's clues with the game's verification: line logic alone, or with trials
+// for the hardest difficulty. `decided` receives the cells it reached.
+Proof prove(const DerivedClues& clues, bool trials, const std::function<bool()>& keepGoing,
+            std::vector<int16_t>& decided)
+{
+    SearchMemory memory;
+    Verification verification(memory);
+    verification.setClues(clues);
+    verification.options().useContradiction = trials;
+    verification.options().techniques = false;
+    verification.options().workLimit = kTrialWorkLimit;
+    bool cancelled = false;
+    verification.setEventPump([&] {
+        if (keepGoing && !keepGoing()) {
+            cancelled = true;
+            verification.requestStop();
+        }
+    });
+    const VerificationReport report = verification.run();
+    decided = verification.grid();
+    if (cancelled || report.verdict == VerificationVerdict::Stopped)
+        return Proof::Cancelled;
+    if (!report.gridMatchesClues && isSolved(report.verdict))
+        return Proof::Dropped;
+    if (trials && report.verdict == VerificationVerdict::SolvedByLines)
+        return Proof::ByLinesOnly;
+    if (isSolved(report.verdict))
+        return Proof::Proved;
+    if (report.verdict == VerificationVerdict::Contradictory || report.gaveUp)
+        return Proof::Dropped;
+    return Proof::Stuck;
+}
+
+int mendLimit(int32_t width, int32_t height)
+{
+    return std::max(2, (width + height) / 8);
+}
+
+} // namespace
+
+std::string normaliseSeed(const std::string& text)
+{
+    size_t begin = 0, end = text.size();
+    while (begin < end && (text[begin] == ' ' || text[begin] == '\t'))
+        ++begin;
+    while (end > begin && (text[end - 1] == ' ' || text[end - 1] == '\t'))
+        --end;
+    std::string seed = text.substr(begin, end - begin);
+    for (char& c : seed)
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+    return seed;
+}
+
+RequestProblem checkRequest(const GenerationRequest& request)
+{
+    if (request.width < kMinSide || request.width > kMaxSide || request.height < kMinSide
+        || request.height > kMaxSide)
+        return RequestProblem::BadSize;
+    if (request.difficulty < kEasiestDifficulty || request.difficulty > kHardestDifficulty)
+        return RequestProblem::BadDifficulty;
+    const std::string seed = normaliseSeed(request.seed);
+    if (seed.empty())
+        return RequestProblem::EmptySeed;
+    if (seed.size() > kMaxSeedLength)
+        return RequestProblem::BadSeed;
+    for (char c : seed)
+        if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_'))
+            return RequestProblem::BadSeed;
+    return RequestProblem::None;
+}
+
+std::string requestProblemText(RequestProblem problem)
+{
+    switch (problem) {
+    case RequestProblem::None: return {};
+    case RequestProblem::BadSize: return "パズルの幅と高さは 5 から 50 までの数で指定してください。";
+    case RequestProblem::BadDifficulty: return "難易度は 1（易しい）から 4（激難）までで指定してください。";
+    case RequestProblem::EmptySeed: return "シードが空です。";
+    case RequestProblem::BadSeed:
+        return "シードは半角の英字・数字・「-」・「_」で 24 文字までにしてください。";
+    }
+    return {};
+}
+
+std::string drawSeed()
+{
+    static const char kAlphabet[] = "23456789ABCDEFGHJKLMNPQRSTUVWXYZ";
+    std::random_device device;
+    uint64_t state = (uint64_t(device()) << 32) ^ device();
+    std::string seed;
+    for (int i = 0; i < 8; ++i)
+        seed += kAlphabet[splitMix64(state) % 32];
+    return seed;
+}
+
+int attemptsAllowed(const GenerationRequest& request)
+{
+    const int32_t cells = std::max(1, request.width * request.height);
+    return std::clamp(400'000 / cells, 200, 8000);
+}
+
+namespace detail {
+
+bool pictureAcceptable(const std::vector<int16_t>& picture, int32_t width, int32_t height)
+{
+    const size_t cells = size_t(width) * size_t(height);
+    if (picture.size() != cells)
+        return false;
+    const size_t black = size_t(std::count(picture.begin(), picture.end(), int16_t(-1)));
+    if (black * 100 < cells * 35 || black * 100 > cells * 65)
+        return false;
+    for (int32_t y = 0; y < height; ++y) {
+        bool any = false;
+        for (int32_t x = 0; x < width && !any; ++x)
+            any = picture[size_t(y) * width + x] == -1;
+        if (!any)
+            return false;
+    }
+    for (int32_t x = 0; x < width; ++x) {
+        bool any = false;
+        for (int32_t y = 0; y < height && !any; ++y)
+            any = picture[size_t(y) * width + x] == -1;
+        if (!any)
+            return false;
+    }
+    return true;
+}
+
+std::vector<int16_t> attemptPicture(const GenerationRequest& request, int attempt)
+{
+    Random random = attemptRandom(request, attempt);
+    std::vector<int16_t> picture = growPicture(request, random);
+    if (!pictureAcceptable(picture, request.width, request.height))
+        picture.clear();
+    return picture;
+}
+
+} // namespace detail
+
+GeneratedPuzzle generatePuzzle(const GenerationRequest& asked, const GradeFunction& grade,
+                               const GenerationHooks& hooks)
+{
+    GeneratedPuzzle out;
+    out.request = asked;
+    out.request.seed = normaliseSeed(asked.seed);
+    const GenerationRequest& request = out.request;
+    if (checkRequest(request) != RequestProblem::None || !grade)
+        return out;
+    const int32_t w = request.width, h = request.height;
+    const bool trials = request.difficulty == kHardestDifficulty;
+    const int allowed = attemptsAllowed(request);
+    auto keepGoing = [&] { return !hooks.keepGoing || hooks.keepGoing(); };
+
+    for (int attempt = 0; attempt < allowed; ++attempt) {
+        out.attempts = attempt + 1;
+        if (hooks.progress)
+            hooks.progress(attempt, allowed);
+        if (!keepGoing()) {
+            out.status = GenerationStatus::Cancelled;
+            return out;
+        }
+        Random random = attemptRandom(request, attempt);
+        std::vector<int16_t> picture = growPicture(request, random);
+        if (!detail::pictureAcceptable(picture, w, h))
+            continue;
+
+        int mended = 0;
+        bool proved = false;
+        DerivedClues clues;
+        std::vector<int16_t> decided;
+        for (;;) {
+            clues = deriveClues(picture.data(), w, h, w);
+            const Proof proof = prove(clues, trials, keepGoing, decided);
+            if (proof == Proof::Cancelled) {
+                out.status = GenerationStatus::Cancelled;
+                return out;
+            }
+            if (proof == Proof::Proved) {
+                proved = true;
+                break;
+            }
+            // Line logic alone solves it: too easy for the hardest grade, and mending it would
+            // not make it harder.
+            if (proof == Proof::ByLinesOnly)
+                break;
+            if (proof == Proof::Dropped || mended >= mendLimit(w, h))
+                break;
+            const std::vector<size_t> cells = mendingCells(clues, decided, keepGoing);
+            if (!keepGoing()) {
+                out.status = GenerationStatus::Cancelled;
+                return out;
+            }
+            if (cells.empty())
+                break;
+            const size_t cell = cells[random.below(uint32_t(cells.size()))];
+            picture[cell] = picture[cell] == -1 ? 1 : -1;
+            ++mended;
+            if (!detail::pictureAcceptable(picture, w, h))
+                break;
+        }
+        if (!proved)
+            continue;
+
+        const GradeFigures figures = grade(clues);
+        if (!figures.solved || !matchesDifficulty(figures, request.difficulty, w, h))
+            continue;
+        out.status = GenerationStatus::Done;
+        out.picture = std::move(picture);
+        out.clues = std::move(clues);
+        out.grade = figures;
+        out.mendedCells = mended;
+        return out;
+    }
+    out.status = GenerationStatus::GaveUp;
+    return out;
+}
+
+} // namespace zem::gen

@@ -1,0 +1,61 @@
+// The difficulty grade of a puzzle, measured with the game's own solver: how many rounds of
+// whole-grid line deduction it takes, how much of it shows at first glance, whether trials by
+// contradiction are needed and how many, and which line techniques found cells. The level
+// (1 ... 5) follows from the grade and the size by one rule (resources/puzzles/README.md).
+//
+// Plain C++ without widgets. Grading binds the engine to arrays of its own (like the
+// verification), so it is not for two threads at once, and the engine must be bound again
+// before its next use.
+#pragma once
+
+#include "solving/clue_derivation.h"
+#include "solving/verification.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace zem {
+
+// The eight line techniques in the order every pass runs them, then the complete line pass
+// (whatever a line allows that the eight missed).
+constexpr int kGradeTechniques = 9;
+extern const char* const kGradeTechniqueNames[kGradeTechniques];
+
+struct Grade {
+    // SolvedByLines, SolvedWithTrials, NotSolvable (several solutions, or deeper reasoning than
+    // single-cell trials) or Contradictory (no solution).
+    VerificationVerdict verdict = VerificationVerdict::NotSolvable;
+    // Rounds of whole-grid line deduction: each round sets, in every open line, the cells on
+    // which all arrangements of its clues agree, judged against the grid as it stood at the
+    // round's start. Counted until line logic completes the grid or stops deciding cells.
+    int32_t rounds = 0;
+    // Cells the first round decides (overlap on the empty grid, and all-white lines), and
+    // their share of the grid (0 ... 1).
+    int64_t firstGlanceCells = 0;
+    double firstGlance = 0.0;
+    // Whether line logic alone stops short of the picture; the search's trials and the cells
+    // they decided (both 0 when line logic suffices).
+    bool needsTrials = false;
+    int64_t trials = 0;
+    int64_t trialDecisions = 0;
+    // Cells each technique found while line logic ran as the drawing editor runs it (before
+    // any trial), in the order of kGradeTechniqueNames.
+    std::array<int64_t, kGradeTechniques> techniqueCells{};
+
+    bool solved() const { return isSolved(verdict); }
+    // Whether technique i found any cell.
+    bool usedTechnique(int i) const { return techniqueCells[size_t(i)] > 0; }
+};
+
+// Grades the clues (width and height at least 1).
+Grade gradePuzzle(const DerivedClues& clues);
+// The same for clue lists (one list of run lengths per row / column).
+Grade gradePuzzle(int32_t width, int32_t height, const std::vector<std::vector<int>>& rows,
+                  const std::vector<std::vector<int>>& columns);
+
+// The level of a graded puzzle of width x height: 1 激易 ... 5 激難, 0 when it is no puzzle
+// (not solved, even with trials).
+int puzzleLevel(const Grade& grade, int32_t width, int32_t height);
+
+} // namespace zem
