@@ -19,7 +19,9 @@ failed=0
 fail() { echo "failed: $*" >&2; failed=$((failed + 1)); }
 
 # 1. The package.
-if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/out" >"$tmp/cpack.log" 2>&1; then
+# Compressed with gzip here, which takes a fraction of the time of the release package's xz.
+if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/out" -D CPACK_DEBIAN_COMPRESSION_TYPE=gzip \
+     >"$tmp/cpack.log" 2>&1; then
   cat "$tmp/cpack.log" >&2
   echo "cpack failed" >&2
   exit 1

@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
+#include <random>
 
 using namespace zem;
 
@@ -151,4 +153,64 @@ TEST(Thumbnail, FilesThatAreNoneOfTheGamesHaveNone)
     for (const auto& c : cases)
         EXPECT_TRUE(fileThumbnail(c.bytes, c.path, 256, {}).isNull()) << c.name;
     EXPECT_TRUE(puzzleThumbnail(huge, 256).isNull());
+}
+
+TEST(ThumbnailMutation, DamagedFilesGiveAThumbnailInBoundsOrNone)
+{
+    // Damaged puzzles reach the engine's drawing with whatever clues the parser lets through.
+    PuzzleModel puzzleModel = crossPuzzle(12);
+    puzzleModel.hintComment = QStringLiteral("ヒント");
+    PuzzleSetFile set;
+    set.header = SetHeaderForTitle(QStringLiteral("ねこ"));
+    set.baseName = QStringLiteral("cats");
+    set.currentNumber = 1;
+    set.count = 1;
+    DrawingFileData drawing;
+    drawing.width = 12;
+    drawing.height = 30;
+    for (size_t i = 0; i < drawing.color.size(); i += 7)
+        drawing.color[i] = int16_t(i % 16);
+    const struct {
+        QByteArray bytes;
+        QString path;
+    } seeds[] = {{fileOf(puzzleModel), QStringLiteral("/p/a.pz3")},
+                 {EncodeSetFile(set), QStringLiteral("/p/cats###.ps3")},
+                 {EncodeDrawing(drawing), QStringLiteral("/p/a.mo3")}};
+    QByteArray setPuzzle = fileOf(crossPuzzle(10));
+    const auto read = [&](const QString& path) {
+        return path == QStringLiteral("/p/cats001.pz3") ? setPuzzle : QByteArray();
+    };
+    std::mt19937 rng(20261213);
+    int drawn[3] = {0, 0, 0};
+    for (int round = 0; round < 3000; ++round) {
+        const int seed = round % 3;
+        QByteArray b = seeds[seed].bytes;
+        const int edits = 1 + int(rng() % 4);
+        for (int e = 0; e < edits; ++e) {
+            const int at = b.isEmpty() ? 0 : int(rng() % b.size());
+            switch (rng() % 5) {
+            case 0: if (!b.isEmpty()) b[at] = char(b[at] ^ (1 << (rng() % 8))); break;
+            case 1: if (!b.isEmpty()) b[at] = char(rng()); break;
+            case 2: b.truncate(at); break;
+            case 3: b.insert(at, char(rng())); break;
+            case 4: if (at + 2 <= b.size()) { const uint16_t v = uint16_t(rng()); std::memcpy(b.data() + at, &v, 2); } break;
+            }
+        }
+        // A set's own puzzle is damaged as well, now and then.
+        if (seed == 1 && round % 2) {
+            setPuzzle = fileOf(crossPuzzle(10));
+            setPuzzle[int(rng() % setPuzzle.size())] = char(rng());
+        }
+        const int size = 16 + int(rng() % 300);
+        const QImage image = fileThumbnail(b, seeds[seed].path, size, read);
+        if (image.isNull())
+            continue;
+        ++drawn[seed];
+        ASSERT_LE(std::max(image.width(), image.height()), size) << "round " << round;
+        ASSERT_GE(std::min(image.width(), image.height()), 1) << "round " << round;
+    }
+    // The mutations also reach the drawing of every kind.
+    EXPECT_GT(drawn[0], 0);
+    EXPECT_GT(drawn[1], 0);
+    EXPECT_GT(drawn[2], 0);
 }
