@@ -32,6 +32,9 @@ protected:
         settings().writeTruth(Setting::MenuTool, false);
         PuzzleModel& m = puzzle();
         m.Reset();
+        // As the size dialog leaves them for a new drawing.
+        m.hintComment.clear();
+        m.answerComment.clear();
         m.width = width;
         m.height = height;
         window = new Window;

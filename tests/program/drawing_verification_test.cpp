@@ -79,11 +79,12 @@ protected:
         window->chooseTool(DrawingTool::Fill);
         window->pressAt(at(7, 7), 1);
         window->releaseAt(at(7, 7), 1);
-        // Rolled up and down again: the window is laid out and repainted twice.
+        // Rolled up and down again, and repainted.
         window->toggleShade();
         QApplication::processEvents();
         window->toggleShade();
         QApplication::processEvents();
+        window->Repaint();
     }
 };
 
@@ -102,6 +103,12 @@ TEST_F(DrawingVerificationTest, EditsKeysAndTheShadeDuringTheRunChangeNeitherThe
 
     const std::vector<int16_t> monoBefore = mono(), coloursBefore = colours();
     int poked = 0;
+    // Again while the verdict is shown: the run is over, the editor not yet restored.
+    messages.onPresent = [&](const test::RecordedMessage&) {
+        EXPECT_TRUE(window->verifying());
+        EXPECT_EQ(window->editorTitleText(), QStringLiteral("パズル検証中..."));
+        pokeAtTheWindow();
+    };
     QTimer::singleShot(0, window, [&] {
         ++poked;
         EXPECT_TRUE(window->verifying());

@@ -4,6 +4,7 @@
 #include "editors/drawing/drawing_window.h"
 #include "editors/drawing/tool_windows.h"
 #include "play/engine_pictures.h"
+#include "play/menu_bar.h"
 #include "play/menu_table.h"
 #include "play/popup_menu.h"
 #include "puzzle/puzzle_file.h"
@@ -46,6 +47,9 @@ protected:
     {
         PuzzleModel& m = puzzle();
         m.Reset();
+        // As the size dialog leaves them for a new drawing.
+        m.hintComment.clear();
+        m.answerComment.clear();
         m.width = width;
         m.height = height;
         window = new DrawingWindow;
@@ -126,9 +130,13 @@ TEST_F(DrawingWindowTest, MiniatureViewFollowsThePenAndTheCommand)
     MiniView* mini = window->miniView();
     ASSERT_NE(mini, nullptr);
     EXPECT_TRUE(mini->isVisible());
-    auto pixel = [mini](int c, int r) {
+    // Ten columns of 3 pixels would be narrower than the title: the view opens larger.
+    const int s = mini->cellSize();
+    EXPECT_EQ(s % 2, 1);
+    EXPECT_GE(s * 10, MiniView::titleWidth() + 15);
+    auto pixel = [mini, s](int c, int r) {
         const ZemDC* dc = mini->surface();
-        return dc->pixels[size_t(23 + r * 3 + 1) * size_t(dc->stride) + size_t(7 + c * 3 + 1)] & 0xFFFFFFu;
+        return dc->pixels[size_t(23 + r * s + 1) * size_t(dc->stride) + size_t(7 + c * s + 1)] & 0xFFFFFFu;
     };
     click(4, 2);
     EXPECT_EQ(pixel(4, 2), 0u);
@@ -175,14 +183,45 @@ TEST_F(DrawingWindowTest, MiniatureViewContextMenuExportsTheDrawingAsABitmap)
     EXPECT_TRUE(presenter.messages.empty());
     const QImage written(path);
     ASSERT_FALSE(written.isNull());
-    EXPECT_EQ(written.size(), QSize(30, 30)); // 10 cells of 3 pixels
+    const int s = mini->cellSize();
+    EXPECT_EQ(written.size(), QSize(10 * s, 10 * s));
     EXPECT_EQ(written.pixelColor(1, 1), QColor(Qt::black));
-    EXPECT_EQ(written.pixelColor(28, 28), QColor(Qt::black));
-    EXPECT_EQ(written.pixelColor(15, 15), QColor(Qt::white));
+    EXPECT_EQ(written.pixelColor(10 * s - 2, 10 * s - 2), QColor(Qt::black));
+    EXPECT_EQ(written.pixelColor(5 * s, 5 * s), QColor(Qt::white));
 
     // Bigger grows the view by two pixels per cell.
     window->runCommand(40);
-    EXPECT_EQ(mini->cellSize(), 5);
+    EXPECT_EQ(mini->cellSize(), s + 2);
+}
+
+TEST_F(DrawingWindowTest, EveryMenuIsReachableAtTheSmallestWidth)
+{
+    open(10, 10);
+    ASSERT_EQ(window->width(), 235);
+    auto* bar = window->findChild<PlayMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    const struct {
+        int group;
+        Qt::Key key;
+    } menus[] = {{5, Qt::Key_F}, {6, Qt::Key_E}, {7, Qt::Key_P}};
+    for (const auto& m : menus) {
+        // The whole title lies on the bar, and a click anywhere on it finds its menu.
+        const int left = 75 * (m.group - 5);
+        EXPECT_LE(left + 71, bar->width()) << m.group;
+        for (int x : {left + 1, left + 35, left + 70})
+            EXPECT_EQ(bar->groupAt(x, 11), m.group) << x;
+        QKeyEvent alt(QEvent::KeyPress, m.key, Qt::AltModifier);
+        QApplication::sendEvent(window, &alt);
+        QApplication::processEvents();
+        PopupMenu* open = nullptr;
+        for (PopupMenu* p : window->findChildren<PopupMenu*>())
+            if (p->isVisible())
+                open = p;
+        ASSERT_NE(open, nullptr) << m.group;
+        EXPECT_EQ(open->group(), m.group);
+        open->close();
+        QApplication::processEvents();
+    }
 }
 
 TEST_F(DrawingWindowTest, TitleReturnsToTheDefaultAfterEveryRangeTool)

@@ -14,7 +14,7 @@ namespace {
 // Cells branched on times the grid's cells, and the work of the line passes: the same bounds
 // on every machine, and short enough that the editor stays responsive.
 constexpr int64_t kCheckBranchWork = 2'000'000;
-constexpr uint64_t kCheckWorkLimit = 60'000'000;
+constexpr uint64_t kCheckWorkLimit = 30'000'000;
 
 std::vector<int> lineOf(const PuzzleModel& m, bool row, int line)
 {

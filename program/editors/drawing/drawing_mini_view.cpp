@@ -30,7 +30,9 @@ void DrawingWindow::showMiniView()
         connect(mini_, &MiniView::moved, this,
                 [this] { settings().writeWindowPosition(WindowPosition::MiniMouse, mini_->pos()); });
     }
-    const int size = std::clamp(settings().readNumber(Setting::MiniSize, SettingDefault::MiniSize), 1, 8);
+    // As while playing: an odd size, wide enough for the title.
+    const int stored = std::clamp(settings().readNumber(Setting::MiniSize, SettingDefault::MiniSize), 1, 9);
+    const int size = companions::miniOpeningCellSize(stored, picture_.width(), MiniView::titleWidth());
     mini_->setCellSize(size, picture_.width(), picture_.height());
     QPoint at(geometry().right() + 1, geometry().top());
     if (const auto stored = settings().readWindowPosition(WindowPosition::MiniMouse))

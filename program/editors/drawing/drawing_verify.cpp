@@ -109,7 +109,12 @@ void DrawingWindow::startVerification()
             }
             return !stopRequested_;
         };
+        // The count binds arrays of its own, which it frees when it returns: from here on no
+        // repaint may draw through the engine until the drawing is bound again.
+        countHoldsEngine_ = true;
         const SolutionCount count = countSolutions(clues, 2, explainNodeBudget(w, h), verification.grid(), &watch);
+        setTitleText(QStringLiteral("パズル検証中...")); // the count's progress is over
+        repaint(frame().title);
         if (count.solutions >= 2) {
             for (const auto& solution : watch.solutions) {
                 std::vector<uint8_t> diff(size_t(w) * size_t(h), 0);
@@ -145,6 +150,7 @@ void DrawingWindow::startVerification()
 
     ZemSetPresentCallback(nullptr, nullptr);
     running_ = nullptr;
+    countHoldsEngine_ = false;
     verifying_ = false;
     stopRequested_ = false;
     setTitleText(rememberedTitle);

@@ -245,6 +245,7 @@ private:
     int32_t contradictionFlag_ = 0;
     SearchMemory searchMemory_;
     Verification* running_ = nullptr;
+    bool countHoldsEngine_ = false; // the explanation's count has bound (and freed) its own arrays
     bool stopRequested_ = false;
     std::vector<uint8_t> differing_; // height x width of the drawing, 1 where a second solution differs
     QString lastVerificationMessage_;
