@@ -5,7 +5,9 @@
 // within their bounds); one pass over a 100 x 100 grid (from scratch, and after a single changed
 // cell against a full pass over the same settled grid: with the techniques, with the complete
 // pass to its end, and as a single complete line pass); the hint's two silent runs on a
-// half-solved 100 x 100 grid; and the wall time of zemsolve on the 5 x 10 dancer.
+// half-solved 100 x 100 grid; the wall time of zemsolve on the 5 x 10 dancer; the time to a
+// verdict (verification and count, as zemsolve runs them) on puzzles with several solutions and
+// on 100 x 100 random pictures at 50 %; and a 400 x 400 line-solvable picture.
 #include "solving/clue_derivation.h"
 #include "solving/hint_runs.h"
 #include "solving/solution_count.h"
@@ -150,6 +152,113 @@ void BM_VerifyLineSolvable100(benchmark::State& state)
     runVerification(state, clues, false);
 }
 BENCHMARK(BM_VerifyLineSolvable100)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The time to a verdict as zemsolve gives it: the verification with the complete line pass alone,
+// then, when it fails without having met two solutions, the solution count up to two (the time
+// is both together). Counters: solutions (2: several, 1: exactly one, 0: none, -1: not known).
+void runVerdict(benchmark::State& state, const DerivedClues& clues)
+{
+    SearchMemory memory;
+    int solutions = -1;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        Verification v(memory);
+        v.setClues(clues);
+        v.options().techniques = false;
+        const VerificationReport report = v.run();
+        if (isSolved(report.verdict)) {
+            solutions = 1;
+        } else if (report.severalSolutions()) {
+            solutions = 2;
+        } else {
+            const SolutionCount count = countSolutions(clues, 2, 50000, v.grid());
+            solutions = count.finished || count.solutions >= 2 ? count.solutions : -1;
+        }
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["solutions"] = solutions;
+}
+
+// Puzzles with several solutions: a verdict of "several" must come as fast as a proof of one.
+// Random 20 x 20 pictures at 40 % whose second solutions hide behind line logic and single-cell
+// trials, a 30 x 30 picture with a block of four cells that can be mirrored, and two diagonal
+// cells in a 10 x 10 grid.
+void registerAmbiguousPictures()
+{
+    for (uint32_t seed : {901u, 934u, 958u}) {
+        const auto p = randomPicture(20, 20, 0.4, seed);
+        const DerivedClues clues = deriveClues(p.data(), 20, 20, 20);
+        benchmark::RegisterBenchmark(("VerdictAmbiguous/random20x20/" + std::to_string(seed)).c_str(),
+                                     [clues](benchmark::State& s) { runVerdict(s, clues); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
+    {
+        // A dense random picture whose rows 14 and 15 and columns 14 and 15 hold only one
+        // diagonal of the 2 x 2 block where they cross: the other diagonal fits the clues too.
+        std::vector<int16_t> p = randomPicture(30, 30, 0.75, 4711);
+        for (size_t i = 0; i < 30; ++i)
+            p[14 * 30 + i] = p[15 * 30 + i] = p[i * 30 + 14] = p[i * 30 + 15] = 0;
+        p[14 * 30 + 14] = p[15 * 30 + 15] = -1;
+        const DerivedClues clues = deriveClues(p.data(), 30, 30, 30);
+        benchmark::RegisterBenchmark("VerdictAmbiguous/mirrorBlock30x30",
+                                     [clues](benchmark::State& s) { runVerdict(s, clues); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
+    {
+        std::vector<int16_t> p(100, 0);
+        p[0] = p[11] = -1;
+        const DerivedClues clues = deriveClues(p.data(), 10, 10, 10);
+        benchmark::RegisterBenchmark("VerdictAmbiguous/twoDiagonalCells10x10",
+                                     [clues](benchmark::State& s) { runVerdict(s, clues); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
+}
+
+// 100 x 100 random pictures at 50 % from fixed seeds: line logic decides little, and the
+// verification and the count end at their bounds unless the search finds a verdict first.
+void registerRandomVerdicts()
+{
+    for (uint32_t seed : {1u, 2u}) {
+        const DerivedClues clues = randomClues(100, 0.5, 77000 + seed);
+        benchmark::RegisterBenchmark(("VerdictRandom/100x100/50pct/" + std::to_string(seed)).c_str(),
+                                     [clues](benchmark::State& s) { runVerdict(s, clues); })
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    }
+}
+
+// The first of a fixed series of 400 x 400 pictures at 80 % that line logic alone verifies: lines
+// of 400 cells, past what a 128-bit word holds.
+DerivedClues lineSolvable400()
+{
+    SearchMemory memory;
+    for (uint32_t seed = 1; seed < 50; ++seed) {
+        const DerivedClues clues = randomClues(400, 0.8, 400000 + seed);
+        Verification v(memory);
+        v.setClues(clues);
+        v.options().useContradiction = false;
+        v.options().techniques = false;
+        if (v.run().verdict == VerificationVerdict::SolvedByLines)
+            return clues;
+    }
+    return {};
+}
+
+void BM_VerifyLineSolvable400(benchmark::State& state)
+{
+    static const DerivedClues clues = lineSolvable400();
+    if (clues.width == 0) {
+        state.SkipWithError("no line-solvable picture in the series");
+        return;
+    }
+    runVerification(state, clues, false, false);
+}
+BENCHMARK(BM_VerifyLineSolvable400)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A single black cell in every row and every column (a diagonal): n! solutions, and neither line
 // logic nor a single trial decides any cell. The verification and the solution count must end
@@ -367,6 +476,8 @@ int main(int argc, char** argv)
     if (!registerBenchPuzzles())
         return 1;
     registerRandomPictures();
+    registerAmbiguousPictures();
+    registerRandomVerdicts();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -7,13 +7,11 @@
 // tables live in work arrays sized in reserveWork: no allocation here.
 #include "solver/line.h"
 #include "solver/line_state.h"
+#include "solver/line_words.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <vector>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace zem::solver {
 namespace {
@@ -29,6 +27,25 @@ int32_t gStride = 0;           // row length of the two tables (with a slot befo
 // The table rows of a short segment, one word each (two tables).
 std::vector<uint64_t> gWordRows;
 std::vector<unsigned __int128> gWideWordRows;
+// The same for segments of up to kLongestWordLine cells, in words of several limbs.
+constexpr int32_t kMostLimbs = 16;
+constexpr int32_t kLongestWordLine = 64 * kMostLimbs - 2;
+std::vector<Limbs<4>> gLimbRows4;
+std::vector<Limbs<8>> gLimbRows8;
+std::vector<Limbs<kMostLimbs>> gLimbRows16;
+
+template <class Word>
+Word* limbRows()
+{
+    if constexpr (std::is_same_v<Word, Limbs<4>>)
+        return gLimbRows4.data();
+    else if constexpr (std::is_same_v<Word, Limbs<8>>)
+        return gLimbRows8.data();
+    else
+        return gLimbRows16.data();
+}
+
+bool gByteTablesOnly = false;
 
 // While a line is only looked at (lineHasNothingForced), nothing is written or raised: the first
 // cell the tables would decide, or a line that does not fit, ends the look as "something found".
@@ -118,10 +135,11 @@ bool settleSegment(const Line& ln, const int8_t* cell, int32_t n, int32_t base, 
     openRun[0] = 0;
     for (int32_t i = 0; i < n; ++i)
         openRun[i + 1] = cell[i] == 1 ? 0 : openRun[i] + 1;
-
     // fits[j][i]: cells [0, i) hold exactly the first j clues; fits[j][-1] stands for fits[j][0].
+    // Every entry read lies inside its row's window, except the one just before a fits row's
+    // window and the one just after a rest row's: those are cleared, and nothing else of the
+    // tables (left as the last line left them) needs clearing.
     uint8_t* fits = gFits.data() + 1;
-    std::fill(gFits.begin(), gFits.begin() + ptrdiff_t(k + 1) * W, uint8_t(0));
     {
         const int32_t hi = n - after[0];
         fits[-1] = fits[0] = 1;
@@ -132,6 +150,7 @@ bool settleSegment(const Line& ln, const int8_t* cell, int32_t n, int32_t base, 
         const int32_t c = clue[j - 1];
         uint8_t* row = fits + ptrdiff_t(j) * W;
         const uint8_t* prev = row - W;
+        row[before[j] - 1] = 0;
         for (int32_t i = before[j], hi = n - after[j]; i <= hi; ++i) {
             const int32_t s = i - c; // the clue at [s, i), with a white cell (or the start) before it
             row[i] = uint8_t((cell[i - 1] != -1) & row[i - 1]) |
@@ -144,7 +163,6 @@ bool settleSegment(const Line& ln, const int8_t* cell, int32_t n, int32_t base, 
 
     // rest[j][i]: cells [i, n) hold exactly clues j ... k-1; rest[j][n + 1] stands for rest[j][n].
     uint8_t* rest = gRest.data() + 1;
-    std::fill(gRest.begin(), gRest.begin() + ptrdiff_t(k + 1) * W, uint8_t(0));
     {
         uint8_t* row = rest + ptrdiff_t(k) * W;
         row[n + 1] = row[n] = 1;
@@ -155,6 +173,7 @@ bool settleSegment(const Line& ln, const int8_t* cell, int32_t n, int32_t base, 
         const int32_t c = clue[j];
         uint8_t* row = rest + ptrdiff_t(j) * W;
         const uint8_t* next = row + W;
+        row[n - after[j] + 1] = 0;
         for (int32_t i = n - after[j], lo = before[j]; i >= lo; --i) {
             const int32_t e = i + c; // the clue at [i, e), with a white cell (or the end) after it
             row[i] = uint8_t((cell[i] != -1) & row[i + 1]) |
@@ -203,68 +222,8 @@ bool settleSegment(const Line& ln, const int8_t* cell, int32_t n, int32_t base, 
     return true;
 }
 
-// The same for a segment of at most 126 cells, with every table row held in one word of 64 or
-// 128 bits (bit i = position i): a row follows from the one before it in a few word operations.
-using Word128 = unsigned __int128;
-
-template <class Word>
-constexpr int32_t kWordBits = int32_t(sizeof(Word) * 8);
-
-// The lowest `count` bits.
-template <class Word>
-inline Word lowBits(int32_t count)
-{
-    return count <= 0 ? Word(0) : (count >= kWordBits<Word> ? ~Word(0) : (Word(1) << count) - 1);
-}
-
-inline uint64_t reversed64(uint64_t x)
-{
-    x = ((x >> 1) & 0x5555555555555555ull) | ((x & 0x5555555555555555ull) << 1);
-    x = ((x >> 2) & 0x3333333333333333ull) | ((x & 0x3333333333333333ull) << 2);
-    x = ((x >> 4) & 0x0F0F0F0F0F0F0F0Full) | ((x & 0x0F0F0F0F0F0F0F0Full) << 4);
-    return __builtin_bswap64(x);
-}
-
-inline uint64_t reversedWord(uint64_t x)
-{
-    return reversed64(x);
-}
-
-inline Word128 reversedWord(Word128 x)
-{
-    return (Word128(reversed64(uint64_t(x))) << 64) | reversed64(uint64_t(x >> 64));
-}
-
-// Position t goes to m - 1 - t (for t < m).
-template <class Word>
-inline Word reversed(Word x, int32_t m)
-{
-    return reversedWord(x) >> (kWordBits<Word> - m);
-}
-
-// Every position reached from a seed by steps i - 1 -> i where `pass` has bit i. The first steps
-// out of the seeds are added to `pass`: the carry runs through each run of pass bits from the
-// first step to the run's end, clearing exactly those bits (later first steps in the same run
-// stay set in the sum, and are in `first` anyway).
-template <class Word>
-inline Word carried(Word seeds, Word pass)
-{
-    const Word first = (seeds << 1) & pass;
-    return seeds | first | (pass & ~(pass + first));
-}
-
-// x | x << 1 | ... | x << (count - 1).
-template <class Word>
-inline Word smeared(Word x, int32_t count)
-{
-    for (int32_t done = 1; done < count;) {
-        const int32_t step = std::min(done, count - done);
-        x |= x << step;
-        done += step;
-    }
-    return x;
-}
-
+// The same for a segment held in bit words (line_words.h): every table row is one word, and a row
+// follows from the one before it in a few word operations.
 template <class Word>
 struct WordLine {
     Word notBlack = 0; // cells that are not black
@@ -292,17 +251,6 @@ void wordRows(const WordLine<Word>& w, int32_t n, const int32_t* clue, int32_t s
         const Word ends = ((((prev & w.notBlack) << 1) << c) | ((prev & 1) << c)) & clueEnds(w, n, c);
         rows[j] = carried<Word>(ends, pass) & all;
     }
-}
-
-inline int32_t lowestBit(uint64_t x)
-{
-    return __builtin_ctzll(x);
-}
-
-inline int32_t lowestBit(Word128 x)
-{
-    const uint64_t low = uint64_t(x);
-    return low != 0 ? __builtin_ctzll(low) : 64 + __builtin_ctzll(uint64_t(x >> 64));
 }
 
 // A segment with no cell known needs no tables. With slack s (the cells left over when the
@@ -344,7 +292,7 @@ bool settleSegmentWords(const Line& ln, const WordLine<Word>& w, int32_t n, int3
         r.white = reversed(w.white, n);
         Word* mirrored = fits + (k + 1);
         wordRows(w, n, clue, 1, k, fits);
-        if (!((fits[k] >> n) & 1)) {
+        if (!bitAt(fits[k], n)) {
             return noFit();
         }
         // Clues k-1 ... 0 on the mirror image: rest[j][i] (cells [i, n) hold clues j ... k-1) is
@@ -380,14 +328,18 @@ bool settleSegmentWords(const Line& ln, const WordLine<Word>& w, int32_t n, int3
     if (gLooking) {
         const Word forced = openCells & (canBlack ^ canWhite);
         gLookFound = forced != 0;
-        gLastLook.masks = true;
-        gLastLook.forcedBlack = static_cast<unsigned __int128>(forced & canBlack) << base;
-        gLastLook.forcedWhite = static_cast<unsigned __int128>(forced & canWhite) << base;
+        if constexpr (sizeof(Word) <= sizeof(Word128)) {
+            if (ln.n <= 126) { // the kept masks hold lines of up to 126 cells
+                gLastLook.masks = true;
+                gLastLook.forcedBlack = static_cast<Word128>(forced & canBlack) << base;
+                gLastLook.forcedWhite = static_cast<Word128>(forced & canWhite) << base;
+            }
+        }
         return !gLookFound;
     }
     for (Word forced = openCells & (canBlack ^ canWhite); forced != 0; forced &= forced - 1) {
         const int32_t p = lowestBit(forced);
-        if (!writeCell(ln, base + p, (canBlack >> p) & 1, (canWhite >> p) & 1, open))
+        if (!writeCell(ln, base + p, bitAt(canBlack, p), bitAt(canWhite, p), open))
             return false;
     }
     if (!open && !gLooking)
@@ -395,74 +347,47 @@ bool settleSegmentWords(const Line& ln, const WordLine<Word>& w, int32_t n, int3
     return true;
 }
 
-// The black and the white cells of a line of up to 128 cells as bits (bit i = cell i), sixteen
-// cells at a time where SSE2 is there.
-void lineBits(const int16_t* cells, int32_t n, Word128& black, Word128& white)
-{
-    black = 0;
-    white = 0;
-    int32_t i = 0;
-#if defined(__SSE2__)
-    const __m128i blackValue = _mm_set1_epi16(-1);
-    const __m128i whiteValue = _mm_set1_epi16(1);
-    for (; i + 16 <= n; i += 16) {
-        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cells + i));
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cells + i + 8));
-        const auto mask = [](__m128i x, __m128i y) {
-            return Word128(uint32_t(_mm_movemask_epi8(_mm_packs_epi16(x, y))));
-        };
-        black |= mask(_mm_cmpeq_epi16(a, blackValue), _mm_cmpeq_epi16(b, blackValue)) << i;
-        white |= mask(_mm_cmpeq_epi16(a, whiteValue), _mm_cmpeq_epi16(b, whiteValue)) << i;
-    }
-#endif
-    for (; i < n; ++i) {
-        black |= Word128(cells[i] == -1) << i;
-        white |= Word128(cells[i] == 1) << i;
-    }
-}
-
-inline int32_t highestBit(Word128 x)
-{
-    const uint64_t high = uint64_t(x >> 64);
-    return high != 0 ? 127 - __builtin_clzll(high) : 63 - __builtin_clzll(uint64_t(x));
-}
-
-// completeLine for a line of up to 126 cells, all in bits: the determined ends are trimmed with
-// bit scans (each closed run checked against its clue) and the middle goes to the word tables.
+// completeLine for a line that fits a word (up to 126 cells in 128 bits, longer ones in limbs),
+// all in bits: the determined ends are trimmed with bit scans (each closed run checked against its
+// clue) and the middle goes to the narrowest word tables that hold it.
+template <class Word>
 bool completeLineWords(const Line& ln)
 {
+    constexpr int32_t B = kWordBits<Word>;
     const int32_t n = ln.n;
     const int32_t k = ln.lastClue + 1;
-    Word128 black, white;
+    Word black, white;
     lineBits(ln.cells, n, black, white);
-    if (gLooking) {
-        gLastLook.black = black;
-        gLastLook.white = white;
+    if constexpr (std::is_same_v<Word, Word128>) {
+        if (gLooking) {
+            gLastLook.black = black;
+            gLastLook.white = white;
+        }
     }
-    const Word128 all = lowBits<Word128>(n);
-    const Word128 unknown = all & ~(black | white);
+    const Word all = lowBits<Word>(n);
+    const Word unknown = all & ~(black | white);
     auto fail = [] {
         return noFit();
     };
     // The black runs in `runs` (bit i = cell i), lowest first or highest first, must be the clues
     // from `clue` on, going up or down by `step`; the index after the last one goes to `clue`.
-    auto closedRuns = [&](Word128 runs, int32_t& clue, int32_t step, int32_t limit) {
+    auto closedRuns = [&](Word runs, int32_t& clue, int32_t step, int32_t limit) {
         while (runs != 0) {
             int32_t start, length;
             if (step > 0) {
                 start = lowestBit(runs);
-                const Word128 rest = ~(runs >> start);
-                length = rest == 0 ? 128 - start : lowestBit(rest);
+                const Word rest = ~(runs >> start);
+                length = rest == 0 ? B - start : lowestBit(rest);
             } else {
                 const int32_t end = highestBit(runs);
-                const Word128 rest = ~(runs << (127 - end));
-                length = rest == 0 ? end + 1 : 127 - highestBit(rest);
+                const Word rest = ~(runs << (B - 1 - end));
+                length = rest == 0 ? end + 1 : B - 1 - highestBit(rest);
                 start = end - length + 1;
             }
             if (clue == limit || ln.clues[clue + (step > 0 ? 0 : -1)] != length)
                 return false;
             clue += step;
-            runs &= ~(lowBits<Word128>(start + length) & ~lowBits<Word128>(start));
+            runs &= ~(lowBits<Word>(start + length) & ~lowBits<Word>(start));
         }
         return true;
     };
@@ -474,29 +399,47 @@ bool completeLineWords(const Line& ln)
     }
     // The closed runs before the first open cell: those before the last white cell there.
     const int32_t firstOpen = lowestBit(unknown);
-    const Word128 whiteBefore = white & lowBits<Word128>(firstOpen);
+    const Word whiteBefore = white & lowBits<Word>(firstOpen);
     const int32_t from = whiteBefore == 0 ? 0 : highestBit(whiteBefore) + 1;
     int32_t first = 0;
-    if (!closedRuns(black & lowBits<Word128>(from), first, 1, k))
+    if (!closedRuns(black & lowBits<Word>(from), first, 1, k))
         return fail();
     // The mirror image after the last open cell.
     const int32_t lastOpen = highestBit(unknown);
-    const Word128 whiteAfter = white & all & ~lowBits<Word128>(lastOpen + 1);
+    const Word whiteAfter = white & all & ~lowBits<Word>(lastOpen + 1);
     const int32_t to = whiteAfter == 0 ? n : lowestBit(whiteAfter);
     int32_t last = k;
-    if (!closedRuns(black & all & ~lowBits<Word128>(to), last, -1, first))
+    if (!closedRuns(black & all & ~lowBits<Word>(to), last, -1, first))
         return fail();
     const int32_t m = to - from;
-    const Word128 middle = lowBits<Word128>(m);
+    const Word middle = lowBits<Word>(m);
+    const Word notBlack = ~(black >> from) & middle;
+    const Word whiteCells = (white >> from) & middle;
     if (m <= 62) {
-        WordLine<uint64_t> w;
-        w.notBlack = uint64_t(~(black >> from) & middle);
-        w.white = uint64_t((white >> from) & middle);
+        const WordLine<uint64_t> w{low64(notBlack), low64(whiteCells)};
         return settleSegmentWords(ln, w, m, from, ln.clues + first, last - first, gWordRows.data());
     }
-    WordLine<Word128> w;
-    w.notBlack = ~(black >> from) & middle;
-    w.white = (white >> from) & middle;
+    if constexpr (B > 128) {
+        if (m > 126) {
+            int32_t need = last - first - 1;
+            for (int32_t j = first; j < last; ++j)
+                need += ln.clues[j];
+            const int32_t slack = m - std::max(need, 0);
+            // The byte tables cost the slack per clue, the words their limbs: the words win once
+            // the slack passes a few limbs.
+            if (!gByteTablesOnly && slack + 1 > 4 * (B / 64)) {
+                const WordLine<Word> w{notBlack, whiteCells};
+                return settleSegmentWords(ln, w, m, from, ln.clues + first, last - first, limbRows<Word>());
+            }
+            int8_t* cell = gCells.data() + 1;
+            cell[-1] = 1;
+            for (int32_t i = 0; i < m; ++i)
+                cell[i] = int8_t(ln.cells[from + i]);
+            cell[m] = 1;
+            return settleSegment(ln, cell, m, from, ln.clues + first, last - first);
+        }
+    }
+    const WordLine<Word128> w{low128(notBlack), low128(whiteCells)};
     return settleSegmentWords(ln, w, m, from, ln.clues + first, last - first, gWideWordRows.data());
 }
 
@@ -506,8 +449,15 @@ bool completeLineWords(const Line& ln)
 bool completeLine(const Line& ln)
 {
     // Positions 0 ... n + 1 of a table row must fit in a word.
-    if (ln.n <= 126 && ln.stride == 1)
-        return completeLineWords(ln);
+    if (ln.stride == 1 && ln.n <= kLongestWordLine) {
+        if (ln.n <= 126)
+            return completeLineWords<Word128>(ln);
+        if (ln.n <= 64 * 4 - 2)
+            return completeLineWords<Limbs<4>>(ln);
+        if (ln.n <= 64 * 8 - 2)
+            return completeLineWords<Limbs<8>>(ln);
+        return completeLineWords<Limbs<kMostLimbs>>(ln);
+    }
     const int32_t n = ln.n;
     const int32_t k = ln.lastClue + 1;
     int8_t* cell = gCells.data() + 1;
@@ -703,6 +653,11 @@ bool settlePendingLine(Axis axis, int32_t index)
 
 } // namespace
 
+void setByteTablesForLongSegments(bool only)
+{
+    gByteTablesOnly = only;
+}
+
 void reserveLookStore(int32_t lines)
 {
     if (gKeptLooks.size() < size_t(std::max(lines, 0)))
@@ -721,6 +676,9 @@ void reserveCompleteWork(int32_t depth, int32_t cells)
     if (gWordRows.size() < size_t(std::max(depth, 0) + 1) * 2) {
         gWordRows.assign(size_t(std::max(depth, 0) + 1) * 2, 0);
         gWideWordRows.assign(size_t(std::max(depth, 0) + 1) * 2, 0);
+        gLimbRows4.assign(size_t(std::max(depth, 0) + 1) * 2, Limbs<4>(0));
+        gLimbRows8.assign(size_t(std::max(depth, 0) + 1) * 2, Limbs<8>(0));
+        gLimbRows16.assign(size_t(std::max(depth, 0) + 1) * 2, Limbs<kMostLimbs>(0));
     }
     if (gBefore.size() < size_t(std::max(depth, 0) + 2)) {
         gBefore.assign(size_t(std::max(depth, 0) + 2), 0);

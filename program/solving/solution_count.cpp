@@ -19,6 +19,9 @@ constexpr uint64_t kSweepWorkPerCell = 512;
 // A sweep also ends after this many cells in a row that neither forced a value nor beat the
 // best score so far: scores level off early, and cheaper nodes more than pay for a few more.
 constexpr int kStaleProbes = 64;
+// Counts up to this limit keep the solutions they find, so that a probe that completes the grid
+// counts its solution at once (and the leaf that reaches it again does not count it twice).
+constexpr int kKeptSolutions = 64;
 
 uint64_t workDone()
 {
@@ -92,14 +95,38 @@ private:
         return contradiction_ == 0;
     }
 
+    bool allLinesComplete() const
+    {
+        return std::all_of(rowFlags_.begin(), rowFlags_.end(), [](int16_t f) { return f == -1; }) &&
+               std::all_of(columnFlags_.begin(), columnFlags_.end(), [](int16_t f) { return f == -1; });
+    }
+
+    // Counts the complete grid as a solution when it matches the clues and is not one already
+    // counted (a probe may have reached it before the branch that leads to it).
+    void countSolution()
+    {
+        if (result_.solutions >= limit_ || !gridMatchesClues(cells_, clues_))
+            return;
+        if (limit_ <= kKeptSolutions) {
+            if (std::find(kept_.begin(), kept_.end(), cells_) != kept_.end())
+                return;
+            kept_.push_back(cells_);
+        }
+        ++result_.solutions;
+        if (watch_)
+            watch_->solutions.push_back(cells_);
+    }
+
     // Assumes `value` at cell, propagates and undoes it: the cells it decides, or -1 when it
-    // ends in a contradiction.
+    // ends in a contradiction. A probe that completes the grid has found a solution.
     int64_t probe(size_t cell, int16_t value)
     {
         const uint64_t before = cellsDetermined();
         TrailOpen();
         PutBlock(int32_t(cell % size_t(clues_.width)), int32_t(cell / size_t(clues_.width)), value);
         const bool consistent = contradiction_ == 0 && propagate();
+        if (consistent && limit_ <= kKeptSolutions && allLinesComplete())
+            countSolution();
         const int64_t decided = int64_t(cellsDetermined() - before);
         TrailUndo(nullptr);
         contradiction_ = 0;
@@ -140,7 +167,9 @@ private:
             if ((++probed & 31) == 0 && stopAsked())
                 return Choice::Stop;
             const int64_t black = probe(c, -1);
-            const int64_t white = black < 0 ? 0 : probe(c, 1);
+            const int64_t white = black < 0 || stop() ? 0 : probe(c, 1);
+            if (stop())
+                return Choice::Stop;
             if (black < 0 || white < 0) {
                 PutBlock(int32_t(c % size_t(clues_.width)), int32_t(c / size_t(clues_.width)), black < 0 ? 1 : -1);
                 if (contradiction_ != 0 || !propagate())
@@ -177,11 +206,7 @@ private:
                 return;
             if (std::find(cells_.begin(), cells_.end(), int16_t(0)) == cells_.end()) {
                 // A complete grid counts only when it really matches the clues.
-                if (gridMatchesClues(cells_, clues_)) {
-                    ++result_.solutions;
-                    if (watch_)
-                        watch_->solutions.push_back(cells_);
-                }
+                countSolution();
                 return;
             }
             const Choice choice = choose(cell, first);
@@ -219,6 +244,7 @@ private:
     uint64_t workStart_ = 0;
     uint64_t workLimit_ = 0;
     SolutionCount result_;
+    std::vector<std::vector<int16_t>> kept_; // the solutions counted (limits up to kKeptSolutions)
 };
 
 } // namespace

@@ -91,6 +91,8 @@ void SolverDriver::reset()
     decisions_ = 0;
     callbackNanoseconds_ = 0;
     gaveUp_ = false;
+    solutionsFound_.clear();
+    trialCompleted_ = false;
     workStart_ = workDone();
 }
 
@@ -161,8 +163,10 @@ bool SolverDriver::tryCell(int32_t x, int32_t y, int32_t value)
         // The highlight stays: the decision's PutBlock redraws the cell.
         if (*a_.contradictionFlag != 0)
             return true;
-        if (allLinesComplete())
-            break; // a complete picture without contradiction proves nothing
+        if (allLinesComplete()) {
+            trialCompleted_ = true;
+            break; // a complete picture without contradiction decides nothing
+        }
         if (overBudget())
             break; // the search gives up; this trial proves nothing
         if (*a_.changedFlag != 0)
@@ -210,7 +214,10 @@ SolverDriver::TrialResult SolverDriver::trialAndDecision(int32_t cell, int32_t v
     // The trial's cells go on the trail and are undone from it: the cost is the cells the
     // trial changed, not the grid. Cells left black by a consistent trial are marked.
     TrailOpen();
+    trialCompleted_ = false;
     tryCell(x, y, value);
+    if (trialCompleted_ && *a_.contradictionFlag == 0)
+        keepSolution();
     TrailUndo(impliedBlackMarks_.data());
     if (*a_.contradictionFlag != 0) {
         decidedSinceReset_ = true;
@@ -221,7 +228,18 @@ SolverDriver::TrialResult SolverDriver::trialAndDecision(int32_t cell, int32_t v
         return TrialResult::Decided;
     }
     triedMarks_[cell] = int16_t(value == -1 ? -1 : 1);
-    return TrialResult::Nothing;
+    return twoSolutionsFound() ? TrialResult::TwoSolutions : TrialResult::Nothing;
+}
+
+void SolverDriver::keepSolution()
+{
+    if (!solutionCheck_ || solutionsFound_.size() >= 2)
+        return;
+    std::vector<int16_t> grid(a_.cells, a_.cells + size_t(a_.width) * size_t(a_.height));
+    if (!solutionsFound_.empty() && solutionsFound_.front() == grid)
+        return;
+    if (solutionCheck_(grid))
+        solutionsFound_.push_back(std::move(grid));
 }
 
 SolverDriver::SearchOutcome SolverDriver::contradictionSearch()
@@ -255,8 +273,11 @@ SolverDriver::SearchOutcome SolverDriver::contradictionSearch()
                     continue;
                 if (overBudget())
                     return giveUp();
-                if (trialAndDecision(cell, -1) == TrialResult::Decided)
+                const TrialResult result = trialAndDecision(cell, -1);
+                if (result == TrialResult::Decided)
                     return SearchOutcome::Decided;
+                if (result == TrialResult::TwoSolutions)
+                    return giveUp();
                 tried = true; // on with the next step; the rest of this scan waits
             }
             if (!tried)
@@ -285,10 +306,13 @@ SolverDriver::SearchOutcome SolverDriver::contradictionSearch()
                         continue;
                     if (overBudget())
                         return giveUp();
-                    if (trialAndDecision(cell, 1) == TrialResult::Decided) {
+                    const TrialResult result = trialAndDecision(cell, 1);
+                    if (result == TrialResult::Decided) {
                         whiteMode_ = mode % 4 + 1;
                         return SearchOutcome::Decided;
                     }
+                    if (result == TrialResult::TwoSolutions)
+                        return giveUp();
                 }
                 scanDone_[scan.family] = 1;
             }
@@ -318,8 +342,11 @@ SolverDriver::SearchOutcome SolverDriver::contradictionSearch()
                         scanDone_[0] = 1;
                         if (overBudget())
                             return giveUp();
-                        if (trialAndDecision(cell, value) == TrialResult::Decided)
+                        const TrialResult result = trialAndDecision(cell, value);
+                        if (result == TrialResult::Decided)
                             return SearchOutcome::Decided;
+                        if (result == TrialResult::TwoSolutions)
+                            return giveUp();
                     }
                 }
             } while (scanDone_[0] != 0);

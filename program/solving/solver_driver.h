@@ -113,6 +113,15 @@ public:
     uint64_t workLimit() const { return workLimit_; }
     bool gaveUp() const { return gaveUp_; }
 
+    // Complete pictures that trials reach without a contradiction are solutions of the clues
+    // (once `check` confirms them): with a checker set, the search keeps the first two that
+    // differ and, when it has them, ends as failed at once, since no cell on which they differ
+    // can ever be decided. A drawing run shows the whole search and sets none.
+    void setSolutionCheck(std::function<bool(const std::vector<int16_t>&)> check) { solutionCheck_ = std::move(check); }
+    // The solutions kept (at most two, different from each other).
+    const std::vector<std::vector<int16_t>>& solutionsFound() const { return solutionsFound_; }
+    bool twoSolutionsFound() const { return solutionsFound_.size() >= 2; }
+
     // Test hook: lets the search be entered at a chosen WhiteMode.
     void setWhiteModeForTest(int mode) { whiteMode_ = mode; }
 
@@ -124,7 +133,7 @@ private:
         Pick pick;      // leftmost/topmost (First) or rightmost/bottommost (Last) cell
         int family;     // ScanDone index 1 ... 4
     };
-    enum class TrialResult { Decided, Nothing };
+    enum class TrialResult { Decided, Nothing, TwoSolutions };
 
     static const Scan kBlackSteps[8];
     static const Scan kWhiteModes[5];
@@ -136,6 +145,8 @@ private:
     template <typename Want>
     int32_t pickCell(bool rows, int32_t line, Pick pick, Want want) const;
     TrialResult trialAndDecision(int32_t cell, int32_t value);
+    // Keeps the complete picture a trial has reached when it is a new solution.
+    void keepSolution();
     bool overBudget();
     SearchOutcome giveUp();
     void pump();
@@ -159,6 +170,10 @@ private:
     int64_t trials_ = 0;
     int64_t decisions_ = 0;
     int64_t callbackNanoseconds_ = 0;
+
+    std::function<bool(const std::vector<int16_t>&)> solutionCheck_;
+    std::vector<std::vector<int16_t>> solutionsFound_;
+    bool trialCompleted_ = false; // the last trial ended in a complete picture
 
     uint64_t workLimit_ = kDefaultWorkLimit;
     uint64_t workStart_ = 0;

@@ -115,6 +115,8 @@ VerificationReport Verification::run()
     driver.setEventPump(eventPump_);
     driver.setFailureHandler(failureHandler_);
     driver.setWorkLimit(options_.workLimit);
+    if (options_.stopAtTwoSolutions && !options_.drawing)
+        driver.setSolutionCheck([this](const std::vector<int16_t>& grid) { return gridMatchesClues(grid, clues_); });
 
     const int64_t start = nowNanoseconds();
     int64_t hookNanoseconds = 0;
@@ -176,6 +178,7 @@ VerificationReport Verification::run()
     report.trials = driver.trials();
     report.gaveUp = report.verdict == VerificationVerdict::NotSolvable && driver.gaveUp();
     report.cellsByTrials = driver.decisions();
+    report.solutionsFound = driver.solutionsFound();
     int64_t decided = 0;
     for (int16_t v : grid_)
         decided += v != 0;

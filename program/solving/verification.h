@@ -41,6 +41,10 @@ struct VerificationOptions {
     // alone: the same cells, trials and verdict, in a fraction of the time, but nothing is
     // known of which technique found what. A drawing run always uses the techniques.
     bool techniques = true;
+    // Whether the trials keep the complete pictures they reach and end the search as soon as two
+    // different ones prove several solutions (the verdict is the same, reached sooner). A drawing
+    // run always shows the whole search.
+    bool stopAtTwoSolutions = true;
 };
 
 struct VerificationReport {
@@ -55,6 +59,10 @@ struct VerificationReport {
     bool gridMatchesClues = false;
     // NotSolvable because the search spent its bounded work, not because it ran out of cells.
     bool gaveUp = false;
+    // Solutions the trials reached (height x width, -1 black, 1 white), each checked against the
+    // clues: two of them (they differ) prove a NotSolvable verdict to be several solutions.
+    std::vector<std::vector<int16_t>> solutionsFound;
+    bool severalSolutions() const { return solutionsFound.size() >= 2; }
 };
 
 class Verification {

@@ -2,6 +2,7 @@
 // from its pictures, and every puzzle file carries its picture, clues, texts and level.
 #include "demo_pictures.h"
 #include "picture_source.h"
+#include "quality.h"
 #include "set_builder.h"
 
 #include "puzzle/puzzle_format.h"
@@ -16,6 +17,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -76,10 +78,13 @@ void expectPuzzleFile(const QString& path, const SourcePicture& picture)
     ASSERT_EQ(zem::ParsePuzzle(bytes, m), zem::PuzzleParse::Ok);
     ASSERT_EQ(m.width, picture.width);
     ASSERT_EQ(m.height, picture.height);
+    // The solution picture: the colour picture where there is one, else the black cells.
     for (int r = 0; r < m.height; ++r) {
         for (int c = 0; c < m.width; ++c)
-            ASSERT_EQ(m.solution(r, c), picture.black(r, c) ? 1 : 0) << "cell " << r << "," << c;
+            ASSERT_EQ(m.solution(r, c), picture.colours.empty() ? (picture.black(r, c) ? 1 : 0) : picture.colour(r, c))
+                << "cell " << r << "," << c;
     }
+    EXPECT_EQ(m.ComputeColourPuzzle(), !picture.colours.empty());
     for (int r = 0; r < m.height; ++r)
         EXPECT_EQ(rowCluesOf(m, r), zem::content::RunsOfRow(picture, r)) << "row " << r;
     for (int c = 0; c < m.width; ++c)
@@ -177,6 +182,8 @@ TEST(ContentSets, EveryPuzzleVerifiesAtItsLevel)
             ASSERT_TRUE(zem::loadVerificationInput(
                 folder.filePath(zem::PuzzleFileName(set.baseName, int32_t(i + 1))), input, &error))
                 << error.toStdString();
+            // The level is the one the grade gives, and the grade is the clues' own.
+            EXPECT_EQ(picture.level, zem::puzzleLevel(zem::gradePuzzle(input.clues), picture.width, picture.height));
             zem::Verification verification(memory);
             verification.setClues(input.clues);
             verification.options().useContradiction = picture.level == 5;
@@ -219,7 +226,7 @@ TEST(ContentSets, BuilderReplacesStaleFilesAndRefusesBadSources)
     };
     write(src + QStringLiteral("/01-test/set.txt"), "title: テスト\nname: test\n");
     write(src + QStringLiteral("/01-test/01-a.txt"),
-          "hint: ヒント\nanswer: 答え\nauthor: 作者\nlevel: 1\n#.\n.#\n\n");
+          "hint: ヒント\nanswer: 答え\nauthor: 作者\n#.\n##\n\ncolour:\nr.\nGb\n");
     QDir().mkpath(out + QStringLiteral("/01-test"));
     write(out + QStringLiteral("/01-test/test002.pz3"), "stale");
 
@@ -234,14 +241,19 @@ TEST(ContentSets, BuilderReplacesStaleFilesAndRefusesBadSources)
         const char* reason;
     };
     const Bad bad[] = {
-        {"hint: h\nanswer: a\nauthor: x\nlevel: 6\n#\n", "level must be 1 ... 5"},
-        {"hint: h\nanswer: a\nauthor: x\n#\n", "needs the headers"},
-        {"hint: h\nanswer: a\nauthor: x\nlevel: 1\n#.\n#\n", "rows differ in length"},
-        {"hint: h\nanswer: a\nauthor: x\nlevel: 1\n#.\n\n.#\n", "empty line inside the picture"},
-        {"hint: h\nanswer: a\nauthor: x\nlevel: 1\n#x\n", "only '#' and '.'"},
-        {"hint: 一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一\nanswer: a\nauthor: x\nlevel: 1\n#\n",
+        {"hint: h\nanswer: a\nauthor: x\nlevel: 1\n#\n", "the level follows from the grade"},
+        {"hint: h\nanswer: a\n#\n", "needs the headers"},
+        {"hint: h\nanswer: a\nauthor: x\n#.\n#\n", "rows differ in length"},
+        {"hint: h\nanswer: a\nauthor: x\n#.\n\n.#\n", "empty line inside the picture"},
+        {"hint: h\nanswer: a\nauthor: x\n#x\n", "only '#' and '.'"},
+        {"hint: 一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一\nanswer: a\nauthor: x\n#\n",
          "hint must be 1 ... 30"},
-        {"hint: h\nanswer: a\nauthor: x\nlevel: 1\ncolour: red\n#\n", "unknown header"},
+        {"hint: h\nanswer: a\nauthor: x\ncolour: red\n#\n", "unknown header"},
+        {"hint: h\nanswer: a\nauthor: x\n#.\n.#\n", "is no puzzle"},
+        {"hint: h\nanswer: a\nauthor: x\n#.\n##\n\ncolour:\nr.\nGb\nrr\n", "as many rows"},
+        {"hint: h\nanswer: a\nauthor: x\n#.\n##\n\ncolour:\nr.\nGz\n", "palette letters"},
+        // A colouring must keep the puzzle: its coloured cells or its black line art are the picture.
+        {"hint: h\nanswer: a\nauthor: x\n#.\n##\n\ncolour:\nrr\nGb\n", "colour exactly the black cells"},
     };
     for (const Bad& b : bad) {
         SCOPED_TRACE(b.text);
@@ -256,6 +268,72 @@ TEST(ContentSets, BuilderReplacesStaleFilesAndRefusesBadSources)
     EXPECT_TRUE(error.contains(QStringLiteral("comma"))) << error.toStdString();
     write(src + QStringLiteral("/01-test/set.txt"), "title: T\nname: ../up\n");
     EXPECT_FALSE(zem::content::ReadSourceSets(src, sets, error));
+    write(src + QStringLiteral("/01-test/set.txt"), "title: T\nname: t\nrounds: 12-5\n");
+    EXPECT_FALSE(zem::content::ReadSourceSets(src, sets, error));
+    EXPECT_TRUE(error.contains(QStringLiteral("range"))) << error.toStdString();
+}
+
+// Every set that declares its grade band meets the quality bar: the band, the picture figures,
+// its order, and across the collection distinct subjects and outlines and a third in colour.
+TEST(ContentSets, NewEditionMeetsTheQualityBar)
+{
+    int held = 0;
+    for (const SourceSet& set : sources()) {
+        SCOPED_TRACE(set.folder.toStdString());
+        if (!set.band.present)
+            continue;
+        ++held;
+        for (const QString& problem : zem::content::SetProblems(set))
+            ADD_FAILURE() << problem.toStdString();
+    }
+    EXPECT_GE(held, 1);
+    for (const QString& problem : zem::content::CollectionProblems(sources()))
+        ADD_FAILURE() << problem.toStdString();
+}
+
+// The bar's figures on hand-made pictures, so that the check above can fail.
+TEST(ContentSets, QualityFiguresOnSmallPictures)
+{
+    auto picture = [](const std::vector<const char*>& rows) {
+        SourcePicture p;
+        p.path = QStringLiteral("p.txt");
+        p.height = int(rows.size());
+        p.width = int(std::strlen(rows.front()));
+        for (const char* row : rows)
+            for (const char* ch = row; *ch; ++ch)
+                p.cells.push_back(*ch == '#');
+        return p;
+    };
+    // Two blank rows, one full row, a stray cell in the corner; not mirror-symmetric.
+    const SourcePicture a = picture({"####", "##..", "....", "....", "#..."});
+    const zem::content::PictureFigures f = zem::content::MeasurePicture(a);
+    EXPECT_DOUBLE_EQ(f.fill, 7.0 / 20);
+    EXPECT_EQ(f.lines, 9);
+    EXPECT_EQ(f.whiteLines, 2);
+    EXPECT_EQ(f.blackLines, 1);
+    EXPECT_EQ(f.isolatedCells, 1);
+    EXPECT_FALSE(f.mirrorSymmetric);
+    EXPECT_TRUE(zem::content::MeasurePicture(picture({"#..#", ".##."})).mirrorSymmetric);
+    // Blank lines past a tenth: named.
+    const QStringList problems = zem::content::PictureProblems(a, zem::content::SetBand{});
+    EXPECT_TRUE(problems.filter(QStringLiteral("blank lines")).size() == 1) << problems.join(u'\n').toStdString();
+
+    // A ring and a disc of the same size have the same outline; a bar across does not.
+    const SourcePicture ring = picture({".###.", "#...#", "#...#", "#...#", ".###."});
+    const SourcePicture disc = picture({".###.", "#####", "#####", "#####", ".###."});
+    const SourcePicture bar = picture({"#####", ".....", ".....", ".....", "....."});
+    EXPECT_DOUBLE_EQ(zem::content::OutlineOverlap(ring, disc), 1.0);
+    EXPECT_LT(zem::content::OutlineOverlap(ring, picture({"#....", "##...", "###..", "####.", "#####"})), 0.7);
+    EXPECT_LT(zem::content::OutlineOverlap(disc, bar), 0.7);
+
+    // Colour: a silhouette colours exactly the black cells; line art keeps them black.
+    SourcePicture c = picture({"#.", "##"});
+    c.colours = {2, 0, 8, 4};
+    EXPECT_TRUE(zem::content::ColourFitsPicture(c));
+    c.colours = {1, 5, 1, 1};
+    EXPECT_TRUE(zem::content::ColourFitsPicture(c));
+    c.colours = {2, 5, 1, 1};
+    EXPECT_FALSE(zem::content::ColourFitsPicture(c));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The complete line pass against every arrangement of the clues, the changed-line queue that
 // lets passes skip settled lines, and the trail that undoes a trial.
 #include "solver_support.h"
+#include "solver/line.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,58 @@ RandomLine randomLine(std::mt19937& rng)
     return line;
 }
 
+// The same answer as forcedByEnumeration, worked out by reachability over (clues placed, cells
+// read) instead of listing arrangements, so that lines of hundreds of cells stay quick.
+std::string forcedByReachability(const Clues& clues, const std::string& known)
+{
+    const int n = int(known.size()), k = int(clues.size());
+    auto at = [&](int j, int i) { return size_t(j) * size_t(n + 1) + size_t(i); };
+    std::vector<char> from(size_t(k + 1) * size_t(n + 1), 0), to(from.size(), 0);
+    // A clue of length c placed at [i, i + c) from state (j, i) leads to (j + 1, i + c + 1), or
+    // to (j + 1, n) at the end of the line; a white cell leads from (j, i) to (j, i + 1).
+    auto fits = [&](int j, int i) {
+        const int c = clues[size_t(j)];
+        if (i + c > n || known.find('x', size_t(i)) < size_t(i + c))
+            return false;
+        return i + c == n || known[size_t(i + c)] != '#';
+    };
+    auto next = [&](int j, int i) { return i + clues[size_t(j)] == n ? n : i + clues[size_t(j)] + 1; };
+    from[at(0, 0)] = 1;
+    for (int i = 0; i <= n; ++i)
+        for (int j = 0; j <= k; ++j) {
+            if (!from[at(j, i)] || i == n)
+                continue;
+            if (known[size_t(i)] != '#')
+                from[at(j, i + 1)] = 1;
+            if (j < k && fits(j, i))
+                from[at(j + 1, next(j, i))] = 1;
+        }
+    if (!from[at(k, n)])
+        return {};
+    to[at(k, n)] = 1;
+    for (int i = n - 1; i >= 0; --i)
+        for (int j = k; j >= 0; --j)
+            to[at(j, i)] = (known[size_t(i)] != '#' && to[at(j, i + 1)]) || (j < k && fits(j, i) && to[at(j + 1, next(j, i))]);
+    std::vector<char> canBlack(size_t(n), 0), canWhite(size_t(n), 0);
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j <= k; ++j) {
+            if (!from[at(j, i)])
+                continue;
+            if (known[size_t(i)] != '#' && to[at(j, i + 1)])
+                canWhite[size_t(i)] = 1;
+            if (j < k && fits(j, i) && to[at(j + 1, next(j, i))]) {
+                const int c = clues[size_t(j)];
+                std::fill(canBlack.begin() + i, canBlack.begin() + i + c, 1);
+                if (i + c < n)
+                    canWhite[size_t(i + c)] = 1;
+            }
+        }
+    std::string agreed(size_t(n), '.');
+    for (int i = 0; i < n; ++i)
+        agreed[size_t(i)] = canBlack[size_t(i)] && canWhite[size_t(i)] ? '.' : (canBlack[size_t(i)] ? '#' : 'x');
+    return agreed;
+}
+
 } // namespace
 
 TEST(SolverCompletePass, AgreesWithEveryArrangementOnRandomLines)
@@ -77,6 +130,7 @@ TEST(SolverCompletePass, AgreesWithEveryArrangementOnRandomLines)
         const RandomLine line = randomLine(rng);
         const std::string expected = forcedByEnumeration(line.clues, line.known);
         const std::string what = describe(line.clues, line.known);
+        ASSERT_EQ(forcedByReachability(line.clues, line.known), expected) << what << " (reachability)";
         for (bool asRow : {true, false}) {
             SolverGrid g = asRow ? SolverGrid::row(line.clues, line.known) : SolverGrid::column(line.clues, line.known);
             cLineSolve();
@@ -370,3 +424,46 @@ TEST(SolverTrail, UndoRestoresCellsFlagsAndQueueAcrossNestedTrials)
     }
 }
 
+
+// Lines of 100 to 1100 cells: up to 1022 cells the tables are words of 4, 8 or 16 limbs, past that
+// arrays; rows and columns, nearly empty lines and lines mostly known, checked against
+// reachability (and the reachability itself against enumeration on short lines above).
+TEST(SolverCompletePass, VeryLongLinesAgreeWithReachability)
+{
+    std::mt19937 rng(77);
+    std::uniform_int_distribution<int> length(100, 1100);
+    const double shares[] = {0.3, 0.5, 0.7};
+    const double knownShares[] = {0.05, 0.5, 0.9};
+    int decided = 0, contradictions = 0;
+    for (int round = 0; round < 240; ++round) {
+        // Every other round with the byte tables alone, which otherwise take only segments of
+        // little slack and lines past 1022 cells.
+        zem::solver::setByteTablesForLongSegments(round % 4 >= 2);
+        const int n = length(rng);
+        std::bernoulli_distribution black(shares[round % 3]), isKnown(knownShares[(round / 4) % 3]), wrong(0.002);
+        std::vector<int8_t> truth(static_cast<size_t>(n));
+        for (auto& v : truth)
+            v = black(rng);
+        const Clues clues = cluesOfLine(truth);
+        std::string known(static_cast<size_t>(n), '.');
+        for (int i = 0; i < n; ++i)
+            if (isKnown(rng))
+                known[size_t(i)] = (wrong(rng) ? !truth[size_t(i)] : truth[size_t(i)] != 0) ? '#' : 'x';
+        const std::string expected = forcedByReachability(clues, known);
+        const bool asRow = round % 2 == 0;
+        SolverGrid g = asRow ? SolverGrid::row(clues, known) : SolverGrid::column(clues, known);
+        cLineSolve();
+        const std::string where = describe(clues, known) + (asRow ? " (row)" : " (column)");
+        if (expected.empty()) {
+            EXPECT_NE(g.contradiction(), 0) << where;
+            ++contradictions;
+            continue;
+        }
+        ASSERT_EQ(g.contradiction(), 0) << where;
+        ASSERT_EQ(asRow ? g.rowText(0) : g.columnText(0), expected) << where;
+        decided += expected != known;
+    }
+    zem::solver::setByteTablesForLongSegments(false);
+    EXPECT_GT(decided, 80);
+    EXPECT_GT(contradictions, 5);
+}

@@ -48,6 +48,21 @@ bool checkPicture(const std::vector<int16_t>& picture, int w, int h, int limit, 
             EXPECT_EQ(counter.count(), 1) << "solved, but the clues have several solutions\n" << where;
             EXPECT_TRUE(r.gridMatchesClues) << where;
         }
+        // Two solutions reached by the trials are real, different solutions; the search that ends
+        // on them gives the verdict of the whole search.
+        if (r.severalSolutions()) {
+            EXPECT_EQ(r.verdict, VerificationVerdict::NotSolvable) << where;
+            EXPECT_GE(counter.count(), 2) << where;
+            EXPECT_NE(r.solutionsFound[0], r.solutionsFound[1]) << where;
+            for (const auto& found : r.solutionsFound)
+                EXPECT_TRUE(gridMatchesClues(found, clues)) << where;
+            Verification whole(memory);
+            whole.setClues(clues);
+            whole.options().stopAtTwoSolutions = false;
+            const VerificationReport all = whole.run();
+            EXPECT_EQ(all.verdict, r.verdict) << where;
+            EXPECT_GE(all.trials, r.trials) << where;
+        }
         if (!trials) {
             EXPECT_EQ(r.trials, 0) << where;
             // Line logic alone reaches exactly what complete line solving decides.

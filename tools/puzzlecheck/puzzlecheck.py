@@ -2,24 +2,25 @@
 """Authoring checker for the bundled puzzle pictures in resources/puzzles/.
 
 Reads the text pictures, checks their headers, and solves each picture's clues
-from scratch with a complete line solver.  A picture passes when:
-  levels 1-4: line logic alone completes it;
-  level 5:    line logic plus single-cell trials (assume one cell, propagate,
-              keep the opposite value on a contradiction) completes it.
-Every puzzle is also searched for a second solution, so an ambiguous picture
-is always reported as such.
+from scratch with a complete line solver.  A picture passes when line logic,
+helped by single-cell trials where it gets stuck (assume one cell, propagate,
+keep the opposite value on a contradiction), completes it.  Every puzzle is also
+searched for a second solution, so an ambiguous picture is always reported as such.
+Where the project is built (build/bin/zemsolve, or $ZEMSOLVE), each picture's grade and
+level from the game's own solver are shown too: the figures the content test holds.
 
   puzzlecheck.py [--show] [--fix] [--write] PATH...
 PATH is a picture file, a set folder or a folder of set folders.  --fix repairs a failing picture by
-flipping the fewest cells it can find; --write stores the repaired picture.
+flipping at most three cells (a picture that needs more is redrawn); --write stores it.
 Exit status 1 when any picture fails.
 """
 import os
 import random
+import subprocess
 import sys
 
 UNKNOWN, BLACK, WHITE = 0, 1, 2
-HEADER_KEYS = ("hint", "answer", "author", "level")
+HEADER_KEYS = ("hint", "answer", "author")
 TEXT_LIMITS = {"hint": 30, "answer": 30, "author": 16}
 LEVEL_NAMES = {1: "激易", 2: "易", 3: "標準", 4: "難", 5: "激難"}
 
@@ -32,11 +33,16 @@ class Contradiction(Exception):
 
 def read_picture(path):
     """Returns (header dict, rows as lists of 0/1), raising ValueError on bad input."""
-    header = {}
+    header = {"colour": ""}
     rows = []
     with open(path, encoding="utf-8") as f:
-        for number, raw in enumerate(f, 1):
+        lines = list(enumerate(f, 1))
+        for index, (number, raw) in enumerate(lines):
             line = raw.rstrip("\r\n")
+            if rows and line.strip() == "colour:":
+                # the colour picture, kept as it is (the game's reader checks it)
+                header["colour"] = "".join(r for _, r in lines[index:])
+                break
             if not rows and ":" in line and not line.startswith(("#", ".")):
                 key, value = line.split(":", 1)
                 key = key.strip().lower()
@@ -45,7 +51,7 @@ def read_picture(path):
                 header[key] = value.strip()
                 continue
             if not line.strip():
-                if rows:
+                if rows and any(l.strip() and l.strip() != "colour:" for _, l in lines[index + 1:index + 2]):
                     raise ValueError(f"{path}:{number}: empty line inside the picture")
                 continue
             if set(line) - {"#", "."}:
@@ -59,13 +65,6 @@ def read_picture(path):
             raise ValueError(f"{path}: {key} must be 1..{limit} characters")
         if "," in header[key] or '"' in header[key]:
             raise ValueError(f"{path}: {key} must not contain a comma or a double quote")
-    try:
-        level = int(header["level"])
-    except ValueError:
-        raise ValueError(f"{path}: level is not a number")
-    if not 1 <= level <= 5:
-        raise ValueError(f"{path}: level must be 1..5")
-    header["level"] = level
     if not rows:
         raise ValueError(f"{path}: no picture")
     width = len(rows[0])
@@ -80,6 +79,8 @@ def write_picture(path, header, rows):
             f.write(f"{key}: {header[key]}\n")
         for r in rows:
             f.write("".join("#" if v else "." for v in r) + "\n")
+        if header["colour"]:
+            f.write("\n" + header["colour"])
 
 
 def runs(line):
@@ -298,19 +299,19 @@ def classify(rows):
     return "unique", line_grid
 
 
-def passes(kind, level):
-    return kind == "line" or (level == 5 and kind == "trials")
+def passes(kind):
+    return kind in ("line", "trials")
 
 
 # ---------------------------------------------------------------- repair
 
-def repair(rows, level, max_flips=16):
+def repair(rows, max_flips=3):
     """Greedy: flip the undecided cell that leaves the fewest cells undecided."""
     rows = [r[:] for r in rows]
     flips = []
     for _ in range(max_flips):
         kind, grid = classify(rows)
-        if passes(kind, level):
+        if passes(kind):
             return rows, flips
         h, w = len(rows), len(rows[0])
         candidates = [(r, c) for r in range(h) for c in range(w) if grid[r][c] == UNKNOWN]
@@ -341,7 +342,7 @@ def repair(rows, level, max_flips=16):
         rows[r][c] ^= 1
         flips.append((r, c))
     kind, _ = classify(rows)
-    return (rows, flips) if passes(kind, level) else (None, flips)
+    return (rows, flips) if passes(kind) else (None, flips)
 
 
 # ---------------------------------------------------------------- driver
@@ -371,6 +372,16 @@ def show(rows, grid=None):
         print("    " + line)
 
 
+def game_grade(file):
+    """The grade and level the game's solver gives (zemsolve --grade), when it is built."""
+    zemsolve = os.environ.get("ZEMSOLVE") or os.path.join(os.path.dirname(__file__), "../../build/bin/zemsolve")
+    if not os.path.exists(zemsolve):
+        return ""
+    out = subprocess.run([zemsolve, "--grade", file], capture_output=True, text=True).stdout
+    keep = [line.strip() for line in out.splitlines() if line.strip().startswith(("rounds", "first glance", "trials", "level"))]
+    return "\n     " + "; ".join(keep) if keep else ""
+
+
 def main(argv):
     show_pictures = "--show" in argv
     fix = "--fix" in argv
@@ -387,16 +398,15 @@ def main(argv):
                 print(f"FAIL {e}")
                 failed += 1
                 continue
-            level = header["level"]
             kind, grid = classify(rows)
-            ok = passes(kind, level)
+            ok = passes(kind)
             size = f"{len(rows[0])}x{len(rows)}"
-            print(f"{'ok  ' if ok else 'FAIL'} {file}: {size} level {level} "
-                  f"{kind}  [{header['hint']} / {header['answer']}]")
+            print(f"{'ok  ' if ok else 'FAIL'} {file}: {size} {kind}  [{header['hint']} / {header['answer']}]"
+                  + game_grade(file))
             if show_pictures or not ok:
                 show(rows, None if ok else grid)
             if not ok and fix:
-                fixed, flips = repair(rows, level)
+                fixed, flips = repair(rows)
                 if fixed is None:
                     print(f"     no repair found within {len(flips)} flips")
                 else:

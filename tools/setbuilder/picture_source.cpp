@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstring>
 
 namespace zem::content {
 
@@ -71,14 +72,34 @@ bool ReadSourcePicture(const QString& path, SourcePicture& out, QString& error)
     QStringList lines;
     if (!readLines(path, lines, error))
         return false;
-    bool haveHint = false, haveAnswer = false, haveAuthor = false, haveLevel = false;
-    std::vector<QString> rows;
-    int firstRowLine = 0;
-    bool pictureEnded = false;
+    bool haveHint = false, haveAnswer = false, haveAuthor = false;
+    std::vector<QString> rows, colourRows;
+    int firstRowLine = 0, firstColourLine = 0;
+    bool pictureEnded = false, inColour = false;
     for (int i = 0; i < lines.size(); ++i) {
         const QString& line = lines[i];
         const int number = i + 1;
         QString key, value;
+        if (pictureEnded && !inColour && line.trimmed() == u"colour:") {
+            inColour = true;
+            continue;
+        }
+        if (inColour) {
+            if (line.trimmed().isEmpty()) {
+                if (!colourRows.empty())
+                    inColour = false; // the colour picture has ended too
+                continue;
+            }
+            for (QChar ch : line) {
+                if (ch.unicode() > 127 || !std::strchr(kColourLetters, char(ch.unicode())) || ch == u'\0')
+                    return fail(error, path, number,
+                                QStringLiteral("colour rows hold only the palette letters %1").arg(QLatin1String(kColourLetters)));
+            }
+            if (colourRows.empty())
+                firstColourLine = number;
+            colourRows.push_back(line);
+            continue;
+        }
         if (rows.empty() && splitHeader(line, key, value)) {
             if (key == u"hint") {
                 out.hint = value;
@@ -90,11 +111,7 @@ bool ReadSourcePicture(const QString& path, SourcePicture& out, QString& error)
                 out.author = value;
                 haveAuthor = true;
             } else if (key == u"level") {
-                bool ok = false;
-                out.level = value.toInt(&ok);
-                if (!ok || out.level < 1 || out.level > 5)
-                    return fail(error, path, number, QStringLiteral("level must be 1 ... 5"));
-                haveLevel = true;
+                return fail(error, path, number, QStringLiteral("the level follows from the grade: drop this header"));
             } else {
                 return fail(error, path, number, QStringLiteral("unknown header '%1'").arg(key));
             }
@@ -115,8 +132,8 @@ bool ReadSourcePicture(const QString& path, SourcePicture& out, QString& error)
             firstRowLine = number;
         rows.push_back(line);
     }
-    if (!haveHint || !haveAnswer || !haveAuthor || !haveLevel)
-        return fail(error, path, 0, QStringLiteral("needs the headers hint, answer, author and level"));
+    if (!haveHint || !haveAnswer || !haveAuthor)
+        return fail(error, path, 0, QStringLiteral("needs the headers hint, answer and author"));
     if (out.hint.isEmpty() || out.hint.size() > kMaxCommentLength)
         return fail(error, path, 0, QStringLiteral("hint must be 1 ... %1 characters").arg(kMaxCommentLength));
     if (out.answer.isEmpty() || out.answer.size() > kMaxCommentLength)
@@ -134,7 +151,42 @@ bool ReadSourcePicture(const QString& path, SourcePicture& out, QString& error)
         for (QChar ch : rows[r])
             out.cells.push_back(ch == u'#' ? 1 : 0);
     }
+    if (!colourRows.empty()) {
+        if (colourRows.size() != rows.size())
+            return fail(error, path, firstColourLine, QStringLiteral("the colour picture needs as many rows as the picture"));
+        for (size_t r = 0; r < colourRows.size(); ++r) {
+            if (colourRows[r].size() != out.width)
+                return fail(error, path, firstColourLine + int(r), QStringLiteral("colour rows are as long as picture rows"));
+            for (QChar ch : colourRows[r])
+                out.colours.push_back(uint8_t(std::strchr(kColourLetters, char(ch.unicode())) - kColourLetters));
+        }
+        if (!ColourFitsPicture(out))
+            return fail(error, path, firstColourLine,
+                        QStringLiteral("the colour picture must colour exactly the black cells, or keep them as its black line art"));
+    }
+
+    std::vector<std::vector<int>> rowRuns(size_t(out.height)), columnRuns(size_t(out.width));
+    for (int r = 0; r < out.height; ++r)
+        rowRuns[size_t(r)] = RunsOfRow(out, r);
+    for (int c = 0; c < out.width; ++c)
+        columnRuns[size_t(c)] = RunsOfColumn(out, c);
+    out.grade = gradePuzzle(out.width, out.height, rowRuns, columnRuns);
+    out.level = puzzleLevel(out.grade, out.width, out.height);
+    if (out.level == 0)
+        return fail(error, path, 0, QStringLiteral("is no puzzle: its clues have several solutions, or none the game's solver finds"));
     return true;
+}
+
+bool ColourFitsPicture(const SourcePicture& p)
+{
+    if (p.colours.size() != p.cells.size())
+        return false;
+    bool silhouette = true, lineArt = true;
+    for (size_t i = 0; i < p.cells.size(); ++i) {
+        silhouette = silhouette && (p.colours[i] != 0) == (p.cells[i] != 0);
+        lineArt = lineArt && (p.colours[i] == 1) == (p.cells[i] != 0);
+    }
+    return silhouette || lineArt;
 }
 
 bool ReadSourceSet(const QString& folderPath, SourceSet& out, QString& error)
@@ -152,12 +204,31 @@ bool ReadSourceSet(const QString& folderPath, SourceSet& out, QString& error)
         QString key, value;
         if (!splitHeader(lines[i], key, value))
             return fail(error, setPath, i + 1, QStringLiteral("expected 'key: value'"));
-        if (key == u"title")
+        if (key == u"title") {
             out.title = value;
-        else if (key == u"name")
+        } else if (key == u"name") {
             out.baseName = value;
-        else
+        } else if (key == u"sizes" || key == u"rounds") {
+            const QStringList parts = value.split(QLatin1Char('-'));
+            bool ok1 = false, ok2 = false;
+            const int low = parts.size() == 2 ? parts[0].trimmed().toInt(&ok1) : 0;
+            const int high = parts.size() == 2 ? parts[1].trimmed().toInt(&ok2) : 0;
+            if (!ok1 || !ok2 || low < 0 || high < low)
+                return fail(error, setPath, i + 1, QStringLiteral("%1 takes a range such as 5-12").arg(key));
+            (key == u"sizes" ? out.band.minSide : out.band.minRounds) = low;
+            (key == u"sizes" ? out.band.maxSide : out.band.maxRounds) = high;
+            out.band.present = true;
+        } else if (key == u"first-glance" || key == u"trials" || key == u"mirror") {
+            bool ok = false;
+            const int number = value.toInt(&ok);
+            if (!ok || number < 0 || (key != u"trials" && number > 100))
+                return fail(error, setPath, i + 1, QStringLiteral("%1 takes a number").arg(key));
+            (key == u"first-glance" ? out.band.maxFirstGlance
+                                    : key == u"trials" ? out.band.trials : out.band.maxMirrorPercent) = number;
+            out.band.present = true;
+        } else {
             return fail(error, setPath, i + 1, QStringLiteral("unknown key '%1'").arg(key));
+        }
     }
     if (out.title.isEmpty() || !fieldSafe(out.title))
         return fail(error, setPath, 0, QStringLiteral("needs a title without commas or double quotes"));

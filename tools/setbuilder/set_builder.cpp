@@ -38,9 +38,10 @@ PuzzleModel ModelForPicture(const SourcePicture& picture)
     model.Allocate(picture.width, picture.height, clues.rowClueDepth, clues.columnClueDepth);
     model.rowClues = clues.rowClues;
     model.columnClues = clues.columnClues;
+    // The solution picture is the colour picture where there is one (the completion shows it).
     for (int r = 0; r < picture.height; ++r) {
         for (int c = 0; c < picture.width; ++c)
-            model.solution(r, c) = picture.black(r, c) ? 1 : 0;
+            model.solution(r, c) = int16_t(picture.colours.empty() ? (picture.black(r, c) ? 1 : 0) : picture.colour(r, c));
     }
     model.hintComment = picture.hint;
     model.answerComment = picture.answer;

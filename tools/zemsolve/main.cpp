@@ -17,8 +17,10 @@
 // --stats prints the counts that explain the time: passes, lines visited, cells decided by
 // each technique, trials and branchings.
 //
-// Exit status: 0 every file solved, 1 some file not solved, 2 bad input, bad usage, or a
-// decided cell that disagrees with the solution the file carries.
+// Exit status: 0 every file solved by the game's logic (line logic, with trials unless
+// --no-trials: such clues have exactly one solution), 1 some file not solved by it (its clues may
+// still have exactly one solution: the count says so on its own line), 2 bad input, bad usage, or
+// a decided cell that disagrees with the solution the file carries.
 #include "puzzle/file_read.h"
 #include "solving/grade.h"
 #include "solving/solution_count.h"
@@ -28,6 +30,7 @@
 #include "zemcore.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -96,19 +99,34 @@ const char* verdictText(zem::VerificationVerdict verdict)
     using V = zem::VerificationVerdict;
     switch (verdict) {
     case V::SolvedByLines:
-        return "パズルとして成立しました。 (solved by line logic alone)";
+        return "パズルとして成立しました。 (solved by the game's logic: line logic alone; exactly one solution)";
     case V::SolvedWithTrials:
-        return "パズルとして成立しました。 (solved with trials)";
+        return "パズルとして成立しました。 (solved by the game's logic: line logic with trials; exactly one solution)";
     case V::NeedsTrials:
-        return "背理法なしで解くことはできませんでした。 (line logic got stuck; trials not allowed)";
+        return "背理法なしで解くことはできませんでした。 (not solved by the game's logic: line logic got stuck; trials "
+               "not allowed)";
     case V::NotSolvable:
-        return "パズルとして成立しませんでした。 (not solved: several solutions, or deeper reasoning needed)";
+        return "パズルとして成立しませんでした。 (not solved by the game's logic: several solutions, or deeper "
+               "reasoning needed)";
     case V::Contradictory:
-        return "パズルとして成立しませんでした。 (the clues contradict each other: no solution)";
+        return "パズルとして成立しませんでした。 (not solved by the game's logic: the clues contradict each other, no "
+               "solution)";
     case V::Stopped:
         break;
     }
     return "stopped";
+}
+
+// Where two solutions differ: how many cells, and the first in reading order.
+std::string differenceText(const std::vector<int16_t>& a, const std::vector<int16_t>& b, int32_t width)
+{
+    int64_t differ = 0;
+    size_t first = 0;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        if ((a[i] == -1) != (b[i] == -1) && differ++ == 0)
+            first = i;
+    return format("they differ in %lld cells, the first at column %d, row %d", ll(differ), int(first % size_t(width)) + 1,
+                  int(first / size_t(width)) + 1);
 }
 
 // How many cells the explaining solution count of a failed verification may branch on.
@@ -122,15 +140,18 @@ struct RunOptions {
     bool stats = false;
 };
 
-int verifyFile(const std::string& path, const RunOptions& run, zem::SearchMemory& memory)
+// Verifies one file and prints its report; `loaded` tells whether the file could be read.
+int checkFile(const std::string& path, const RunOptions& run, zem::SearchMemory& memory, bool& loaded)
 {
     const bool useTrials = run.useTrials;
     zem::VerificationInput input;
     std::string error;
+    loaded = false;
     if (!zem::loadVerificationInput(path, input, &error)) {
         printLine(stderr, "zemsolve: " + error);
         return 2;
     }
+    loaded = true;
     const zem::DerivedClues& clues = input.clues;
     const int64_t cells = int64_t(clues.width) * clues.height;
 
@@ -155,16 +176,27 @@ int verifyFile(const std::string& path, const RunOptions& run, zem::SearchMemory
     printLine(stdout, format("  trials: %lld", ll(report.trials)));
     printLine(stdout, format("  time in solver: %.3f ms", double(report.solverNanoseconds) / 1e6));
 
-    if (run.countAfterFailure && (report.verdict == zem::VerificationVerdict::NotSolvable ||
-                              report.verdict == zem::VerificationVerdict::NeedsTrials)) {
+    int64_t countNanoseconds = 0;
+    if (report.severalSolutions()) {
+        // The trials reached two different complete pictures: no count is needed.
+        printLine(stdout, "  solutions: 2 or more (two found by the trials; " +
+                              differenceText(report.solutionsFound[0], report.solutionsFound[1], clues.width) + ")");
+    } else if (run.countAfterFailure && (report.verdict == zem::VerificationVerdict::NotSolvable ||
+                                         report.verdict == zem::VerificationVerdict::NeedsTrials)) {
         // Starts from the cells the verification proved, which are forced.
-        const zem::SolutionCount count = zem::countSolutions(clues, 2, kCountBudget, verification.grid());
+        const auto countStart = std::chrono::steady_clock::now();
+        zem::SolutionCountWatch found;
+        const zem::SolutionCount count = zem::countSolutions(clues, 2, kCountBudget, verification.grid(), &found);
+        countNanoseconds =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - countStart).count();
         branchings = count.nodes;
         std::string text;
         if (!count.finished && count.gaveUp)
             text = "not known (the search gave up: it reached its bound on work)";
         else if (!count.finished)
             text = format("not known (the search stopped after %lld branchings)", ll(kCountBudget));
+        else if (count.solutions >= 2 && found.solutions.size() >= 2)
+            text = "2 or more (" + differenceText(found.solutions[0], found.solutions[1], clues.width) + ")";
         else if (count.solutions >= 2)
             text = "2 or more";
         else if (count.solutions == 1)
@@ -172,7 +204,10 @@ int verifyFile(const std::string& path, const RunOptions& run, zem::SearchMemory
         else
             text = "none";
         printLine(stdout, "  solutions: " + text + format(" (%lld branchings)", ll(count.nodes)));
+        printLine(stdout, format("  time in count: %.3f ms", double(countNanoseconds) / 1e6));
     }
+    printLine(stdout, format("  time in total: %.3f ms (solver and count)",
+                             double(report.solverNanoseconds + countNanoseconds) / 1e6));
 
     if (run.stats) {
         GetSolverStats(&after);
@@ -216,13 +251,29 @@ int verifyFile(const std::string& path, const RunOptions& run, zem::SearchMemory
     return status;
 }
 
+// checkFile, closed by the file's exit status and what it means: the status tells whether the
+// game's logic solved the puzzle, which is not the same as the count finding exactly one solution.
+int verifyFile(const std::string& path, const RunOptions& run, zem::SearchMemory& memory)
+{
+    bool loaded = false;
+    const int status = checkFile(path, run, memory, loaded);
+    if (loaded) {
+        static const char* const kMeaning[] = {"solved by the game's logic",
+                                               "not solved by the game's logic, whatever the count says",
+                                               "the solved grid or a decided cell disagrees with the clues or the file"};
+        printLine(stdout, format("  exit status %d: %s", status, kMeaning[status]));
+    }
+    return status;
+}
+
 bool endsWith(const std::string& text, const std::string& tail)
 {
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 // A text picture of the bundled sets (resources/puzzles/README.md): "key: value" headers, then
-// one line per row of '#' (black) and '.' (white). Its answer is the title.
+// one line per row of '#' (black) and '.' (white), then perhaps its colour picture, which the
+// grade does not need. Its answer is the title.
 bool loadTextPicture(const std::string& path, zem::VerificationInput& out, std::string* error)
 {
     std::ifstream file(path, std::ios::binary);
@@ -242,6 +293,8 @@ bool loadTextPicture(const std::string& path, zem::VerificationInput& out, std::
                 out.title = line.substr(8);
             continue;
         }
+        if (line == "colour:")
+            break;
         if (line.empty())
             continue;
         std::vector<int16_t> row;
@@ -321,7 +374,9 @@ void printUsage(FILE* stream)
                "--stats prints the solver's counts: passes, lines visited, cells by technique, trials, branchings.\n"
                "--grade measures each puzzle's difficulty instead: rounds of whole-grid line deduction, the share\n"
                "of cells decided at first glance, trials, the cells each technique found, and the level.\n"
-               "Exit status: 0 solved, 1 not solved, 2 bad input or a mismatch with the file's solution.\n",
+               "Exit status: 0 solved by the game's logic (line logic, with trials unless --no-trials; the clues\n"
+               "then have exactly one solution), 1 not solved by it (the clues may still have exactly one\n"
+               "solution: the count's line says), 2 bad input or a mismatch with the file's solution.\n",
                stream);
 }
 
