@@ -131,11 +131,17 @@ ExportRecord exportRecordOf(const PuzzleModel& m)
     r.height = m.height;
     r.rowClues = linesOf(m.rowClues, m.height, m.rowClueDepth);
     r.columnClues = linesOf(m.columnClues, m.width, m.columnClueDepth);
-    std::vector<int8_t> goal(m.solutionGrid.size());
-    for (size_t i = 0; i < goal.size(); ++i)
-        goal[i] = m.solutionGrid[i] != 0 ? 1 : 0;
-    if (goal.size() == size_t(m.width) * size_t(m.height) && goalGivesClues(r, goal))
-        r.goal = std::move(goal);
+    // A colour picture is either a silhouette (every coloured cell black) or line art (the cells
+    // of colour 1, black, are the puzzle's, the other colours fill white cells).
+    for (const bool lineArt : {false, true}) {
+        std::vector<int8_t> goal(m.solutionGrid.size());
+        for (size_t i = 0; i < goal.size(); ++i)
+            goal[i] = (lineArt ? m.solutionGrid[i] == 1 : m.solutionGrid[i] != 0) ? 1 : 0;
+        if (goal.size() == size_t(m.width) * size_t(m.height) && goalGivesClues(r, goal)) {
+            r.goal = std::move(goal);
+            break;
+        }
+    }
     r.title = oneLine(m.answerComment);
     r.author = oneLine(m.authorName);
     r.description = oneLine(m.hintComment);

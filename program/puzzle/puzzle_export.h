@@ -20,7 +20,8 @@ bool exportKindOfPath(const QString& path, ExportKind& kind);
 const char* exportExtension(ExportKind kind);
 
 // The puzzle as the importer's record: the clue lists line by line, the solution picture as the
-// goal only when its runs give exactly these clues (a puzzle typed in from a magazine has none),
+// goal only when its runs give exactly these clues (a puzzle typed in from a magazine has none;
+// of a colour picture, its coloured cells or else its cells of colour 1, black, are tried),
 // AnswerComment as the title (the importer takes a title back as AnswerComment), AuthorName as
 // the author. HintComment is kept beside it for the formats that have a place for it.
 struct ExportRecord : ImportedRecord {

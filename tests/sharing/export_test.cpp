@@ -92,7 +92,10 @@ TEST(PuzzleExport, APictureThatDisagreesWithTheCluesIsLeftOut)
     PuzzleModel damaged = modelOf({"##.", ".#.", "###"});
     damaged.solution(0, 2) = 1;
     PuzzleModel colour = modelOf({"##.", ".#.", "###"});
-    colour.solution(2, 1) = 7; // a colour puzzle: any colour but white is black
+    colour.solution(2, 1) = 7; // a silhouette in colours: any colour but white is black
+    PuzzleModel lineArt = modelOf({"##.", ".#.", "###"});
+    lineArt.solution(1, 0) = 4; // line art: black (colour 1) outlines, colours on white cells
+    lineArt.solution(0, 2) = 9;
     for (const QString& kind : kKinds) {
         for (const PuzzleModel* m : {&typed, &damaged}) {
             const PuzzleModel back = readBack(*m, kind);
@@ -100,6 +103,8 @@ TEST(PuzzleExport, APictureThatDisagreesWithTheCluesIsLeftOut)
             EXPECT_EQ(back.solutionGrid, std::vector<int16_t>(9, 0)) << kind.toStdString();
         }
         EXPECT_EQ(readBack(colour, kind).solutionGrid, blackOf(colour.solutionGrid)) << kind.toStdString();
+        EXPECT_EQ(readBack(lineArt, kind).solutionGrid, modelOf({"##.", ".#.", "###"}).solutionGrid)
+            << kind.toStdString();
     }
 }
 
@@ -120,7 +125,17 @@ TEST(PuzzleExport, EveryBundledPuzzleReadsBackInTheGameAndInZemsolve)
             const PuzzleModel back = readBack(m, kind);
             const std::string what = path.toStdString() + " as " + kind.toStdString();
             EXPECT_TRUE(SameClues(m, back)) << what;
-            EXPECT_EQ(back.solutionGrid, blackOf(m.solutionGrid)) << what;
+            // The picture comes along, black where it has the puzzle's black cells.
+            std::vector<int16_t> picture(size_t(kPictureStride) * m.height, 0);
+            for (int r = 0; r < m.height; ++r)
+                for (int c = 0; c < m.width; ++c)
+                    picture[size_t(r) * kPictureStride + c] = back.solution(r, c) == 1 ? -1 : 0;
+            const DerivedClues fromPicture = deriveClues(picture.data(), m.width, m.height);
+            PuzzleModel pictureModel;
+            pictureModel.Allocate(m.width, m.height, fromPicture.rowClueDepth, fromPicture.columnClueDepth);
+            pictureModel.rowClues = fromPicture.rowClues;
+            pictureModel.columnClues = fromPicture.columnClues;
+            EXPECT_TRUE(SameClues(m, pictureModel)) << what << ": the picture was left out";
             EXPECT_EQ(back.answerComment, m.answerComment) << what;
             EXPECT_EQ(back.authorName, m.authorName) << what;
             ExportKind k = ExportKind::Non;
