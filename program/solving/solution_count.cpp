@@ -22,6 +22,8 @@ constexpr int kStaleProbes = 64;
 // Counts up to this limit keep the solutions they find, so that a probe that completes the grid
 // counts its solution at once (and the leaf that reaches it again does not count it twice).
 constexpr int kKeptSolutions = 64;
+// Descents in a row that found no new solution, after which a count descends no more.
+constexpr int kDryDives = 4;
 
 uint64_t workDone()
 {
@@ -144,6 +146,48 @@ private:
         return true;
     }
 
+    // Before a node's probing sweep, one quick descent: the first open cell made black (white
+    // when black contradicts at once), line logic, again, until the grid is complete or a cell
+    // contradicts both ways; undone afterwards. A puzzle with several solutions meets them this
+    // way long before the sweeps would branch to them. True when it counted a new solution.
+    bool dive()
+    {
+        // Descents that keep meeting no new solution stop: a unique puzzle would pay for them at
+        // every node.
+        if (limit_ > kKeptSolutions || dryDives_ >= kDryDives)
+            return false;
+        const int before = result_.solutions;
+        const int32_t base = TrailDepth();
+        TrailOpen();
+        size_t c = 0;
+        for (;;) {
+            while (c < cells_.size() && cells_[c] != 0)
+                ++c;
+            if (c == cells_.size()) {
+                countSolution();
+                break;
+            }
+            bool placed = false;
+            for (int16_t value : {int16_t(-1), int16_t(1)}) {
+                TrailOpen();
+                PutBlock(int32_t(c % size_t(clues_.width)), int32_t(c / size_t(clues_.width)), value);
+                if (contradiction_ == 0 && propagate()) {
+                    placed = true;
+                    break;
+                }
+                TrailUndo(nullptr);
+                contradiction_ = 0;
+            }
+            if (!placed)
+                break;
+        }
+        while (TrailDepth() > base)
+            TrailUndo(nullptr);
+        contradiction_ = 0;
+        dryDives_ = result_.solutions > before ? 0 : dryDives_ + 1;
+        return result_.solutions > before;
+    }
+
     enum class Choice { Branch, Forced, Dead, Stop };
 
     // The open cells are probed both ways in reading order, until the sweep's bounds above: a
@@ -209,6 +253,8 @@ private:
                 countSolution();
                 return;
             }
+            if (dive() && stop())
+                return;
             const Choice choice = choose(cell, first);
             if (choice == Choice::Dead || choice == Choice::Stop)
                 return;
@@ -245,6 +291,7 @@ private:
     uint64_t workLimit_ = 0;
     SolutionCount result_;
     std::vector<std::vector<int16_t>> kept_; // the solutions counted (limits up to kKeptSolutions)
+    int dryDives_ = 0; // descents in a row that counted no new solution
 };
 
 } // namespace
