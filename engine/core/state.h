@@ -27,6 +27,9 @@ struct EngineBinding {
 
     int16_t* rowClueMarks = nullptr;    // (row r, position x) at r*rowClueDepth + x
     int16_t* columnClueMarks = nullptr; // (position y, column c) at y*width + c
+    // Lines whose clues are drawn red (non-zero: the line contradicts its clues); null: none.
+    int16_t* rowRedFlags = nullptr;    // one per row
+    int16_t* columnRedFlags = nullptr; // one per column
 
     int32_t* quietFlag = nullptr;
     int32_t* changedFlag = nullptr;
@@ -37,6 +40,10 @@ struct EngineBinding {
     ZemDC* largeGlyphSheet = nullptr;
     ZemDC* tileSheet = nullptr;
     int32_t tileRowY = 0; // TileRow * 19
+    int32_t tileRow = 0;
+    // The tile sheet of the large cell sizes 24, 28 and 32 (rows of 31 pixels, see tiles.h);
+    // null: those sizes draw from TileSheet as any size above 20 does.
+    ZemDC* largeTileSheet = nullptr;
 
     int32_t glyphSize = 19;  // glyph side of GlyphSheet, derived by SetBitmap
     int32_t tileColumn = 0;  // x of the tile size within a tile group: 0, 19, 34 or 45

@@ -60,6 +60,10 @@ ZEMAPI void Set_YT_Pointer(int16_t* rowClues, int16_t* columnClues,
                            int16_t* rowLineFlags, int16_t* columnLineFlags);
 /* Check-mark arrays, indexed by screen position: (r, x) at r*rowClueDepth + x, (y, c) at y*width + c. */
 ZEMAPI void SetCHECHE(int16_t* rowClueMarks, int16_t* columnClueMarks);
+/* Red clues: one flag per row and per column; the clues of a line whose flag is non-zero are
+ * drawn red (red digits, or a red ground under a ticked clue) by every clue drawing. NULL for
+ * either: no line of that kind is red (the default). InitTable forgets both. */
+ZEMAPI void Set_Aka_Pointer(int16_t* rowRedFlags, int16_t* columnRedFlags);
 /* QuietFlag, ChangedFlag, ContradictionFlag. */
 ZEMAPI void SetPointer(int32_t* quietFlag, int32_t* changedFlag, int32_t* contradictionFlag);
 /* The two clue windows and the x position of the glyphs in the column window. */
@@ -69,13 +73,19 @@ ZEMAPI void Set_hDCVB(ZemDC* glyphSheet);
 ZEMAPI void Set_hDC190(ZemDC* largeGlyphSheet);
 /* Cell-tile picture and the tile row in use (kept as tileRow * 19). */
 ZEMAPI void Set_hDC_Masu(ZemDC* tileSheet, int32_t tileRow);
+/* The tile sheet of the large cell sizes 24, 28 and 32 (12 rows of 31 pixels; per row four tile
+ * groups 81 pixels apart with the sizes 31, 27 and 23 at x 0, 31 and 58, and the 31-pixel
+ * highlight blank at x 324). While bound, cells of those sizes are copied from it, in the row
+ * TileRow that Set_hDC_Masu chose; NULL: they come from TileSheet as any size above 20 does. */
+ZEMAPI void Set_hDC_MasuL(ZemDC* largeTileSheet);
 /* Pixel position of the top-left corner of the whole drawing in the draw target; may be negative. */
 ZEMAPI void SetOffset(int32_t x, int32_t y);
 /* Non-zero: the cells of the row and column under the mouse are drawn highlighted. */
 ZEMAPI void Set_gMove(int32_t on);
 /* Replaces the dotted grid-line pen (colour 0x00BBGGRR); returns an id of the new pen, never 0. */
 ZEMAPI int32_t SetDotPen(int32_t colour);
-/* Stores the cell size and derives the glyph size and the tile column from it. */
+/* Stores the cell size and derives the glyph size and the tile column from it. The large sizes
+ * 24, 28 and 32 take glyphs of CellSize - 1 and their column of the large tile sheet. */
 ZEMAPI void SetBitmap(int32_t cellSize);
 /* Stores the cell size and paints the scratch blocks x 19..38 in colour A, x 38..57 in colour B. */
 ZEMAPI void SelObj(int32_t colourA, int32_t colourB, int32_t cellSize);
@@ -134,6 +144,14 @@ ZEMAPI int32_t HandMouseMove(int32_t mode, int32_t x, int32_t y);
 ZEMAPI int32_t HandUnDo(ZemDC* miniView, int32_t pixelsPerCell, int32_t* column, int32_t* row);
 /* Redoes the next undone change; arguments and results as HandUnDo (10: nothing more to redo). */
 ZEMAPI int32_t HandToTo(ZemDC* miniView, int32_t pixelsPerCell, int32_t* column, int32_t* row);
+/* Strokes: HandStroke marks that the next recorded change begins a new stroke (the program calls
+ * it at every press that may start a drag); the changes up to the next mark form one stroke.
+ * After HandInit the first change begins one. The counts say how many HandUnDo calls undo the
+ * stroke before the undo position, and how many HandToTo calls redo the next undone one (0 when
+ * there is nothing). The oldest change kept after a full log drops its oldest part begins one. */
+ZEMAPI void HandStroke(void);
+ZEMAPI int32_t HandStrokeUnDoCount(void);
+ZEMAPI int32_t HandStrokeToToCount(void);
 /* Copies the width * height cells of CellGrid into snapshot, row-major. Draws nothing. */
 ZEMAPI void StokChe(int16_t* snapshot);
 /* Copies width * height cells from snapshot back into CellGrid. Draws nothing. */
@@ -281,6 +299,12 @@ ZEMAPI void cLineSolve(void);
  * every technique is sound and the complete pass misses nothing; it is what trials and the
  * solution count use, where only that end state matters. */
 ZEMAPI void cLineSettle(void);
+
+/* Whether row `index` (isRow non-zero) or column `index` of the bound cells can still be
+ * completed: -1 when some arrangement of its clues fits its black and white cells, 0 when none
+ * does (or the line does not exist). Reads the cells and clues only: writes no cell, flag,
+ * queue or statistic. The same tables as the complete line pass. */
+ZEMAPI int32_t cLineFits(int32_t isRow, int32_t index);
 
 /* The trail of a trial: after TrailOpen every cell the solver determines, every LineFlag it
  * sets and the queue state of the lines involved are recorded; TrailUndo restores them and

@@ -1,6 +1,7 @@
 // Binding exports: each stores what the program hands over; only SelObj draws.
 #include "core/state.h"
 #include "raster/raster.h"
+#include "render/tiles.h"
 
 extern "C" {
 
@@ -16,6 +17,9 @@ ZEMAPI void InitTable(int32_t width, int32_t height, int32_t rowClueDepth, int32
     b.cellGrid = cellGrid;
     b.clueAreaOffset = clueAreaOffset;
     b.shadowGrid = shadowGrid;
+    // Red flags belong to the grid they were bound with.
+    b.rowRedFlags = nullptr;
+    b.columnRedFlags = nullptr;
     ++b.generation;
 }
 
@@ -35,6 +39,13 @@ ZEMAPI void SetCHECHE(int16_t* rowClueMarks, int16_t* columnClueMarks)
     auto& b = zem::binding();
     b.rowClueMarks = rowClueMarks;
     b.columnClueMarks = columnClueMarks;
+}
+
+ZEMAPI void Set_Aka_Pointer(int16_t* rowRedFlags, int16_t* columnRedFlags)
+{
+    auto& b = zem::binding();
+    b.rowRedFlags = rowRedFlags;
+    b.columnRedFlags = columnRedFlags;
 }
 
 ZEMAPI void SetPointer(int32_t* quietFlag, int32_t* changedFlag, int32_t* contradictionFlag)
@@ -62,7 +73,10 @@ ZEMAPI void Set_hDC_Masu(ZemDC* tileSheet, int32_t tileRow)
     auto& b = zem::binding();
     b.tileSheet = tileSheet;
     b.tileRowY = tileRow * 19;
+    b.tileRow = tileRow;
 }
+
+ZEMAPI void Set_hDC_MasuL(ZemDC* largeTileSheet) { zem::binding().largeTileSheet = largeTileSheet; }
 
 ZEMAPI void SetOffset(int32_t x, int32_t y)
 {
@@ -84,12 +98,16 @@ ZEMAPI int32_t SetDotPen(int32_t colour)
     return own.dotPenId;
 }
 
-// Glyph size and tile column for a cell size; 21 and more keep the previous glyph size.
+// Glyph size and tile column for a cell size; the large sizes 24, 28 and 32 have glyphs and
+// tiles of their own, other sizes above 20 keep the previous glyph size.
 ZEMAPI void SetBitmap(int32_t cellSize)
 {
     auto& b = zem::binding();
     b.cellSize = cellSize;
-    if (cellSize <= 10) {
+    if (const int32_t column = zem::render::largeTileColumn(cellSize); column >= 0) {
+        b.glyphSize = cellSize - 1;
+        b.tileColumn = column;
+    } else if (cellSize <= 10) {
         b.glyphSize = 9;
         b.tileColumn = 45;
     } else if (cellSize == 11) {

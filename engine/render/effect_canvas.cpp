@@ -97,8 +97,12 @@ void Canvas::tile(int32_t column, int32_t row, int32_t group)
 void Canvas::blank(int32_t column, int32_t row)
 {
     const int32_t side = render::cellSide();
-    raster::bitBlt(binding().drawTarget, render::gridCellX(column), render::gridCellY(row), side, side,
-                   &owned().scratch, kScratchBlankX, 0, Rop::Copy);
+    if (side > owned().kScratchWidth - kScratchBlankX) // a large cell: wider than the blank part
+        raster::fillRect(binding().drawTarget, render::gridCellX(column), render::gridCellY(row), side, side,
+                         raster::kWhite);
+    else
+        raster::bitBlt(binding().drawTarget, render::gridCellX(column), render::gridCellY(row), side, side,
+                       &owned().scratch, kScratchBlankX, 0, Rop::Copy);
     touchCell(column, row);
 }
 
@@ -107,7 +111,8 @@ void Canvas::partialTile(int32_t column, int32_t row, int32_t group, int32_t ins
     const auto& b = binding();
     const int32_t side = b.cellSize - inset;
     const int32_t x = lineX(column) + inset, y = lineY(row) + inset;
-    raster::bitBlt(b.drawTarget, x, y, side, side, b.tileSheet, group + b.tileColumn, b.tileRowY, Rop::Copy);
+    const render::TileSource src = render::tileSource(group);
+    raster::bitBlt(b.drawTarget, x, y, side, side, src.sheet, src.x, src.y, Rop::Copy);
     touch(x, y, side, side);
 }
 

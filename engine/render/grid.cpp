@@ -30,6 +30,15 @@ inline bool columnMark(const int16_t* marks, const EngineBinding& b, int32_t pos
     return marks && marks[static_cast<int64_t>(position) * b.width + column] != 0;
 }
 
+inline bool rowRed(const EngineBinding& b, int32_t row)
+{
+    return b.rowRedFlags && b.rowRedFlags[row] != 0;
+}
+inline bool columnRed(const EngineBinding& b, int32_t column)
+{
+    return b.columnRedFlags && b.columnRedFlags[column] != 0;
+}
+
 bool inGrid(const EngineBinding& b, int32_t column, int32_t row)
 {
     return column >= 0 && row >= 0 && column < b.width && row < b.height;
@@ -68,10 +77,10 @@ ClueSquare plainClueAt(int32_t q, int32_t depth, int32_t count, SlotAt slotAt)
     return {ClueSquare::Untouched, 0};
 }
 
-void drawClueSquare(int32_t px, int32_t py, const ClueSquare& sq, bool marked)
+void drawClueSquare(int32_t px, int32_t py, const ClueSquare& sq, bool marked, bool red)
 {
     if (sq.kind == ClueSquare::Glyph)
-        putClueGlyph(px, py, sq.value, marked, false);
+        putClueGlyph(px, py, sq.value, marked, false, red);
     else if (sq.kind == ClueSquare::White)
         putWhite(px, py);
 }
@@ -110,7 +119,8 @@ void drawColumnClueArea(const int16_t* marks, const GridLines& lines)
         const int32_t py = areaCellY(p);
         for (int32_t c = 0; c < b.width; ++c) {
             const ClueSquare sq = plainClueAt(p, depth, counts[c], [&](int32_t k) { return columnClue(b, k, c); });
-            drawClueSquare(gridCellX(c), py, sq, sq.kind == ClueSquare::Glyph && columnMark(marks, b, p, c));
+            drawClueSquare(gridCellX(c), py, sq, sq.kind == ClueSquare::Glyph && columnMark(marks, b, p, c),
+                           columnRed(b, c));
         }
         drawLinesOfBand(lines, p);
     }
@@ -125,9 +135,10 @@ void drawRowClues(int32_t row, const int16_t* marks)
     auto slotAt = [&](int32_t k) { return rowClue(b, k, row); };
     const int32_t count = clueCount(depth, slotAt);
     const int32_t py = gridCellY(row);
+    const bool red = rowRed(b, row);
     for (int32_t p = 0; p < depth; ++p) {
         const ClueSquare sq = plainClueAt(p, depth, count, slotAt);
-        drawClueSquare(areaCellX(p), py, sq, sq.kind == ClueSquare::Glyph && rowMark(marks, b, row, p));
+        drawClueSquare(areaCellX(p), py, sq, sq.kind == ClueSquare::Glyph && rowMark(marks, b, row, p), red);
     }
 }
 
@@ -155,6 +166,9 @@ void drawColourRow(int32_t row, const ZemDC* colourTiles, const int16_t* colours
         const int16_t v = line[c];
         if (v == 0)
             putWhite(gridCellX(c), py);
+        else if (v >= 1 && v <= 15 && largeTiles()) // the 19-pixel tile, enlarged
+            raster::stretchBlt(b.drawTarget, gridCellX(c), py, side, side, colourTiles, 19 * (v - 1), 0, 19, 19,
+                               Rop::Copy);
         else if (v >= 1 && v <= 15) // the strip holds tiles for indices 1 ... 15 only
             raster::bitBlt(b.drawTarget, gridCellX(c), py, side, side, colourTiles, 19 * (v - 1), b.tileColumn,
                            Rop::Copy);
@@ -245,16 +259,17 @@ void drawRowCluesHighlight(int32_t row, bool h)
         return;
     const int32_t depth = b.rowClueDepth;
     const int32_t py = gridCellY(row);
+    const bool red = rowRed(b, row);
     int32_t p = depth - 1;
     for (int32_t k = depth - 1; k >= 0; --k) {
         const int16_t v = rowClue(b, k, row);
         if (v != 0) {
-            putClueGlyph(areaCellX(p), py, v, rowMark(b.rowClueMarks, b, row, p), h);
+            putClueGlyph(areaCellX(p), py, v, rowMark(b.rowClueMarks, b, row, p), h, red);
             --p;
         }
     }
     if (p == depth - 1 && depth > 0) {
-        putClueGlyph(areaCellX(p), py, 0, rowMark(b.rowClueMarks, b, row, p), h);
+        putClueGlyph(areaCellX(p), py, 0, rowMark(b.rowClueMarks, b, row, p), h, red);
         --p;
     }
     for (; p >= 0; --p)
@@ -268,16 +283,17 @@ void drawColumnCluesHighlight(int32_t column, bool h)
         return;
     const int32_t depth = b.columnClueDepth;
     const int32_t px = gridCellX(column);
+    const bool red = columnRed(b, column);
     int32_t p = depth - 1;
     for (int32_t k = depth - 1; k >= 0; --k) {
         const int16_t v = columnClue(b, k, column);
         if (v != 0) {
-            putClueGlyph(px, areaCellY(p), v, columnMark(b.columnClueMarks, b, p, column), h);
+            putClueGlyph(px, areaCellY(p), v, columnMark(b.columnClueMarks, b, p, column), h, red);
             --p;
         }
     }
     if (p == depth - 1 && depth > 0) {
-        putClueGlyph(px, areaCellY(p), 0, columnMark(b.columnClueMarks, b, p, column), h);
+        putClueGlyph(px, areaCellY(p), 0, columnMark(b.columnClueMarks, b, p, column), h, red);
         --p;
     }
     for (; p >= 0; --p)
@@ -287,7 +303,7 @@ void drawColumnCluesHighlight(int32_t column, bool h)
 // One clue window: `depth` squares of 19 pixels on a 20-pixel pitch along (stepX, stepY).
 template <typename ClueAt, typename MarkAt>
 void drawClueWindow(ZemDC* window, int32_t x0, int32_t y0, int32_t stepX, int32_t stepY,
-                    int32_t depth, ClueAt clueAt, MarkAt markAt)
+                    int32_t depth, bool red, ClueAt clueAt, MarkAt markAt)
 {
     const auto& b = binding();
     int32_t last = 0;
@@ -303,6 +319,8 @@ void drawClueWindow(ZemDC* window, int32_t x0, int32_t y0, int32_t stepX, int32_
         const int32_t p = depth - count + k;
         putGlyph(window, b.largeGlyphSheet, 19, 19, x0 + stepX * p, y0 + stepY * p, clueAt(k),
                  markAt(p), false);
+        if (red)
+            redden(window, x0 + stepX * p, y0 + stepY * p, 19, markAt(p), false);
     }
 }
 
@@ -366,7 +384,15 @@ ZEMAPI void mmPut2(int32_t column, int32_t row, int32_t highlightedColumn, int32
 
 ZEMAPI void mmPutOne(int32_t x, int32_t y, int32_t value, int32_t marked, int32_t highlight)
 {
-    putClueGlyph(areaCellX(x), areaCellY(y), value, marked != 0, highlight != 0);
+    // The unit's line, for its red look: a row-clue unit belongs to its row, a column-clue unit
+    // to its column.
+    const auto& b = binding();
+    bool red = false;
+    if (x < b.rowClueDepth && y >= b.columnClueDepth && y - b.columnClueDepth < b.height)
+        red = rowRed(b, y - b.columnClueDepth);
+    else if (y < b.columnClueDepth && x >= b.rowClueDepth && x - b.rowClueDepth < b.width)
+        red = columnRed(b, x - b.rowClueDepth);
+    putClueGlyph(areaCellX(x), areaCellY(y), value, marked != 0, highlight != 0, red);
 }
 
 ZEMAPI void mmGreenOneSide(int32_t line, int32_t isRow)
@@ -391,12 +417,12 @@ ZEMAPI void YousoPutPut(int32_t column, int32_t row)
     const auto& b = binding();
     if (b.rowClues && row >= 0 && row < b.height)
         drawClueWindow(
-            b.rowClueWindow, 0, 0, 20, 0, b.rowClueDepth,
+            b.rowClueWindow, 0, 0, 20, 0, b.rowClueDepth, rowRed(b, row),
             [&](int32_t k) { return rowClue(b, k, row); },
             [&](int32_t p) { return rowMark(b.rowClueMarks, b, row, p); });
     if (b.columnClues && column >= 0 && column < b.width)
         drawClueWindow(
-            b.columnClueWindow, b.columnWindowX, 0, 0, 20, b.columnClueDepth,
+            b.columnClueWindow, b.columnWindowX, 0, 0, 20, b.columnClueDepth, columnRed(b, column),
             [&](int32_t k) { return columnClue(b, k, column); },
             [&](int32_t p) { return columnMark(b.columnClueMarks, b, p, column); });
 }

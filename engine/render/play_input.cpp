@@ -99,6 +99,12 @@ ZEMAPI int32_t HandToTo(ZemDC* miniView, int32_t pixelsPerCell, int32_t* column,
     return log.position() == log.redoLimit() ? 10 : 0;
 }
 
+ZEMAPI void HandStroke(void) { zem::undoLog().beginStroke(); }
+
+ZEMAPI int32_t HandStrokeUnDoCount(void) { return zem::undoLog().strokeBehind(); }
+
+ZEMAPI int32_t HandStrokeToToCount(void) { return zem::undoLog().strokeAhead(); }
+
 ZEMAPI void StokChe(int16_t* snapshot)
 {
     const auto& b = zem::binding();

@@ -10,12 +10,25 @@ namespace zem::render {
 
 using raster::Rop;
 
+TileSource tileSource(int32_t group)
+{
+    const auto& b = binding();
+    if (largeTiles()) {
+        const int32_t sx = group == kHighlightBlank ? kLargeHighlightBlank
+                                                    : (group / kBlackHighlightTile) * kLargeGroupPitch + b.tileColumn;
+        return {b.largeTileSheet, sx, b.tileRow * kLargeTileRowHeight};
+    }
+    // Above 20 TileSheet has only its largest tiles (column 0), whatever the large sheet's column.
+    const int32_t column = b.cellSize > 20 ? 0 : b.tileColumn;
+    return {b.tileSheet, group == kHighlightBlank ? kHighlightBlank : group + column, b.tileRowY};
+}
+
 void putTile(int32_t px, int32_t py, int32_t group)
 {
     const auto& b = binding();
     const int32_t side = b.cellSize - 1;
-    const int32_t sx = group == kHighlightBlank ? kHighlightBlank : group + b.tileColumn;
-    raster::bitBlt(b.drawTarget, px, py, side, side, b.tileSheet, sx, b.tileRowY, Rop::Copy);
+    const TileSource src = tileSource(group);
+    raster::bitBlt(b.drawTarget, px, py, side, side, src.sheet, src.x, src.y, Rop::Copy);
 }
 
 void putWhite(int32_t px, int32_t py)
@@ -54,19 +67,38 @@ void putPlainCell(int32_t px, int32_t py, int32_t code)
         putWhite(px, py);
 }
 
+namespace {
+
+// The scratch bitmap's 19-pixel green square over a square of any side: squares above 19 are
+// covered by the green square's pixels block by block (it is one colour throughout).
+void scratchSquare(int32_t px, int32_t py, int32_t side, Rop rop)
+{
+    constexpr int32_t kSquare = 19;
+    ZemDC* target = binding().drawTarget;
+    if (side <= kSquare) {
+        raster::bitBlt(target, px, py, side, side, &owned().scratch, 0, 0, rop);
+        return;
+    }
+    for (int32_t y = 0; y < side; y += kSquare)
+        for (int32_t x = 0; x < side; x += kSquare)
+            raster::bitBlt(target, px + x, py + y, std::min(kSquare, side - x), std::min(kSquare, side - y),
+                           &owned().scratch, 0, 0, rop);
+}
+
+} // namespace
+
 void putClueBackground(int32_t px, int32_t py, bool highlight)
 {
     const int32_t side = cellSide();
     if (highlight)
-        raster::bitBlt(binding().drawTarget, px, py, side, side, &owned().scratch, 0, 0, Rop::Copy);
+        scratchSquare(px, py, side, Rop::Copy);
     else
         raster::fillRect(binding().drawTarget, px, py, side, side, raster::kWhite);
 }
 
 void xorScratchSquare(int32_t px, int32_t py)
 {
-    const int32_t side = cellSide();
-    raster::bitBlt(binding().drawTarget, px, py, side, side, &owned().scratch, 0, 0, Rop::Xor);
+    scratchSquare(px, py, cellSide(), Rop::Xor);
 }
 
 QuadrantColours quadrantColours(bool marked, bool highlight)
@@ -93,11 +125,61 @@ void putGlyph(ZemDC* target, const ZemDC* sheet, int32_t glyphSize, int32_t side
     raster::bitBlt(target, px, py, side, side, sheet, sx, sy, Rop::Copy);
 }
 
-void putClueGlyph(int32_t px, int32_t py, int32_t value, bool marked, bool highlight)
+void putClueGlyph(int32_t px, int32_t py, int32_t value, bool marked, bool highlight, bool red)
 {
     const auto& b = binding();
     const int32_t side = std::min(b.cellSize - 1, b.glyphSize);
     putGlyph(b.drawTarget, b.glyphSheet, b.glyphSize, side, px, py, value, marked, highlight);
+    if (red)
+        redden(b.drawTarget, px, py, side, marked, highlight);
+}
+
+namespace {
+
+uint32_t channel(uint32_t pixel, int shift) { return (pixel >> shift) & 0xFFu; }
+
+} // namespace
+
+void redden(ZemDC* target, int32_t px, int32_t py, int32_t side, bool marked, bool highlight)
+{
+    if (!raster::usable(target) || side <= 0)
+        return;
+    const QuadrantColours from = quadrantColours(marked, highlight);
+    // A plain clue gets red digits; a marked one (light digits on black) a red ground.
+    QuadrantColours to = from;
+    if (marked)
+        to.background = kRedGround;
+    else
+        to.foreground = kRedInk;
+    // How far each pixel lies from the ground towards the ink, read on the channel where the
+    // two differ most, so the glyph's smoothed edges keep their shape in the new colours.
+    int shift = 16;
+    int best = -1;
+    for (int s : {16, 8, 0}) {
+        const int d = std::abs(int(channel(from.foreground, s)) - int(channel(from.background, s)));
+        if (d > best) {
+            best = d;
+            shift = s;
+        }
+    }
+    const int ground = int(channel(from.background, shift));
+    const int ink = int(channel(from.foreground, shift));
+    const int x0 = std::max(px, 0), y0 = std::max(py, 0);
+    const int x1 = std::min<int64_t>(int64_t(px) + side, target->width);
+    const int y1 = std::min<int64_t>(int64_t(py) + side, target->height);
+    for (int y = y0; y < y1; ++y) {
+        uint32_t* row = target->pixels + int64_t(y) * target->stride;
+        for (int x = x0; x < x1; ++x) {
+            const int v = int(channel(row[x], shift));
+            const int t = std::clamp((v - ground) * 256 / (ink - ground), 0, 256); // 0 ground, 256 ink
+            uint32_t out = 0xFF000000u;
+            for (int s : {16, 8, 0}) {
+                const int g = int(channel(to.background, s)), f = int(channel(to.foreground, s));
+                out |= uint32_t(g + (f - g) * t / 256) << s;
+            }
+            row[x] = out;
+        }
+    }
 }
 
 namespace {

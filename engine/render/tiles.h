@@ -19,6 +19,25 @@ enum TileGroup : int32_t {
     kHighlightBlank = 216,
 };
 
+// The large tile sheet of cell sizes 24, 28 and 32: 12 rows of 31 pixels (TileRow as in
+// TileSheet), each with the four tile groups 81 pixels apart, every group holding the tile in
+// the sizes 31, 27 and 23 at x 0, 31 and 58 (top-aligned), and the highlight blank, 31 pixels
+// wide, at x 324.
+constexpr int32_t kLargeTileRowHeight = 31;
+constexpr int32_t kLargeGroupPitch = 81;
+constexpr int32_t kLargeHighlightBlank = 324;
+// x of the tile size for a large cell size within a group, or -1 for any other cell size.
+constexpr int32_t largeTileColumn(int32_t cellSize)
+{
+    return cellSize == 32 ? 0 : cellSize == 28 ? 31 : cellSize == 24 ? 58 : -1;
+}
+// Whether tiles are read from the large tile sheet: a large cell size with that sheet bound.
+inline bool largeTiles()
+{
+    const auto& b = binding();
+    return b.largeTileSheet != nullptr && largeTileColumn(b.cellSize) >= 0;
+}
+
 // Side of a drawn cell or clue square: CellSize - 1.
 inline int32_t cellSide() { return binding().cellSize - 1; }
 
@@ -49,6 +68,12 @@ inline int32_t solverCellY(int32_t row)
     return binding().clueAreaOffset ? gridCellY(row) : originCellY(row);
 }
 
+// Where a tile group's tile of the bound cell size is read: TileSheet, or the large tile sheet.
+struct TileSource {
+    const ZemDC* sheet;
+    int32_t x, y;
+};
+TileSource tileSource(int32_t group);
 // A (CellSize - 1) square of TileSheet (tile group, TileColumn, TileRow) onto DrawTarget.
 void putTile(int32_t px, int32_t py, int32_t group);
 // A solid white (CellSize - 1) square.
@@ -69,8 +94,15 @@ void xorScratchSquare(int32_t px, int32_t py);
 // quadrant's colours (see drawBlockNumber), never read from the sheet.
 void putGlyph(ZemDC* target, const ZemDC* sheet, int32_t glyphSize, int32_t side,
               int32_t px, int32_t py, int32_t value, bool marked, bool highlight);
-// The same from GlyphSheet into DrawTarget with side min(CellSize - 1, GlyphSize).
-void putClueGlyph(int32_t px, int32_t py, int32_t value, bool marked, bool highlight);
+// The same from GlyphSheet into DrawTarget with side min(CellSize - 1, GlyphSize); `red` draws
+// it as a contradicting clue (see redden).
+void putClueGlyph(int32_t px, int32_t py, int32_t value, bool marked, bool highlight, bool red = false);
+
+// A contradicting clue's look: the glyph square just drawn at (px, py) in the quadrant's
+// colours gets red digits (plain and highlighted clues) or a red ground (marked clues).
+constexpr uint32_t kRedInk = 0xFFD80000u;
+constexpr uint32_t kRedGround = 0xFFB00000u;
+void redden(ZemDC* target, int32_t px, int32_t py, int32_t side, bool marked, bool highlight);
 
 // Writes value with built-in bitmap digits (3 x 7, 4 x 7 or 5 x 8, the largest that fits three
 // digits with gaps), centred on a side x side square filled with the background; used for clues

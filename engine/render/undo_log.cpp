@@ -36,6 +36,7 @@ void UndoLog::reset()
 {
     position_ = 0;
     redoLimit_ = -1;
+    strokeBegins_ = true;
 }
 
 void UndoLog::makeRoom()
@@ -49,7 +50,10 @@ void UndoLog::makeRoom()
 
 void UndoLog::append(const UndoEntry& entry)
 {
-    entries_[static_cast<size_t>(position_)] = entry;
+    UndoEntry& e = entries_[static_cast<size_t>(position_)];
+    e = entry;
+    e.strokeStart = strokeBegins_;
+    strokeBegins_ = false;
     ++position_;
     redoLimit_ = position_;
 }
@@ -69,6 +73,28 @@ const UndoEntry* UndoLog::stepForward()
     const UndoEntry* entry = &entries_[static_cast<size_t>(position_)];
     ++position_;
     return entry;
+}
+
+int32_t UndoLog::strokeBehind() const
+{
+    // The oldest entry kept counts as a stroke's start (its stroke may have been dropped in part).
+    int32_t i = position_;
+    while (i > 0) {
+        --i;
+        if (entries_[static_cast<size_t>(i)].strokeStart)
+            break;
+    }
+    return position_ - i;
+}
+
+int32_t UndoLog::strokeAhead() const
+{
+    if (position_ >= redoLimit_)
+        return 0;
+    int32_t i = position_ + 1;
+    while (i < redoLimit_ && !entries_[static_cast<size_t>(i)].strokeStart)
+        ++i;
+    return i - position_;
 }
 
 UndoLog& undoLog()

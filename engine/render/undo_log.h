@@ -32,6 +32,7 @@ struct UndoEntry {
     uint16_t column = 0;
     uint16_t row = 0;
     uint8_t kind = 0;
+    bool strokeStart = false; // the first change of a drag (or of a press)
 };
 
 class UndoLog {
@@ -55,6 +56,13 @@ public:
     // Steps forward over the next undone entry; nullptr when nothing can be redone.
     const UndoEntry* stepForward();
 
+    // The next appended change begins a new stroke (a press that starts a drag).
+    void beginStroke() { strokeBegins_ = true; }
+    // Changes from the undo position back to the start of their stroke; 0 when none.
+    int32_t strokeBehind() const;
+    // Changes from the undo position on to the end of the next undone stroke; 0 when none.
+    int32_t strokeAhead() const;
+
     int32_t position() const { return position_; }
     int32_t redoLimit() const { return redoLimit_; }
     const UndoEntry& at(int32_t index) const { return entries_[static_cast<std::size_t>(index)]; }
@@ -63,6 +71,7 @@ private:
     std::array<UndoEntry, kCapacity> entries_{};
     int32_t position_ = 0;
     int32_t redoLimit_ = -1;
+    bool strokeBegins_ = true;
 };
 
 // The engine's play history.

@@ -51,6 +51,7 @@ bool gByteTablesOnly = false;
 // cell the tables would decide, or a line that does not fit, ends the look as "something found".
 bool gLooking = false;
 bool gLookFound = false;
+bool gLookNoFit = false; // what the look found is that no arrangement fits
 
 // What the last look at each line found, with the line's state stamp then; for a line of up to
 // 126 cells also its black and white cells then and the cells found forced. A later state of the
@@ -73,9 +74,10 @@ bool gLooksKept = false; // some look was kept (runs without the techniques neve
 // No arrangement fits the line: a contradiction, or what a look has found.
 bool noFit()
 {
-    if (gLooking)
+    if (gLooking) {
         gLookFound = true;
-    else
+        gLookNoFit = true;
+    } else
         raiseContradiction();
     return false;
 }
@@ -715,6 +717,25 @@ extern "C" ZEMAPI void cLineSolve(void)
         }
     }
     endCompletePass();
+}
+
+extern "C" ZEMAPI int32_t cLineFits(int32_t isRow, int32_t index)
+{
+    const auto& b = binding();
+    const bool rows = isRow != 0;
+    if (!b.cellGrid || !(rows ? b.rowClues : b.columnClues) || index < 0 || index >= (rows ? b.height : b.width))
+        return 0;
+    reserveWork();
+    const Line ln = rows ? rowLine(index) : columnLine(index);
+    // A look that stops at the first forced cell: by then the tables have shown that the clues fit.
+    const KeptLook lastLook = gLastLook;
+    gLooking = true;
+    gLookFound = false;
+    gLookNoFit = false;
+    completeLine(ln);
+    gLooking = false;
+    gLastLook = lastLook;
+    return gLookNoFit ? 0 : -1;
 }
 
 extern "C" ZEMAPI void cLineSettle(void)

@@ -44,7 +44,7 @@ QPoint colourTileSource(int paletteIndex) { return {19 * paletteIndex - 14, 5}; 
 
 bool clueWindowsWanted(bool playing, bool finishedView, int cellSize, bool canScroll)
 {
-    return playing && !finishedView && (cellSize != 20 || canScroll);
+    return playing && !finishedView && (cellSize < 20 || canScroll);
 }
 
 QSize rowClueClientSize(int rowClueDepth) { return {std::max(1, rowClueDepth * 20 - 1), 19}; }

@@ -28,7 +28,8 @@ QPoint miniDefaultPlace(const QRect& playFrame, const QSize& miniSize);
 QPoint colourTileSource(int paletteIndex);
 
 // ---- Clue windows -----------------------------------------------------------------------
-// Open exactly while a puzzle plays, not in the finished view, and the grid is zoomed or scrolls.
+// Open exactly while a puzzle plays, not in the finished view, and the grid is zoomed below 20
+// pixels or scrolls (the large sizes show big clue numbers of their own).
 bool clueWindowsWanted(bool playing, bool finishedView, int cellSize, bool canScroll);
 // Client areas: the row window shows RowClueDepth squares in a row, the column window
 // ColumnClueDepth squares in a column, on a 20-pixel pitch.

@@ -8,8 +8,10 @@ namespace zem {
 
 namespace {
 
-constexpr int kGlyphResources[4] = {90, 110, 150, 190};
-constexpr int kGlyphSizes[4] = {9, 11, 15, 19};
+constexpr int kSheets = 7;
+constexpr int kGlyphResources[kSheets] = {90, 110, 150, 190, 230, 270, 310};
+constexpr int kGlyphSizes[kSheets] = {9, 11, 15, 19, 23, 27, 31};
+const QSize kLargeTileSheetSize(355, 372);
 
 QImage readRgb32(const QString& path, QSize fallback)
 {
@@ -40,6 +42,8 @@ EnginePictures& EnginePictures::instance()
 
 int EnginePictures::glyphResourceFor(int cellSize)
 {
+    if (cellSize == 24 || cellSize == 28 || cellSize == 32)
+        return 10 * (cellSize - 1);
     if (cellSize > 17)
         return 190;
     if (cellSize >= 14)
@@ -80,10 +84,21 @@ bool EnginePictures::load()
     return all;
 }
 
+void EnginePictures::loadLargeTiles()
+{
+    if (!largeTiles_.image.isNull())
+        return;
+    largeTiles_.image = readRgb32(folder() + QStringLiteral("tileslarge.png"), kLargeTileSheetSize);
+    largeTiles_.wrap();
+}
+
 void EnginePictures::bindToEngine(int cellStyle)
 {
     Set_hDC_Masu(&tiles_.dc, cellStyle);
     Set_hDC190(&sheets_[3].dc);
+    // The large tiles are read with the first glyph sheet of a large size; until then the
+    // engine draws nothing from them (no cell is that large before).
+    Set_hDC_MasuL(&largeTiles_.dc);
 }
 
 ZemDC* EnginePictures::glyphSheetFor(int cellSize)
@@ -91,7 +106,9 @@ ZemDC* EnginePictures::glyphSheetFor(int cellSize)
     if (!loaded_)
         load();
     const int res = glyphResourceFor(cellSize);
-    for (int i = 0; i < 4; ++i)
+    if (res > 190)
+        loadLargeTiles();
+    for (int i = 0; i < kSheets; ++i)
         if (kGlyphResources[i] == res) {
             loadSheet(i);
             return &sheets_[size_t(i)].dc;
@@ -102,7 +119,7 @@ ZemDC* EnginePictures::glyphSheetFor(int cellSize)
 ZemDC* EnginePictures::glyphSurfaceFor(int cellSize)
 {
     const int res = glyphResourceFor(cellSize);
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < kSheets; ++i)
         if (kGlyphResources[i] == res)
             return &sheets_[size_t(i)].dc;
     return &sheets_[3].dc;

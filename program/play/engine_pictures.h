@@ -1,5 +1,6 @@
 // The pictures the engine copies from: the glyph sheets of the four sizes (resources 90, 110,
-// 150, 190), the cell-tile picture and the colour tiles. Loaded once at start-up; each is kept as a QImage
+// 150, 190) and of the large cell sizes (230, 270, 310), the cell-tile pictures and the colour
+// tiles. Loaded once at start-up; each is kept as a QImage
 // (Format_RGB32) with a ZemDC over its pixels, alive until the program ends.
 #pragma once
 
@@ -31,7 +32,8 @@ public:
     // from them; every drawing path asks for a glyph sheet first, which loads them.
     void bindToEngine(int cellStyle);
 
-    // The glyph sheet for a cell size: 190 above 17, 150 for 14 ... 17, 110 for 12 ... 13, 90 below.
+    // The glyph sheet for a cell size: 190 above 17, 150 for 14 ... 17, 110 for 12 ... 13, 90
+    // below; the large sizes 24, 28 and 32 have 230, 270 and 310 (and read the large tiles).
     ZemDC* glyphSheetFor(int cellSize);
     // The same surface without reading it (blank until it is read), for binding ahead of use.
     ZemDC* glyphSurfaceFor(int cellSize);
@@ -50,8 +52,10 @@ private:
         ZemDC dc{};
         void wrap();
     };
-    std::array<Picture, 4> sheets_; // 90, 110, 150, 190
+    void loadLargeTiles();
+    std::array<Picture, 7> sheets_; // 90, 110, 150, 190, 230, 270, 310
     Picture tiles_;
+    Picture largeTiles_;
     Picture colourTiles_;
     bool loaded_ = false;
 };

@@ -35,7 +35,7 @@ void applyPlayMenuRules(MenuTable& t, int group, const PlayMenuState& s, Toolbox
         set(Cmd::SoundSettings, s.soundOn);
         const int smaller = zoomSmaller(s.cellSize);
         set(Cmd::Smaller, s.cellSize != 10 && smaller * (s.rowClueDepth + s.width) > 294);
-        set(Cmd::Bigger, s.cellSize != 20);
+        set(Cmd::Bigger, s.biggerCellSize > 0 ? s.biggerCellSize != s.cellSize : s.cellSize != 20);
         set(Cmd::Options, true);
         if (!s.playing) {
             for (int i : {Cmd::Bigger, Cmd::Smaller, Cmd::TempSave, Cmd::TempRestore})
@@ -78,6 +78,8 @@ void applyPlayMenuRules(MenuTable& t, int group, const PlayMenuState& s, Toolbox
         }
         set(Cmd::Mascot, true);
         t[Cmd::Mascot].ticked = s.mascotOpen;
+        set(Cmd::RedClues, true);
+        t[Cmd::RedClues].ticked = s.redClues;
         set(Cmd::Restart, s.playing && !s.finishedView);
         set(Cmd::Hint, s.playing && !s.finishedView);
         if (follow && s.toolboxOpen) {

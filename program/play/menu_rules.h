@@ -16,6 +16,7 @@ struct PlayMenuState {
     bool rolledUp = false;        // pblnMacMode
     bool soundOn = true;
     int cellSize = 20;
+    int biggerCellSize = 0;       // what the bigger-cells command offers; 0: the steps up to 20
     int width = 0;                // columns of the puzzle
     int rowClueDepth = 0;
     bool inSet = false;
@@ -26,6 +27,7 @@ struct PlayMenuState {
     bool miniViewOpen = false;
     bool toolboxOpen = false;
     bool mascotOpen = false;
+    bool redClues = false;        // the red-clue setting
 };
 
 // What the toolbox's buttons follow after the rules ran (the toolbox itself comes later).

@@ -91,6 +91,8 @@ constexpr Def kDefs[] = {
     {111, "要素の削除(&D)", "", "", 36},
     // Group 12: the finished picture's context menu.
     {120, "mo3ファイルの作成(&M)...", "", "マウスでお絵描き入力で利用できる形式のファイルを書き出します。", 33},
+    // Added to group 2: clues of lines that contradict the player's cells drawn red.
+    {140, "矛盾している数字を赤で表示", "", "塗ったマスと矛盾している行と列の数字を赤で表示します。", -1},
     // Group 13: the drawing editor's clipboard context menu.
     {130, "切り取り(&X)", "", "", 0},
     {131, "コピー(&C)", "", "", 16},
@@ -99,8 +101,10 @@ constexpr Def kDefs[] = {
 };
 
 constexpr int kShown[MenuTable::kGroups] = {9, 8, 10, 4, 3, 8, 7, 8, 5, 3, 1, 2, 1, 4};
+// The group each added entry (140 on) belongs to.
+constexpr int kAddedGroup[MenuTable::kAddedEntries] = {2};
 
-// The order in which a group's entries are shown: by index, except that the file menu shows
+// The order in which a group's own entries are shown: by index, except that the file menu shows
 // entries added after its first eight above the editors and the exit entry.
 int shownEntry(int group, int position)
 {
@@ -139,6 +143,13 @@ int MenuTable::shownCount(int group)
     return group >= 0 && group < kGroups ? kShown[group] : 0;
 }
 
+int MenuTable::groupOf(int index)
+{
+    if (index >= kGroupEntries && index < kEntries)
+        return kAddedGroup[index - kGroupEntries];
+    return index / 10;
+}
+
 int MenuTable::rowsOf(int group, int* out) const
 {
     int n = 0;
@@ -148,6 +159,9 @@ int MenuTable::rowsOf(int group, int* out) const
         if (index - group * 10 < shown && entries_[static_cast<size_t>(index)].visible)
             out[n++] = index;
     }
+    for (int i = 0; i < kAddedEntries; ++i)
+        if (kAddedGroup[i] == group && entries_[static_cast<size_t>(kGroupEntries + i)].visible)
+            out[n++] = kGroupEntries + i;
     return n;
 }
 

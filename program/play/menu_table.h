@@ -21,8 +21,13 @@ struct MenuEntry {
 
 class MenuTable {
 public:
-    static constexpr int kEntries = 140;
+    // 140 entries in 14 groups of ten, then entries added to a group after its ten: they show
+    // below the group's own rows.
+    static constexpr int kGroupEntries = 140;
+    static constexpr int kAddedEntries = 1;
+    static constexpr int kEntries = kGroupEntries + kAddedEntries;
     static constexpr int kGroups = 14;
+    static constexpr int kMaxRows = 11; // rows of the longest pop-up
 
     MenuEntry& operator[](int index) { return entries_[static_cast<size_t>(index)]; }
     const MenuEntry& operator[](int index) const { return entries_[static_cast<size_t>(index)]; }
@@ -31,12 +36,13 @@ public:
     // sound-settings entry, 5 or 6, drawn at random at start-up by the caller.
     void build(const QString& title, int soundIcon);
 
-    // Number of entries a group shows (0 ... 13); 0 for any other group.
+    // Number of a group's own entries (of its ten) it shows (0 ... 13); 0 for any other group.
     static int shownCount(int group);
     // The menu group an entry belongs to.
-    static int groupOf(int index) { return index / 10; }
-    // Visible entries of a group in the order shown: the rows of its pop-up menu.
-    int rowsOf(int group, int* out /* at least 10 */) const;
+    static int groupOf(int index);
+    // Visible entries of a group in the order shown, its added entries last: the rows of its
+    // pop-up menu.
+    int rowsOf(int group, int* out /* at least kMaxRows */) const;
 
     bool isEnabled(int index) const { return entries_[static_cast<size_t>(index)].enabled; }
     void setEnabled(int index, bool on) { entries_[static_cast<size_t>(index)].enabled = on; }
@@ -60,6 +66,8 @@ enum : int {
     HelpContents = 30, ProductPage = 31, SupportMail = 32, Version = 33,
     MiniBigger = 40, MiniSmaller = 41, MiniExport = 42,
     ExportDrawing = 120,
+    // Added to the puzzle menu (group 2).
+    RedClues = 140,
 };
 }
 

@@ -9,6 +9,7 @@
 #include "play/play_window.h"
 #include "puzzle/puzzle_model.h"
 #include "puzzle/puzzle_format.h"
+#include "puzzle/settings.h"
 #include "puzzle/startup.h"
 #include "records/record_rules.h"
 #include "records/hall_of_fame.h"
@@ -109,6 +110,8 @@ int PlayController::guideColumn() const { return window_.guide().guideColumn(); 
 int PlayController::guideRow() const { return window_.guide().guideRow(); }
 void PlayController::drawingChanged() { window_.drawingArea()->update(); }
 
+bool PlayController::recheckRedClues(int column, int row) { return redClues_.recheckCell(column, row); }
+
 void PlayController::cellChanged()
 {
     MenuTable& t = menuTable();
@@ -199,7 +202,7 @@ void PlayController::moveCursor(CursorKey key)
     const QPoint to = CursorKeyUnit(key, in);
     pointAtUnit(to);
     if (const int code = input_.keyModeCode())
-        input_.keyPress(to.x(), to.y(), code);
+        input_.keyPress(to.x(), to.y(), code, false);
 }
 
 void PlayController::pointAtUnit(QPoint to)
@@ -254,16 +257,16 @@ bool PlayController::keyPressed(QKeyEvent* e)
     switch (k) {
     case Qt::Key_Q:
     case Qt::Key_T:
-        input_.keyPress(unit.x(), unit.y(), InputCode::Black);
+        input_.keyPress(unit.x(), unit.y(), InputCode::Black, !e->isAutoRepeat());
         input_.setKeyMode(PlayInput::BlackMode, true);
         return true;
     case Qt::Key_W:
     case Qt::Key_R:
-        input_.keyPress(unit.x(), unit.y(), InputCode::White);
+        input_.keyPress(unit.x(), unit.y(), InputCode::White, !e->isAutoRepeat());
         input_.setKeyMode(PlayInput::WhiteMode, true);
         return true;
     case Qt::Key_E:
-        input_.keyPress(unit.x(), unit.y(), InputCode::Undetermined);
+        input_.keyPress(unit.x(), unit.y(), InputCode::Undetermined, !e->isAutoRepeat());
         input_.setKeyMode(PlayInput::UndeterminedMode, true);
         return true;
     case Qt::Key_Left: moveCursor(CursorKey::Left); return true;
@@ -307,6 +310,7 @@ void PlayController::playStarted()
 void PlayController::returnedToMainMenu()
 {
     input_.reset();
+    redClues_.bind(false, 0, 0);
     returnTimer_.stop();
     tempSlot_.forgetSave();
     if (flashTimer_.isActive()) {
@@ -463,10 +467,12 @@ CompletionDialogs& PlayController::dialogs()
 // ----------------------------------------------------------------------------------------------
 // Undo, redo and restart
 
-void PlayController::undo() { step(false); }
-void PlayController::redo() { step(true); }
+void PlayController::undo() { step(false, false); }
+void PlayController::redo() { step(true, false); }
+void PlayController::undoStroke() { step(false, true); }
+void PlayController::redoStroke() { step(true, true); }
 
-void PlayController::step(bool redo)
+void PlayController::step(bool redo, bool wholeStroke)
 {
     PuzzleModel& m = puzzle();
     MenuTable& t = menuTable();
@@ -475,10 +481,26 @@ void PlayController::step(bool redo)
     PointerGuide& guide = window_.guideState();
     const int beamColumn = guide.crossBeamColumn();
     const int beamRow = guide.crossBeamRow();
-    int32_t column = beamColumn, row = beamRow;
     ZemDC* mini = services.miniViewOpen() ? services.miniViewSurface() : nullptr;
     const int miniCell = services.miniCellSize();
-    const int result = redo ? HandToTo(mini, miniCell, &column, &row) : HandUnDo(mini, miniCell, &column, &row);
+    // A whole stroke is the cell steps back to (or on to the end of) the drag it belongs to;
+    // with nothing left, the one cell step reports the end as it always does.
+    const int count = wholeStroke ? std::max(1, redo ? HandStrokeToToCount() : HandStrokeUnDoCount()) : 1;
+    int result = -1;
+    for (int i = 0; i < count; ++i) {
+        int32_t column = beamColumn, row = beamRow;
+        result = redo ? HandToTo(mini, miniCell, &column, &row) : HandUnDo(mini, miniCell, &column, &row);
+        if (result == -1)
+            break;
+        // The changed cell's lines are checked again and their clues redrawn, with CrossBeam on
+        // or off: a tick must not stay on a line that no longer matches its clues.
+        if (column >= 0 && row >= 0 && column < m.width && row < m.height) {
+            const bool marks = autoCheck() && AutoCheckCell(m, column, row);
+            const bool red = redClues_.recheckCell(column, row);
+            if (marks || red)
+                mmPut2(column, row, beamColumn, beamRow);
+        }
+    }
     const StepOutcome outcome = StepOutcomeFor(result);
     const int self = redo ? Cmd::Redo : Cmd::Undo;
     const int opposite = redo ? Cmd::Undo : Cmd::Redo;
@@ -489,15 +511,9 @@ void PlayController::step(bool redo)
     drawingChanged();
     if (mini)
         services.miniViewDrawn();
+    guide.setCrossBeamCell(beamColumn, beamRow);
     if (outcome.warn)
         ShowWarning(redo ? kNoMoreRedo : kNoMoreUndo);
-    // The changed cell's lines are checked again and their clues redrawn, with CrossBeam on or
-    // off: a tick must not stay on a line that no longer matches its clues.
-    if (result != -1 && autoCheck() && column >= 0 && row >= 0 && column < m.width && row < m.height) {
-        if (AutoCheckCell(m, column, row))
-            mmPut2(column, row, beamColumn, beamRow);
-    }
-    guide.setCrossBeamCell(beamColumn, beamRow);
 }
 
 void PlayController::restart()
@@ -517,6 +533,7 @@ void PlayController::restart()
     std::fill(m.columnClueMarks.begin(), m.columnClueMarks.end(), int16_t(0));
     window_.guideState().reset();
     lastHintTime_ = 0;
+    redClues_.recheckAll();
     window_.Repaint();
     services.paintMiniView();
     HandInit();
@@ -641,6 +658,7 @@ void PlayController::tempRestore()
     MenuTable& t = menuTable();
     t.setEnabled(Cmd::Undo, false);
     t.setEnabled(Cmd::Redo, false);
+    redClues_.recheckAll();
     window_.Repaint();
     window_.services().paintMiniView();
 }
@@ -648,6 +666,27 @@ void PlayController::tempRestore()
 void PlayController::autoCheckSwitchedOn()
 {
     AutoCheckAll(puzzle());
+}
+
+// ----------------------------------------------------------------------------------------------
+// Red clues
+
+void PlayController::bindRedClues()
+{
+    const PuzzleModel& m = puzzle();
+    redClues_.bind(program().flags.redClues && window_.playing(), m.width, m.height);
+}
+
+void PlayController::toggleRedClues()
+{
+    ProgramSettings& flags = program().flags;
+    flags.redClues = !flags.redClues;
+    settings().writeTruth(Setting::MenuRedClues, flags.redClues);
+    menuTable()[Cmd::RedClues].ticked = flags.redClues;
+    if (!window_.playing())
+        return;
+    bindRedClues();
+    window_.Repaint();
 }
 
 } // namespace zem

@@ -6,6 +6,7 @@
 
 #include "play/play_input.h"
 #include "play/play_rules.h"
+#include "play/red_clues.h"
 
 #include <QObject>
 #include <QPoint>
@@ -60,12 +61,20 @@ public:
     // Commands (the window has checked their enabled flags).
     void undo();
     void redo();
+    // Undo and redo of a whole stroke (every cell one drag changed) at once.
+    void undoStroke();
+    void redoStroke();
     void restart();
     void hint();
     void tempSave();
     void tempRestore();
     // The Options dialog switched the automatic check on: every line is checked.
     void autoCheckSwitchedOn();
+    // Hands the red-clue flags to the engine by the setting (after the puzzle was bound).
+    void bindRedClues();
+    // The command "矛盾している数字を赤で表示": flips the setting, stores it, repaints.
+    void toggleRedClues();
+    const RedClues& redClues() const { return redClues_; }
 
     PlayInput& input() { return input_; }
     int32_t lastHintTime() const { return lastHintTime_; }
@@ -98,9 +107,10 @@ private:
     int guideRow() const override;
     void drawingChanged() override;
     void cellChanged() override;
+    bool recheckRedClues(int column, int row) override;
 
     QPoint unitAt(QPoint pos) const;
-    void step(bool redo);
+    void step(bool redo, bool wholeStroke);
     void moveCursor(CursorKey key);
     // Moves the pointer (and with it the guide) to the middle of a unit of the drawing,
     // scrolling it into view.
@@ -111,6 +121,7 @@ private:
 
     PlayWindow& window_;
     PlayInput input_;
+    RedClues redClues_;
     TempSaveSlot tempSlot_;
     QPoint pressUnit_{-100, -100};
     QPoint lastPointer_{-1, -1};

@@ -143,16 +143,20 @@ void PlayInput::press(int x, int y, int button, int held)
     pressCode(x, y, PressCode(logicalButton), bothDown);
 }
 
-void PlayInput::keyPress(int x, int y, int code)
+void PlayInput::keyPress(int x, int y, int code, bool newStroke)
 {
-    pressCode(x, y, code, false);
+    pressCode(x, y, code, false, newStroke);
 }
 
-void PlayInput::pressCode(int x, int y, int code, bool bothDown)
+void PlayInput::pressCode(int x, int y, int code, bool bothDown, bool newStroke)
 {
     if (!host_.inputActive() || code == 0)
         return;
     host_.mascotActivity();
+    // Every press begins a stroke in the engine's history: undoing a stroke takes back the
+    // whole drag that follows it.
+    if (newStroke)
+        HandStroke();
     lastX_ = x;
     lastY_ = y;
     PuzzleModel& m = puzzle();
@@ -210,10 +214,11 @@ void PlayInput::applyCell(int column, int row, int code, bool passing)
 
 void PlayInput::afterCellChange(int column, int row, bool passing)
 {
-    if (!host_.autoCheck())
-        return;
     PuzzleModel& m = puzzle();
-    if (!AutoCheckCell(m, column, row))
+    const bool marks = host_.autoCheck() && AutoCheckCell(m, column, row);
+    // Red clues follow every change, whether or not the automatic check runs.
+    const bool red = host_.recheckRedClues(column, row);
+    if (!marks && !red)
         return;
     if (passing) {
         // Only the guide's lines are drawn highlighted.
@@ -313,6 +318,7 @@ void PlayInput::doubleClick(int x, int y)
         y >= m.columnClueDepth + m.height)
         return;
     doubleClickDrag_ = true;
+    HandStroke();
     lastX_ = x;
     lastY_ = y;
     const int column = x - m.rowClueDepth;

@@ -97,6 +97,9 @@ public:
     virtual void drawingChanged() = 0;
     // An effective cell change: undo enabled, redo disabled.
     virtual void cellChanged() = 0;
+    // The red clues of the cell's row and column checked again (when they are shown); true when
+    // either line's look changed.
+    virtual bool recheckRedClues(int column, int row) = 0;
 };
 
 class PlayInput {
@@ -120,8 +123,10 @@ public:
     // A double click (its press point was at unit (x, y)).
     void doubleClick(int x, int y);
 
-    // Cell keys: a press of `code` at the cursor unit, and the key modes.
-    void keyPress(int x, int y, int code);
+    // Cell keys: a press of `code` at the cursor unit, and the key modes. `newStroke`: the press
+    // begins a stroke of its own (a key going down); a key mode's press after a cursor move
+    // continues the stroke, as a drag does.
+    void keyPress(int x, int y, int code, bool newStroke = true);
     enum KeyMode { BlackMode = 1, WhiteMode = 2, UndeterminedMode = 4 };
     void setKeyMode(KeyMode mode, bool on);
     int keyModes() const { return keyModes_; }
@@ -133,7 +138,7 @@ public:
     void setDoubleClickDrag(bool on) { doubleClickDrag_ = on; }
 
 private:
-    void pressCode(int x, int y, int code, bool bothDown);
+    void pressCode(int x, int y, int code, bool bothDown, bool newStroke = true);
     void pressClue(int x, int y, int code);
     // One unit of a drag; `passing` marks a unit the pointer went over without stopping.
     void dragUnit(int x, int y, int code, bool left, bool right, bool passing);

@@ -18,8 +18,20 @@ int zoomBigger(int cs)
     return n;
 }
 
+bool isLargeCellSize(int cs)
+{
+    return cs == 24 || cs == 28 || cs == 32;
+}
+
+int largerCellSize(int cs)
+{
+    return cs == 20 ? 24 : cs == 24 ? 28 : cs == 28 ? 32 : cs;
+}
+
 int zoomSmaller(int cs)
 {
+    if (isLargeCellSize(cs))
+        return cs - 4;
     if (cs <= 10)
         return cs;
     int n = cs - 1;
@@ -128,6 +140,23 @@ int menuTitleAt(int x, int y)
     if (x < 0 || x >= 300 || y < 0 || y >= kMenuBarHeight)
         return -1;
     return x / kMenuTitlePitch; // the four titles share the bar's first 300 pixels
+}
+
+} // namespace zem
+
+namespace zem {
+
+int zoomBiggerOffered(const WindowSizeInput& in)
+{
+    if (in.cellSize < 20)
+        return zoomBigger(in.cellSize);
+    const int next = largerCellSize(in.cellSize);
+    if (next == in.cellSize)
+        return in.cellSize;
+    WindowSizeInput at = in;
+    at.cellSize = next;
+    const WindowSize size = computeWindowSize(at);
+    return size.hBar || size.vBar ? in.cellSize : next;
 }
 
 } // namespace zem

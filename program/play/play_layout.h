@@ -25,7 +25,13 @@ constexpr int kRolledUpHeight = 30;
 
 // Cell sizes run 10 -> 12 -> 16 -> 20 and back.
 int zoomBigger(int cellSize);  // unchanged at 20
-int zoomSmaller(int cellSize); // unchanged at 10 or less
+int zoomSmaller(int cellSize); // unchanged at 10 or less; the large sizes step 32 -> 28 -> 24 -> 20
+
+// The large cell sizes above 20 for big screens: 24, 28 and 32.
+constexpr int kLargestCellSize = 32;
+bool isLargeCellSize(int cellSize);
+// The large size after `cellSize` (24 after 20, 28 after 24, 32 after 28); cellSize otherwise.
+int largerCellSize(int cellSize);
 
 struct PlayAreas {
     IntRect title, minimiseButton, closeButton, menuBar, drawing, status, panel0, panel1;
@@ -54,6 +60,11 @@ struct WindowSize {
 };
 
 WindowSize computeWindowSize(const WindowSizeInput& in);
+
+// The size the bigger-cells command offers from in.cellSize: the steps up to 20, then the large
+// sizes as long as the window at that size fits the work area without scroll bars; in.cellSize
+// when there is none.
+int zoomBiggerOffered(const WindowSizeInput& in);
 
 // Size of the whole drawing (clue areas included) in pixels, with the closing grid line.
 inline int pictureWidth(int width, int rowClueDepth, int cellSize) { return (width + rowClueDepth) * cellSize + 1; }

@@ -298,7 +298,7 @@ void PlayWindow::placeWindow(int width, int height)
     layoutChildren();
 }
 
-void PlayWindow::ComputeWindowSize()
+WindowSizeInput PlayWindow::windowSizeInput() const
 {
     const PuzzleModel& m = puzzle();
     const QRect work = chrome::workArea();
@@ -313,7 +313,12 @@ void PlayWindow::ComputeWindowSize()
     in.workHeight = work.height();
     in.hBarHeight = chrome::kScrollBarExtent;
     in.vBarWidth = chrome::kScrollBarExtent;
-    computed_ = computeWindowSize(in);
+    return in;
+}
+
+void PlayWindow::ComputeWindowSize()
+{
+    computed_ = computeWindowSize(windowSizeInput());
 
     scrollX_ = scrollY_ = 0;
     SetOffset(0, 0);
@@ -409,6 +414,7 @@ void PlayWindow::StartPlay()
 
     // 12.-13. Playing; companions by their settings; paint.
     playing_ = true;
+    controller_->bindRedClues();
     services_->openCompanionsForPlay();
     Repaint();
     services_->paintMiniView();
@@ -501,7 +507,8 @@ void PlayWindow::ApplyZoom(bool bigger)
 {
     if (!playing_ || isMinimized() || isMaximized())
         return;
-    const int next = bigger ? zoomBigger(cellSize_) : zoomSmaller(cellSize_);
+    // Above 20 the large sizes are offered while the window still fits the work area.
+    const int next = bigger ? zoomBiggerOffered(windowSizeInput()) : zoomSmaller(cellSize_);
     if (next == cellSize_)
         return;
     cellSize_ = next;

@@ -38,6 +38,8 @@ public:
     void ReturnToMainMenu();
     void ComputeWindowSize();
     void ApplyZoom(bool bigger);
+    // The puzzle, cell size, status bar and work area as the window size is computed from them.
+    WindowSizeInput windowSizeInput() const;
     void Scroll(int bar, int value);
     // Clears the drawing area and paints it (the main menu screen or the puzzle).
     void Repaint();
@@ -52,6 +54,8 @@ public:
     // Runs a command of the MenuTable after marking its menu and recomputing the menu's states;
     // a disabled command does nothing.
     void runCommand(int index);
+    // Ctrl+Z / Ctrl+Y: undo or redo a whole stroke, under the enabled flag of undo or redo.
+    void runStrokeStep(bool redo);
     void ShowMenu(int group);
     PopupMenu* openPopup() const { return popup_; }
     PlayMenuState menuState() const;

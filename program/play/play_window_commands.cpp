@@ -179,6 +179,9 @@ PlayMenuState PlayWindow::menuState() const
     s.miniViewOpen = services_->miniViewOpen();
     s.toolboxOpen = services_->toolboxOpen();
     s.mascotOpen = services_->mascotOpen();
+    s.redClues = program().flags.redClues;
+    if (playing_)
+        s.biggerCellSize = zoomBiggerOffered(windowSizeInput());
     return s;
 }
 
@@ -269,12 +272,27 @@ void PlayWindow::runCommand(int index)
         SetMenuEnabled(); // clearing the records changes what the menus offer
         break;
     case Cmd::Options: cmdOptions(); break;
+    case Cmd::RedClues: controller_->toggleRedClues(); break;
     case Cmd::SoundSettings: RunSoundSettingsCommand(this, soundPhase()); break;
     default:
         if (!services_->companionCommand(index))
             notAvailableYet(index);
         break;
     }
+}
+
+void PlayWindow::runStrokeStep(bool redo)
+{
+    const int command = redo ? Cmd::Redo : Cmd::Undo;
+    // The same menu rules and enabled flag as the one-cell command.
+    currentGroup_ = MenuTable::groupOf(command);
+    SetMenuEnabled();
+    if (!menuTable().isEnabled(command))
+        return;
+    if (redo)
+        controller_->redoStroke();
+    else
+        controller_->undoStroke();
 }
 
 void PlayWindow::cmdOptions()
@@ -494,9 +512,10 @@ bool PlayWindow::ctrlCommand(int key)
     case Qt::Key_S: command = Cmd::Save; break;
     case Qt::Key_V: command = Cmd::TempRestore; break;
     case Qt::Key_W: command = Cmd::Redo; break;
-    // The undo and redo keys of other programs, beside Backspace and Ctrl+W.
-    case Qt::Key_Z: command = Cmd::Undo; break;
-    case Qt::Key_Y: command = Cmd::Redo; break;
+    // The undo and redo keys of other programs take back or redo a whole stroke; Backspace and
+    // Ctrl+W keep their one-cell steps.
+    case Qt::Key_Z: runStrokeStep(false); return true;
+    case Qt::Key_Y: runStrokeStep(true); return true;
     default: return false;
     }
     runCommand(command);

@@ -41,7 +41,7 @@ public:
 private:
     const MenuTable& table_;
     int group_;
-    int rows_[10]{};
+    int rows_[MenuTable::kMaxRows]{};
     int rowCount_ = 0;
     int selected_ = -1;
 };

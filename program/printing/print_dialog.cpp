@@ -72,6 +72,16 @@ void PrintPreviewBox::setPicture(const PreviewPicture& picture)
     update();
 }
 
+void PrintPreviewBox::setPrinted(std::optional<Printed> printed)
+{
+    printed_ = std::move(printed);
+    if (printed_)
+        setToolTip(QString());
+    else
+        setToolTip(QStringLiteral("ドラッグで移動"));
+    update();
+}
+
 QPoint PrintPreviewBox::toBoxTwips(QPointF pixel) const
 {
     if (width() <= 0 || height() <= 0)
@@ -93,6 +103,25 @@ void PrintPreviewBox::paintEvent(QPaintEvent*)
     p.setPen(area);
     p.drawRect(picture_.printable);
     // The puzzle turns red while it does not fit the printable area.
+    if (printed_) {
+        // The printout in page twips from the printable area's corner; a landscape sheet is
+        // shown turned a quarter turn clockwise, its x axis running down from the area's top
+        // right corner.
+        const QRect area = picture_.printable;
+        if (printed_->landscape) {
+            p.translate(area.left() + area.width(), area.top());
+            p.rotate(90);
+        } else {
+            p.translate(area.topLeft());
+        }
+        const double twipsPerPixel = double(picture_.box.width()) / std::max(1, width());
+        PaintPrintout(p, printed_->printout, printed_->pageOffset, 0.5 * twipsPerPixel, printed_->font,
+                      printed_->wrapWidth);
+        p.restore();
+        p.setPen(QColor(128, 128, 128));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        return;
+    }
     QPen lines(picture_.doesNotFit ? QColor(208, 0, 0) : QColor(0, 0, 0), 1);
     lines.setCosmetic(true);
     p.setPen(lines);
@@ -105,6 +134,8 @@ void PrintPreviewBox::paintEvent(QPaintEvent*)
 
 void PrintPreviewBox::mousePressEvent(QMouseEvent*)
 {
+    if (printed_)
+        return; // a fitted puzzle stays centred
     drag_.press();
     setCursor(Qt::SizeAllCursor);
 }
@@ -124,6 +155,8 @@ void PrintPreviewBox::mouseReleaseEvent(QMouseEvent*)
 
 void PrintPreviewBox::mouseDoubleClickEvent(QMouseEvent*)
 {
+    if (printed_)
+        return;
     emit resetRequested();
 }
 
@@ -147,6 +180,7 @@ PrintDialog::PrintDialog(PrintPuzzle puzzle, std::vector<PrintOutput> outputs, Q
     const int line = QFontMetrics(font()).height() + 4;
 
     auto* lblHow = new QLabel(QStringLiteral("ドラッグで表示位置を変更できます。"), this);
+    lblHow_ = lblHow;
     lblHow->setGeometry(kLeft, kPreviewTop - line - 2, kPreviewWidth + 40, line);
     picPreview_ = new PrintPreviewBox(this);
     picPreview_->setGeometry(kLeft, kPreviewTop, kPreviewWidth, kPreviewHeight);
@@ -158,13 +192,16 @@ PrintDialog::PrintDialog(PrintPuzzle puzzle, std::vector<PrintOutput> outputs, Q
 
     auto* frame = new QGroupBox(QStringLiteral("設定(&S)"), this);
     frame->setObjectName(QStringLiteral("fraSettings"));
-    frame->setGeometry(kRight, kPreviewTop, kRightWidth, 24 + 2 * (line + 6));
+    frame->setGeometry(kRight, kPreviewTop, kRightWidth, 24 + 3 * (line + 6));
     chkMasu_ = new QCheckBox(QStringLiteral("黒マス、白マスの状態も印刷する(&M)"), frame);
     chkMasu_->setObjectName(QStringLiteral("chkMasu"));
     chkMasu_->setGeometry(12, 22, kRightWidth - 20, line);
     chkComment_ = new QCheckBox(QStringLiteral("コメントを印刷する(&C)"), frame);
     chkComment_->setObjectName(QStringLiteral("chkComment"));
     chkComment_->setGeometry(12, 22 + line + 6, kRightWidth - 20, line);
+    chkFit_ = new QCheckBox(QStringLiteral("用紙に合わせて拡大(&F)"), frame);
+    chkFit_->setObjectName(QStringLiteral("chkFit"));
+    chkFit_->setGeometry(12, 22 + 2 * (line + 6), kRightWidth - 20, line);
 
     const int outputTop = frame->geometry().bottom() + 14;
     auto* lblOutput = new QLabel(QStringLiteral("出力先(&O)"), this);
@@ -217,7 +254,7 @@ PrintDialog::PrintDialog(PrintPuzzle puzzle, std::vector<PrintOutput> outputs, Q
         if (!selectOutput(i))
             ShowError(kPrinterMissingError);
     });
-    for (QCheckBox* box : {chkMasu_, chkComment_})
+    for (QCheckBox* box : {chkMasu_, chkComment_, chkFit_})
         connect(box, &QCheckBox::toggled, this, &PrintDialog::refresh);
     connect(cmdPageSetup_, &chrome::VelButton::clicked, this, &PrintDialog::pageSetup);
     connect(cmdPrint_, &chrome::VelButton::clicked, this, &PrintDialog::startPrinting);
@@ -247,6 +284,7 @@ void PrintDialog::readSettings()
                                 number(Setting::PrinterOffsetY, SettingDefault::OffsetY)));
     chkMasu_->setChecked(number(Setting::PrinterChkMasu, SettingDefault::ChkMasu) != 0);
     chkComment_->setChecked(number(Setting::PrinterChkComment, SettingDefault::ChkComment) != 0);
+    chkFit_->setChecked(number(Setting::PrinterChkFit, SettingDefault::ChkFit) != 0);
     if (failed)
         ShowWarning(kPrinterSetupWarning);
 }
@@ -304,7 +342,24 @@ int PrintDialog::sheetCount() const
 void PrintDialog::refresh()
 {
     setTitle(PrintDialogTitle(placement_.page().landscape, output()));
+    const PrintOptions opts = options();
+    std::function<int(int)> commentHeight;
+    if (opts.comment && !placement_.puzzle().comment.isEmpty())
+        commentHeight = [this](int wrap) { return CommentHeight(placement_.puzzle().comment, font_, wrap); };
+    placement_.setFit(chkFit_->isChecked(), commentHeight);
     picPreview_->setPicture(placement_.preview());
+    if (placement_.fit()) {
+        PrintPreviewBox::Printed printed;
+        printed.printout = placement_.printout(opts);
+        printed.pageOffset = placement_.pageOffset();
+        printed.font = font_;
+        printed.wrapWidth = placement_.page().printable.width() - printed.pageOffset.x();
+        printed.landscape = placement_.page().landscape;
+        picPreview_->setPrinted(std::move(printed));
+    } else {
+        picPreview_->setPrinted(std::nullopt);
+    }
+    lblHow_->setVisible(!placement_.fit());
     const int sheets = sheetCount();
     lblSheets_->setText(sheets > 1 ? SheetsNote(sheets) : QString());
 }
@@ -350,6 +405,7 @@ bool PrintDialog::startPrinting()
     SettingsStore& s = store_ ? *store_ : settings();
     s.writeNumber(Setting::PrinterChkMasu, chkMasu_->isChecked() ? 1 : 0);
     s.writeNumber(Setting::PrinterChkComment, chkComment_->isChecked() ? 1 : 0);
+    s.writeNumber(Setting::PrinterChkFit, chkFit_->isChecked() ? 1 : 0);
     s.sync();
 
     QApplication::setOverrideCursor(Qt::WaitCursor);

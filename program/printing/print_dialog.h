@@ -47,6 +47,17 @@ public:
     explicit PrintPreviewBox(QWidget* parent = nullptr);
     void setPicture(const PreviewPicture& picture);
     const PreviewPicture& picture() const { return picture_; }
+    // Print to fit: the printout itself drawn where it prints, its clues as they print (none:
+    // the thick lines alone). A fitted puzzle is not dragged.
+    struct Printed {
+        Printout printout;
+        QPoint pageOffset;
+        QFont font;
+        int wrapWidth = 0;
+        bool landscape = false;
+    };
+    void setPrinted(std::optional<Printed> printed);
+    bool showsPrintout() const { return printed_.has_value(); }
     // A point of the widget in the box's twips.
     QPoint toBoxTwips(QPointF pixel) const;
 
@@ -63,6 +74,7 @@ protected:
 
 private:
     PreviewPicture picture_;
+    std::optional<Printed> printed_;
     PreviewDrag drag_;
 };
 
@@ -101,6 +113,7 @@ public:
     PrintPreviewBox* previewBox() const { return picPreview_; }
     QCheckBox* cellStatesBox() const { return chkMasu_; }
     QCheckBox* commentBox() const { return chkComment_; }
+    QCheckBox* fitBox() const { return chkFit_; }
     QComboBox* outputBox() const { return cboPrinter_; }
     QLabel* noPrinterLabel() const { return lblNoPrinter_; }
     QLabel* sheetsLabel() const { return lblSheets_; }
@@ -132,9 +145,11 @@ private:
     QString suggestedPdf_;
     bool printed_ = false;
 
+    QLabel* lblHow_ = nullptr; // the drag hint, hidden while the puzzle is fitted
     PrintPreviewBox* picPreview_ = nullptr;
     QCheckBox* chkMasu_ = nullptr;
     QCheckBox* chkComment_ = nullptr;
+    QCheckBox* chkFit_ = nullptr;
     QComboBox* cboPrinter_ = nullptr;
     QLabel* lblNoPrinter_ = nullptr;
     QLabel* lblSheets_ = nullptr;

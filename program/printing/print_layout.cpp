@@ -135,8 +135,10 @@ QString ClueText(int value)
 Printout BuildPrintout(const PrintPuzzle& puzzle, const PrintMetrics& metrics, const PrintOptions& options)
 {
     Printout out;
-    const int a = metrics.pitch;
-    const int r = metrics.inset;
+    const bool scaled = options.scale > 0 && options.scale != 1.0;
+    const int a = scaled ? std::max(1, int(std::lround(metrics.pitch * options.scale))) : metrics.pitch;
+    const int r = scaled ? int(std::lround(metrics.inset * options.scale)) : metrics.inset;
+    out.clueScale = scaled && metrics.pitch > 0 ? double(a) / metrics.pitch : 1.0;
     const int rcd = puzzle.rowClueDepth, ccd = puzzle.columnClueDepth;
     const int right = (rcd + puzzle.width) * a;
     const int bottom = (ccd + puzzle.height) * a;
@@ -186,6 +188,52 @@ Printout BuildPrintout(const PrintPuzzle& puzzle, const PrintMetrics& metrics, c
         out.texts.push_back({QPoint(0, bottom + a / 2), comment, true});
     }
     return out;
+}
+
+FitLayout FitToPrintable(const PrintPuzzle& puzzle, const PrintMetrics& metrics, QSize printable,
+                         const std::function<int(int)>& commentHeight)
+{
+    FitLayout fit;
+    const int a = metrics.pitch;
+    const int columns = puzzle.rowClueDepth + puzzle.width, rows = puzzle.columnClueDepth + puzzle.height;
+    const int pw = printable.width(), ph = printable.height();
+    if (a <= 0 || columns <= 0 || rows <= 0 || pw <= 0 || ph <= 0) {
+        fit.pitch = a;
+        return fit;
+    }
+    auto heightAt = [&](int wrap) { return commentHeight ? std::max(0, commentHeight(std::max(wrap, 1))) : 0; };
+    // The comment wraps at the printable width less the left margin, which depends on the pitch:
+    // a few rounds settle it (a narrower wrap only makes the comment taller, the pitch smaller).
+    int comment = heightAt(pw);
+    int pitch = 1;
+    for (int round = 0; round < 4; ++round) {
+        // Below the grid: half a pitch of space, then the comment.
+        const double byWidth = double(pw) / columns;
+        const double byHeight = comment > 0 ? (ph - comment) / (rows + 0.5) : double(ph) / rows;
+        pitch = std::max(1, int(std::floor(std::min(byWidth, byHeight))));
+        const int left = (pw - columns * pitch) / 2;
+        const int wider = heightAt(pw - left);
+        if (wider <= comment)
+            break;
+        comment = wider;
+    }
+    const int total = rows * pitch + (comment > 0 ? pitch / 2 + comment : 0);
+    fit.pitch = pitch;
+    fit.scale = double(pitch) / a;
+    fit.pageOffset = QPoint((pw - columns * pitch) / 2, std::max(0, (ph - total) / 2));
+    return fit;
+}
+
+PreviewPicture PrintPlacement::preview() const
+{
+    if (!fit_)
+        return BuildPreview(puzzle_, metrics_.previewPitch, page_, offset_);
+    const FitLayout f = fitLayout();
+    // The dragged offset that lands on the fitted page offset (landscape turns it back).
+    const QPoint p = f.pageOffset;
+    PreviewPicture picture = BuildPreview(puzzle_, f.pitch, page_, page_.landscape ? QPoint(-p.y(), p.x()) : p);
+    picture.doesNotFit = false; // fitted to the printable area by construction
+    return picture;
 }
 
 std::vector<PrintSheet> PrintSheets(const Printout& printout, QPoint pageOffset, QSize printable, QSize commentSize)

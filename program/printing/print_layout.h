@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -123,12 +124,28 @@ struct Printout {
     std::vector<QRect> boxes;
     std::vector<PrintText> texts;
     std::vector<PrintLine> lines;
+    double clueScale = 1.0; // clue digits at this multiple of the printer font (print to fit)
 };
 
 struct PrintOptions {
     bool cellStates = false; // black cells as dark grey boxes
     bool comment = true;     // the hint comment below the grid
+    // The metrics multiplied by this (print to fit): pitch and inset in whole twips, clue digits
+    // in proportion; the comment keeps the printer font's size.
+    double scale = 1.0;
 };
+
+// Print to fit: the puzzle scaled to fill the printable area's width or height and centred on
+// it, with the comment (printed at the font's own size) below it inside the area too.
+struct FitLayout {
+    int pitch = 0;      // the scaled cell pitch, whole twips
+    double scale = 1.0; // pitch / the unscaled pitch
+    QPoint pageOffset;  // the puzzle's top-left corner from the printable area's
+};
+// `commentHeight(wrapWidth)`: the comment's height wrapped at that width in twips (0 for no
+// comment); the comment wraps at the printable width less the left margin, as it prints.
+FitLayout FitToPrintable(const PrintPuzzle& puzzle, const PrintMetrics& metrics, QSize printable,
+                         const std::function<int(int wrapWidth)>& commentHeight);
 
 // A clue as printed: 0 ... 9 one full-width digit, larger values their half-width digits.
 QString ClueText(int value);
@@ -164,13 +181,35 @@ public:
     void moveBy(QPoint delta) { offset_ += delta; }
     void resetOffset() { offset_ = {}; }
 
-    PreviewPicture preview() const { return BuildPreview(puzzle_, metrics_.previewPitch, page_, offset_); }
-    bool doesNotFit() const { return DoesNotFit(puzzle_, metrics_.previewPitch, page_, offset_); }
+    // Print to fit on or off; while on, the dragged offset is kept but not used.
+    // `commentHeight` as for FitToPrintable (empty: no comment is printed).
+    void setFit(bool on, std::function<int(int)> commentHeight = {})
+    {
+        fit_ = on;
+        commentHeight_ = std::move(commentHeight);
+    }
+    bool fit() const { return fit_; }
+    FitLayout fitLayout() const
+    {
+        return FitToPrintable(puzzle_, metrics_, page_.printable.size(), commentHeight_);
+    }
+
+    // The Part's preview (thick lines at the preview pitch); fitted, the lines at the printed
+    // pitch where the puzzle prints.
+    PreviewPicture preview() const;
+    bool doesNotFit() const { return !fit_ && DoesNotFit(puzzle_, metrics_.previewPitch, page_, offset_); }
     // The offset on the printed page.
-    QPoint pageOffset() const { return PageOffset(offset_, page_.landscape); }
-    Printout printout(const PrintOptions& options) const { return BuildPrintout(puzzle_, metrics_, options); }
+    QPoint pageOffset() const { return fit_ ? fitLayout().pageOffset : PageOffset(offset_, page_.landscape); }
+    Printout printout(PrintOptions options) const
+    {
+        if (fit_)
+            options.scale = fitLayout().scale;
+        return BuildPrintout(puzzle_, metrics_, options);
+    }
 
 private:
+    bool fit_ = false;
+    std::function<int(int)> commentHeight_;
     PrintPuzzle puzzle_;
     PrintMetrics metrics_ = PrintMetrics::fromDigitWidth(9 * kTwipsPerPoint);
     PageGeometry page_ = PageGeometry::fallback(false);

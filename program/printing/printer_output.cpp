@@ -114,10 +114,18 @@ void PaintPrintout(QPainter& painter, const Printout& printout, QPoint pageOffse
         painter.drawLine(l.line);
     }
 
-    painter.setFont(font);
+    // Clue digits follow the printout's scale (print to fit); the comment keeps the font's size.
+    QFont clueFont = font;
+    if (printout.clueScale != 1.0) {
+        if (font.pixelSize() > 0)
+            clueFont.setPixelSize(std::max(1, int(std::lround(font.pixelSize() * printout.clueScale))));
+        else
+            clueFont.setPointSizeF(font.pointSizeF() * printout.clueScale);
+    }
     painter.setPen(Qt::black);
     constexpr int kFar = 1 << 20;
     for (const PrintText& t : printout.texts) {
+        painter.setFont(t.comment ? font : clueFont);
         if (t.comment)
             painter.drawText(QRect(t.topLeft, QSize(std::max(wrapWidth, 1), kFar)),
                              Qt::AlignLeft | Qt::AlignTop | Qt::TextWrapAnywhere, t.text);
@@ -136,6 +144,17 @@ QSize CommentSize(const Printout& printout, const QFont& font, int wrapWidth)
                 .boundingRect(QRect(0, 0, std::max(wrapWidth, 1), 1 << 20), Qt::AlignLeft | Qt::TextWrapAnywhere, t.text)
                 .size();
     return {};
+}
+
+int CommentHeight(const QString& comment, const QFont& font, int wrapWidth)
+{
+    if (comment.isEmpty())
+        return 0;
+    QString text = comment; // as the printout carries it
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    Printout only;
+    only.texts.push_back({QPoint(), text, true});
+    return CommentSize(only, font, wrapWidth).height();
 }
 
 std::vector<PrintSheet> SheetsFor(const Printout& printout, QPoint pageOffset, const QFont& font, QSize printable)

@@ -52,6 +52,8 @@ void PaintPrintout(QPainter& painter, const Printout& printout, QPoint pageOffse
 
 // The size the printout's comment takes when wrapped at `wrapWidth` (empty without one).
 QSize CommentSize(const Printout& printout, const QFont& font, int wrapWidth);
+// The height a comment text takes in the font when wrapped at `wrapWidth` (0 for none).
+int CommentHeight(const QString& comment, const QFont& font, int wrapWidth);
 // The sheets the printout takes at the page offset on a printable area of `printable` twips.
 std::vector<PrintSheet> SheetsFor(const Printout& printout, QPoint pageOffset, const QFont& font, QSize printable);
 

@@ -33,6 +33,7 @@ std::optional<NumberRange> SettingRange(SettingKey key)
         {Setting::PalCol2, {0, 15}},
         {Setting::PrinterChkMasu, {0, 1}},
         {Setting::PrinterChkComment, {0, 1}},
+        {Setting::PrinterChkFit, {0, 1}},
         {Setting::PrinterOffsetX, {-kMaxPrintOffsetTwips, kMaxPrintOffsetTwips}},
         {Setting::PrinterOffsetY, {-kMaxPrintOffsetTwips, kMaxPrintOffsetTwips}},
     };
@@ -200,6 +201,7 @@ ProgramSettings ReadProgramSettings(const SettingsStore& s)
     p.frame = s.readNumber(Setting::MenuFrame, SettingDefault::Frame);
     p.masu = s.readNumber(Setting::MenuMasu, SettingDefault::Masu);
     p.sound = s.readTruth(Setting::SoundSound, SettingDefault::Sound);
+    p.redClues = s.readTruth(Setting::MenuRedClues, SettingDefault::RedClues);
     p.soundFiles[0] = s.readText(Setting::SoundNew0);
     p.soundFiles[1] = s.readText(Setting::SoundNew1);
     p.soundFiles[2] = s.readText(Setting::SoundNew2);

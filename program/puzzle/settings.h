@@ -37,6 +37,7 @@ inline constexpr SettingKey MenuWallPaper{"Menu", "WallPaper"};
 inline constexpr SettingKey MenuFrame{"Menu", "Frame"};
 inline constexpr SettingKey MenuMasu{"Menu", "Masu"};
 inline constexpr SettingKey MenuPath{"Menu", "Path"};
+inline constexpr SettingKey MenuRedClues{"Menu", "RedClues"};
 inline constexpr SettingKey SoundSound{"Sound", "Sound"};
 inline constexpr SettingKey SoundNew0{"SoundNew", "0"};
 inline constexpr SettingKey SoundNew1{"SoundNew", "1"};
@@ -59,6 +60,7 @@ inline constexpr SettingKey PalCol1{"Pal", "Col1"};
 inline constexpr SettingKey PalCol2{"Pal", "Col2"};
 inline constexpr SettingKey PrinterChkMasu{"Printer", "chkMasu"};
 inline constexpr SettingKey PrinterChkComment{"Printer", "chkComment"};
+inline constexpr SettingKey PrinterChkFit{"Printer", "chkFit"};
 inline constexpr SettingKey PrinterOffsetX{"Printer", "OffsetX"};
 inline constexpr SettingKey PrinterOffsetY{"Printer", "OffsetY"};
 inline constexpr SettingKey SecretNoSplash{"Secret", "NoSplash"};
@@ -102,9 +104,11 @@ constexpr bool Hairi = true;
 constexpr int32_t PalCol = 0;
 constexpr int32_t ChkMasu = 0;
 constexpr int32_t ChkComment = 1;
+constexpr int32_t ChkFit = 0;
 constexpr int32_t OffsetX = 0;
 constexpr int32_t OffsetY = 0;
 constexpr bool NoSplash = false;
+constexpr bool RedClues = false;
 } // namespace SettingDefault
 
 // The values a numeric setting may take: what the options and menus offer (Frame 0..5, Masu
@@ -176,6 +180,7 @@ struct ProgramSettings {
     int32_t frame = SettingDefault::Frame;
     int32_t masu = SettingDefault::Masu;
     bool sound = SettingDefault::Sound;
+    bool redClues = SettingDefault::RedClues; // clues of contradicting lines drawn red
     QString soundFiles[3]; // SoundNew 0, 1, 2: user's files for title, play, completed
 };
 ProgramSettings ReadProgramSettings(const SettingsStore& store);

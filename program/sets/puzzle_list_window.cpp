@@ -14,7 +14,9 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <QWheelEvent>
 
 namespace zem {
@@ -196,6 +198,8 @@ void PuzzleListWindow::keyPressEvent(QKeyEvent* e)
     case Qt::Key_Down: position_.down(); break;
     case Qt::Key_PageUp: position_.pageUp(); break;
     case Qt::Key_PageDown: position_.pageDown(); break;
+    case Qt::Key_Home: position_.home(); break;
+    case Qt::Key_End: position_.end(); break;
     case Qt::Key_Return:
     case Qt::Key_Enter: choose(); return;
     case Qt::Key_Escape: close(); return;
@@ -305,9 +309,18 @@ void PuzzleListArea::paintEvent(QPaintEvent*)
             p.fillRect(rowRect.adjusted(0, 0, -placesWidth, 0), skin.foreground());
         QRect textRect = rowRect.adjusted(6, 0, -placesWidth - 4, 0);
         QString number;
+        // The puzzle's size and level, right-aligned before the player places; the title gets
+        // what is left.
+        const QString facts = puzzles ? PuzzleEntryFacts(e) : QString();
+        QRect factsRect;
         if (puzzles) {
             number = QString::number(index + 1);
             textRect.setLeft(textRect.left() + numberWidth);
+            if (!facts.isEmpty()) {
+                const int factsWidth = fm.horizontalAdvance(facts) + 8;
+                factsRect = QRect(textRect.right() - factsWidth + 1, textRect.top(), factsWidth, rh);
+                textRect.setRight(factsRect.left() - 1);
+            }
         }
         const QString title = fm.elidedText(e.title, Qt::ElideRight, textRect.width());
         const QRect numberRect(rowRect.left() + 6, rowRect.top(), numberWidth - 6, rh);
@@ -316,6 +329,8 @@ void PuzzleListArea::paintEvent(QPaintEvent*)
             if (puzzles)
                 p.drawText(numberRect.translated(shift), Qt::AlignRight | Qt::AlignVCenter, number);
             p.drawText(textRect.translated(shift), Qt::AlignLeft | Qt::AlignVCenter, title);
+            if (!facts.isEmpty())
+                p.drawText(factsRect.translated(shift), Qt::AlignRight | Qt::AlignVCenter, facts);
         };
         if (selected)
             drawTexts(QPoint(1, 1), skin.background());
@@ -323,6 +338,30 @@ void PuzzleListArea::paintEvent(QPaintEvent*)
         if (puzzles) // the four player places: icons of the players who solved it, else empty squares
             DrawSolvedPlayers(p, QRect(0, rowRect.top(), width(), rh), e.solvedByMask, skin.background());
     }
+}
+
+QString PuzzleListArea::tooltipAt(int y) const
+{
+    const int r = rowAt(y);
+    const int index = owner_->position_.top() + r;
+    if (r < 0 || r >= PuzzleListPosition::kRows || index >= int(owner_->entries_.size()))
+        return {};
+    const PuzzleListEntry& e = owner_->entries_[size_t(index)];
+    return owner_->mode_ == PuzzleListWindow::Mode::Puzzles ? PuzzleEntryTooltip(e) : e.title;
+}
+
+bool PuzzleListArea::event(QEvent* e)
+{
+    if (e->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(e);
+        const QString text = tooltipAt(help->pos().y());
+        if (text.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), text, this);
+        return true;
+    }
+    return QWidget::event(e);
 }
 
 void PuzzleListArea::pointerAt(int y)

@@ -96,8 +96,11 @@ public:
     int rowHeight() const;
     int rowAt(int y) const; // -1 above the rows, 10 below
     QSize sizeHint() const override;
+    // The tooltip of the entry under y (its title, size and level in full); empty for none.
+    QString tooltipAt(int y) const;
 
 protected:
+    bool event(QEvent*) override;
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;

@@ -3,6 +3,7 @@
 #include "puzzle/file_io.h"
 #include "puzzle/puzzle_format.h"
 #include "puzzle/puzzle_model.h"
+#include "puzzle/pz3_fields.h"
 #include "puzzle/set_file.h"
 
 #include <QDir>
@@ -133,12 +134,51 @@ int SelectedSetIndex(const std::vector<PuzzleListEntry>& entries, const QString&
 PuzzleListEntry ReadPuzzleEntry(const QString& folderAndBase, int number)
 {
     PuzzleListEntry e;
+    const QString path = folderAndBase + QStringLiteral("%1.pz3").arg(number, 3, 10, QLatin1Char('0'));
+    // The whole file gives the size and the level too (the level is its last field); a file
+    // damaged past its text record still shows its title and marks.
+    QByteArray bytes;
+    PuzzleFields fields;
+    PuzzleParseOptions options;
+    options.requireMatchingSums = false;
+    options.widenTenColumns = false;
+    if (!ReadWholeFile(path, MAX_PUZZLE_FILE_BYTES, bytes).failed() &&
+        ParsePuzzleFields(std::string_view(bytes.constData(), size_t(bytes.size())), fields, options) ==
+            PuzzleParse::Ok) {
+        const std::u16string& hint = fields.texts[PuzzleTextSlot::HintComment];
+        e.title = QString::fromUtf16(hint.data(), qsizetype(hint.size()));
+        e.solvedByMask = fields.solvedByMask;
+        e.width = fields.width;
+        e.height = fields.height;
+        e.level = fields.level;
+        return e;
+    }
     PuzzleSummary s;
-    if (readSummary(folderAndBase + QStringLiteral("%1.pz3").arg(number, 3, 10, QLatin1Char('0')), s)) {
+    if (readSummary(path, s)) {
         e.title = s.hintComment;
         e.solvedByMask = s.solvedByMask;
     }
     return e;
+}
+
+QString PuzzleEntryFacts(const PuzzleListEntry& entry)
+{
+    if (entry.width <= 0 || entry.height <= 0)
+        return {};
+    QString text = QStringLiteral("%1×%2").arg(entry.width).arg(entry.height);
+    if (entry.level >= 1 && entry.level <= 5)
+        text += QLatin1Char(' ') + LevelName(entry.level);
+    return text;
+}
+
+QString PuzzleEntryTooltip(const PuzzleListEntry& entry)
+{
+    if (entry.width <= 0 || entry.height <= 0)
+        return entry.title;
+    QString text = entry.title.isEmpty() ? QString() : entry.title + QLatin1Char('\n');
+    text += QStringLiteral("大きさ：%1 × %2　レベル：").arg(entry.width).arg(entry.height) + LevelStars(entry.level) +
+            QLatin1Char(' ') + LevelName(entry.level);
+    return text;
 }
 
 std::vector<PuzzleListEntry> ReadPuzzleEntries(const QString& folderAndBase, int count)
@@ -181,6 +221,16 @@ void PuzzleListPosition::down()
         ++row_;
     else
         ++top_;
+}
+
+void PuzzleListPosition::home()
+{
+    showIndex(0);
+}
+
+void PuzzleListPosition::end()
+{
+    showIndex(count_ - 1);
 }
 
 void PuzzleListPosition::pageUp()

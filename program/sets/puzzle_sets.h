@@ -34,7 +34,14 @@ struct PuzzleListEntry {
     QString setFilePath;       // set mode: the set file, empty for an invalid set
     bool valid = true;         // set mode: false for a folder without a usable set file
     bool pending = false;      // puzzle mode: not read yet (the list reads the rows it shows)
+    int width = 0, height = 0; // puzzle mode: the puzzle's size, 0 when unknown
+    int level = 0;             // puzzle mode: 0 ... 5 (0: not set or unknown)
 };
+
+// What the puzzle list shows of a puzzle beside its title: its size and, when set, its level
+// ("15×15 標準"); empty when the size is unknown. The tooltip spells both out.
+QString PuzzleEntryFacts(const PuzzleListEntry& entry);
+QString PuzzleEntryTooltip(const PuzzleListEntry& entry);
 
 // Set mode: one entry per subfolder of the puzzle folder (sorted by name), titled from the
 // first "*.ps3" file's first line.
@@ -69,6 +76,8 @@ public:
     void down();     // one down; at the bottom row the list scrolls by one
     void pageUp();   // top - 5, or 0 when top is below 6
     void pageDown(); // top + 5, or count - 10 when fewer than 16 entries remain from top
+    void home();     // the first entry, at the top row
+    void end();      // the last entry, at the bottom row (or its row when all fit)
     // A press or drag on visible row r (ignored past the last entry).
     bool selectRow(int r);
     // Held button with the pointer above (-1) or below (+1) the list: one step of scrolling.

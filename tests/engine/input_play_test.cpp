@@ -376,3 +376,128 @@ TEST(InputUndo, EntriesOfALargerGridNeverWriteOutsideTheGridBoundNow)
     EXPECT_TRUE(small.target.guardIntact());
     EXPECT_TRUE(small.target.blockIs(0, 0, small.target.dc.width, small.target.dc.height, kBackground));
 }
+
+namespace {
+
+// One drag: a press (HandStroke) and the cell requests it makes, in order.
+struct Drag {
+    int32_t mode;
+    std::vector<std::pair<int, int>> cells;
+};
+
+std::vector<int16_t> gridOf(PlayBinding& p)
+{
+    return std::vector<int16_t>(p.grid(), p.grid() + p.width * p.height);
+}
+
+// Undoes (redo = false) or redoes one whole stroke by the counts; returns the engine calls made.
+int stepStroke(bool redo)
+{
+    const int32_t count = redo ? HandStrokeToToCount() : HandStrokeUnDoCount();
+    int32_t column = -1, row = -1;
+    for (int32_t i = 0; i < count; ++i)
+        EXPECT_NE(redo ? HandToTo(nullptr, 0, &column, &row) : HandUnDo(nullptr, 0, &column, &row), -1);
+    return count;
+}
+
+} // namespace
+
+TEST(InputStroke, StrokeStepsMatchTheCellStepsOfTheSameDrags)
+{
+    // Drags that overlap, revisit their own cells, change nothing at their press, or nothing at all.
+    const std::vector<Drag> drags = {
+        {1, {{0, 0}, {1, 0}, {2, 0}, {3, 0}}},
+        {2, {{3, 0}, {3, 1}, {3, 2}}},            // turns a black cell white
+        {1, {{0, 0}, {0, 1}, {0, 2}}},            // the press lands on a black cell: no change there
+        {3, {{0, 1}, {1, 1}}},                    // (1, 1) is undetermined already
+        {1, {{4, 4}}},
+        {2, {{4, 4}, {4, 4}}},                    // a cell requested twice in one drag
+        {3, {{2, 2}}},                            // changes nothing: no stroke at all
+        {1, {{1, 3}, {2, 3}, {3, 3}, {2, 3}, {1, 3}}},
+    };
+    PlayBinding p(5, 5);
+    std::vector<std::vector<int16_t>> after{gridOf(p)};
+    std::vector<int> changes;
+    for (const Drag& d : drags) {
+        HandStroke();
+        int changed = 0;
+        for (auto [c, r] : d.cells)
+            changed += HandMouseMove(d.mode, p.unitX(c), p.unitY(r));
+        if (changed > 0) {
+            after.push_back(gridOf(p));
+            changes.push_back(changed);
+        }
+    }
+    const std::vector<int16_t> end = gridOf(p);
+
+    // Stroke by stroke back to the start: each step lands on the grid before that drag.
+    for (size_t i = changes.size(); i-- > 0;) {
+        EXPECT_EQ(stepStroke(false), changes[i]) << i;
+        EXPECT_EQ(gridOf(p), after[i]) << i;
+    }
+    EXPECT_EQ(HandStrokeUnDoCount(), 0);
+    for (size_t i = 0; i < changes.size(); ++i) {
+        EXPECT_EQ(stepStroke(true), changes[i]) << i;
+        EXPECT_EQ(gridOf(p), after[i + 1]) << i;
+    }
+    EXPECT_EQ(HandStrokeToToCount(), 0);
+
+    // The same history walked cell by cell reaches the same grids at the stroke boundaries.
+    int32_t column = -1, row = -1;
+    for (size_t i = changes.size(); i-- > 0;) {
+        for (int k = 0; k < changes[i]; ++k)
+            ASSERT_NE(HandUnDo(nullptr, 0, &column, &row), -1);
+        EXPECT_EQ(gridOf(p), after[i]) << i;
+    }
+    EXPECT_EQ(HandUnDo(nullptr, 0, &column, &row), -1);
+    for (size_t i = 0; i < changes.size(); ++i)
+        for (int k = 0; k < changes[i]; ++k)
+            ASSERT_NE(HandToTo(nullptr, 0, &column, &row), -1);
+    EXPECT_EQ(gridOf(p), end);
+}
+
+TEST(InputStroke, CellStepsInsideAStrokeLeaveTheRestOfItToTheStrokeStep)
+{
+    PlayBinding p(5, 5);
+    HandStroke();
+    for (int c = 0; c < 4; ++c)
+        ASSERT_EQ(HandMouseMove(1, p.unitX(c), p.unitY(0)), 1);
+    HandStroke();
+    for (int r = 1; r < 4; ++r)
+        ASSERT_EQ(HandMouseMove(2, p.unitX(0), p.unitY(r)), 1);
+    int32_t column = -1, row = -1;
+    ASSERT_EQ(HandUnDo(nullptr, 0, &column, &row), 0); // one cell of the second stroke
+    EXPECT_EQ(HandStrokeUnDoCount(), 2);                // the rest of it
+    EXPECT_EQ(HandStrokeToToCount(), 1);                // only the undone cell can be redone
+    ASSERT_EQ(HandUnDo(nullptr, 0, &column, &row), 0);
+    ASSERT_EQ(HandUnDo(nullptr, 0, &column, &row), 0);
+    EXPECT_EQ(HandStrokeUnDoCount(), 4);
+    EXPECT_EQ(HandStrokeToToCount(), 3);
+    ASSERT_EQ(HandToTo(nullptr, 0, &column, &row), 0);
+    EXPECT_EQ(HandStrokeToToCount(), 2); // redo stops at the end of the stroke it is in
+
+    // A change after undos ends the redo; without a new mark it joins the stroke it follows.
+    ASSERT_EQ(HandMouseMove(1, p.unitX(4), p.unitY(4)), 1);
+    EXPECT_EQ(HandStrokeToToCount(), 0);
+    EXPECT_EQ(HandStrokeUnDoCount(), 2);
+
+    HandInit();
+    EXPECT_EQ(HandStrokeUnDoCount(), 0);
+    EXPECT_EQ(HandStrokeToToCount(), 0);
+    ASSERT_EQ(HandMouseMove(1, p.unitX(2), p.unitY(2)), 1); // the first change after HandInit begins one
+    ASSERT_EQ(HandMouseMove(1, p.unitX(2), p.unitY(3)), 1);
+    EXPECT_EQ(HandStrokeUnDoCount(), 2);
+}
+
+TEST(InputStroke, AStrokeCutByTheFullLogEndsAtTheOldestKeptChange)
+{
+    PlayBinding p(10, 10, 1, 1, 4);
+    HandStroke();
+    for (int i = 0; i < 80000; ++i)
+        applyChange(p, i);
+    EXPECT_EQ(HandMouseMove(2, p.unitX(0), p.unitY(0)), 0); // makes room: 50000 kept
+    EXPECT_EQ(HandStrokeUnDoCount(), 50000);
+    HandStroke();
+    ASSERT_EQ(HandMouseMove(1, p.unitX(0), p.unitY(0)), 1);
+    EXPECT_EQ(HandStrokeUnDoCount(), 1);
+}

@@ -30,6 +30,14 @@ TEST(RenderBinding, SetBitmapDerivesGlyphSizeAndTileColumn)
     SetBitmap(40);
     EXPECT_EQ(zem::binding().glyphSize, 15);
     EXPECT_EQ(zem::binding().cellSize, 40);
+    // The large sizes have glyphs of their own and their column of the large tile sheet.
+    const Row large[] = {{24, 23, 58}, {28, 27, 31}, {32, 31, 0}};
+    for (const Row& r : large) {
+        SetBitmap(10);
+        SetBitmap(r.cellSize);
+        EXPECT_EQ(zem::binding().glyphSize, r.glyphSize) << r.cellSize;
+        EXPECT_EQ(zem::binding().tileColumn, r.tileColumn) << r.cellSize;
+    }
 }
 
 TEST(RenderBinding, ExportsStoreWhatTheyAreHanded)

@@ -11,8 +11,7 @@ inline void BindEngineForWindows()
 {
     DllInit();
     EnginePictures::instance().load();
-    Set_hDC_Masu(EnginePictures::instance().tileSheet(), 0);
-    Set_hDC190(EnginePictures::instance().largeGlyphSheet());
+    EnginePictures::instance().bindToEngine(0); // tiles (both sheets) and the large glyphs
     SetDotPen(12632256); // "2:標準"
 }
 

@@ -86,6 +86,30 @@ TEST(PlayLayout, ZoomStepsAndTheirEnds)
     EXPECT_EQ(zoomSmaller(9), 9);
 }
 
+TEST(PlayLayout, LargeSizesAreOfferedWhileTheWindowFitsTheWorkArea)
+{
+    // Down from the large sizes: 32 -> 28 -> 24 -> 20, then the usual steps.
+    EXPECT_EQ(zoomSmaller(32), 28);
+    EXPECT_EQ(zoomSmaller(28), 24);
+    EXPECT_EQ(zoomSmaller(24), 20);
+    EXPECT_EQ(zoomBigger(20), 20); // the plain step ends at 20
+    EXPECT_EQ(largerCellSize(20), 24);
+    EXPECT_EQ(largerCellSize(32), 32);
+
+    // A 5 x 5 on a 1600 x 1000 work area: every large size fits.
+    struct Case { int cellSize, offered; };
+    for (const Case c : {Case{10, 12}, Case{16, 20}, Case{20, 24}, Case{24, 28}, Case{28, 32}, Case{32, 32}})
+        EXPECT_EQ(zoomBiggerOffered(input(5, 5, 3, 3, c.cellSize, 1600, 1000)), c.offered) << c.cellSize;
+
+    // 30 x 25 with clue depths 10: (40 * 24 + 15, 35 * 24 + 76) = (975, 916) fits, at 28 the
+    // height (1056) does not.
+    EXPECT_EQ(zoomBiggerOffered(input(30, 25, 10, 10, 20, 1600, 1000)), 24);
+    EXPECT_EQ(zoomBiggerOffered(input(30, 25, 10, 10, 24, 1600, 1000)), 24);
+    // A puzzle that scrolls at 20 gets no large size; below 20 the steps stay as they were.
+    EXPECT_EQ(zoomBiggerOffered(input(100, 100, 20, 20, 20, 1600, 1000)), 20);
+    EXPECT_EQ(zoomBiggerOffered(input(100, 100, 20, 20, 16, 1600, 1000)), 20);
+}
+
 TEST(PlayLayout, AreasOfTheWindow)
 {
     const PlayAreas a = playAreas(400, 300, 22, 60);

@@ -37,8 +37,9 @@ PlayMenuState playingState()
 TEST(PlayMenuTable, EntriesGroupsAndTitle)
 {
     const MenuTable t = freshTable();
-    int rows[10];
-    const int expected[MenuTable::kGroups] = {9, 8, 10, 4, 3, 8, 7, 8, 5, 3, 1, 2, 1, 4};
+    int rows[MenuTable::kMaxRows];
+    // Group 2 shows its ten entries and, below them, the red-clue switch added to it.
+    const int expected[MenuTable::kGroups] = {9, 8, 11, 4, 3, 8, 7, 8, 5, 3, 1, 2, 1, 4};
     int created = 0;
     for (int g = 0; g < MenuTable::kGroups; ++g) {
         EXPECT_EQ(t.rowsOf(g, rows), expected[g]) << "group " << g;
@@ -53,6 +54,11 @@ TEST(PlayMenuTable, EntriesGroupsAndTitle)
         }
     }
     EXPECT_EQ(created, 9 + 8 + 10 + 4 + 3 + 8 + 7 + 8 + 5 + 3 + 1 + 2 + 1 + 4);
+    EXPECT_EQ(t.rowsOf(2, rows), 11);
+    EXPECT_EQ(rows[10], Cmd::RedClues);
+    EXPECT_EQ(MenuTable::groupOf(Cmd::RedClues), 2);
+    EXPECT_EQ(t[Cmd::RedClues].caption, QStringLiteral("矛盾している数字を赤で表示"));
+    EXPECT_TRUE(t[Cmd::RedClues].tickable);
     EXPECT_EQ(t[Cmd::Exit].caption, QStringLiteral("Zemlittaの終了(&X)"));
     EXPECT_EQ(t[Cmd::Exit].description, QStringLiteral("Zemlittaを終了します。"));
     EXPECT_EQ(t[Cmd::Version].description, QStringLiteral("Zemlittaのバージョン情報を表示します。"));
@@ -128,6 +134,10 @@ TEST(PlayMenuRules, Table)
         {"just wide enough, group 1", 1, [](PlayMenuState& s) { s.width = 13; s.rowClueDepth = 6; }, {Cmd::Smaller}, {}},
         {"too narrow at 16, group 1", 1, [](PlayMenuState& s) { s.width = 13; s.rowClueDepth = 6; s.cellSize = 16; },
          {Cmd::Bigger}, {Cmd::Smaller}},
+        // The large sizes: bigger follows what the window offers.
+        {"24 offered at 20, group 1", 1, [](PlayMenuState& s) { s.biggerCellSize = 24; }, {Cmd::Bigger, Cmd::Smaller}, {}},
+        {"nothing past 32, group 1", 1, [](PlayMenuState& s) { s.cellSize = 32; s.biggerCellSize = 32; },
+         {Cmd::Smaller}, {Cmd::Bigger}},
         {"main menu, group 1", 1, [](PlayMenuState& s) { s.playing = false; },
          {Cmd::Options, Cmd::SoundSettings},
          {Cmd::Bigger, Cmd::Smaller, Cmd::TempSave, Cmd::TempRestore, Cmd::Undo, Cmd::Redo}},

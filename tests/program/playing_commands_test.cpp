@@ -69,7 +69,7 @@ TEST_F(PlayingCommands, UndoAndRedoCheckTheCluesAgainWithAndWithoutCrossBeam)
             click(cellPos(c, 1));
         ASSERT_EQ(m.rowClueMark(1, last), ClueMark::ByCheck);
         // Undoing the line's last cell takes its tick away; redoing it (Ctrl+Y as well as
-        // Ctrl+W) puts it back, and Ctrl+Z undoes like Backspace.
+        // Ctrl+W) puts it back, and Ctrl+Z undoes the click's stroke of one cell.
         key(Qt::Key_Backspace);
         EXPECT_EQ(cell(2, 1), Cell::Undetermined);
         EXPECT_EQ(m.rowClueMark(1, last), 0);
@@ -82,6 +82,66 @@ TEST_F(PlayingCommands, UndoAndRedoCheckTheCluesAgainWithAndWithoutCrossBeam)
         key(Qt::Key_W, Qt::ControlModifier);
         EXPECT_EQ(m.rowClueMark(1, last), ClueMark::ByCheck);
     }
+}
+
+TEST_F(PlayingCommands, StrokeUndoTakesBackWholeDragsWhereBackspaceTakesOneCell)
+{
+    open(6, 6, [](int r, int) { return r == 0; });
+    PuzzleModel& m = puzzle();
+    const int last = m.rowClueDepth - 1;
+    auto row = [&](int r) {
+        QString s;
+        for (int c = 0; c < 6; ++c)
+            s += QChar(cell(c, r) == Cell::Black ? '#' : cell(c, r) == Cell::White ? 'x' : '.');
+        return s;
+    };
+    // Stroke 1: a left drag over row 0, which ticks its clue. Stroke 2: a right drag down
+    // column 5 from row 1. Stroke 3: Q held with the cursor keys along row 2.
+    press(cellPos(0, 0), Qt::LeftButton);
+    for (int c = 1; c < 6; ++c)
+        move(cellPos(c, 0), Qt::LeftButton);
+    release(cellPos(5, 0), Qt::LeftButton);
+    ASSERT_EQ(m.rowClueMark(0, last), ClueMark::ByCheck);
+    press(cellPos(5, 1), Qt::RightButton);
+    for (int r = 2; r < 5; ++r)
+        move(cellPos(5, r), Qt::RightButton);
+    release(cellPos(5, 4), Qt::RightButton);
+    move(cellPos(0, 2));
+    key(Qt::Key_Q, Qt::NoModifier, false);
+    key(Qt::Key_Right);
+    key(Qt::Key_Right);
+    keyUp(Qt::Key_Q);
+    ASSERT_EQ(row(2), QStringLiteral("###..x"));
+
+    key(Qt::Key_Z, Qt::ControlModifier); // the key path at once
+    EXPECT_EQ(row(2), QStringLiteral(".....x"));
+    key(Qt::Key_Backspace); // one cell of the right drag
+    EXPECT_EQ(cell(5, 4), Cell::Undetermined);
+    EXPECT_EQ(cell(5, 3), Cell::White);
+    key(Qt::Key_Z, Qt::ControlModifier); // the rest of that drag
+    for (int r = 1; r < 5; ++r)
+        EXPECT_EQ(cell(5, r), Cell::Undetermined) << r;
+    EXPECT_EQ(row(0), QStringLiteral("######"));
+    key(Qt::Key_Z, Qt::ControlModifier); // the first drag, and its tick with it
+    EXPECT_EQ(row(0), QStringLiteral("......"));
+    EXPECT_EQ(m.rowClueMark(0, last), 0);
+    EXPECT_FALSE(enabled(Cmd::Undo));
+    EXPECT_TRUE(presenter.messages.empty());
+    key(Qt::Key_Z, Qt::ControlModifier); // disabled: no warning either
+    EXPECT_TRUE(presenter.messages.empty());
+
+    key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(row(0), QStringLiteral("######"));
+    EXPECT_EQ(m.rowClueMark(0, last), ClueMark::ByCheck);
+    key(Qt::Key_Y, Qt::ControlModifier); // the right drag as it was drawn, in one step
+    for (int r = 1; r < 5; ++r)
+        EXPECT_EQ(cell(5, r), Cell::White) << r;
+    key(Qt::Key_W, Qt::ControlModifier); // one cell of the key path
+    EXPECT_EQ(row(2), QStringLiteral("#....x"));
+    key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(row(2), QStringLiteral("###..x"));
+    EXPECT_FALSE(enabled(Cmd::Redo));
+    EXPECT_TRUE(presenter.messages.empty());
 }
 
 TEST_F(PlayingCommands, RestartResetsCellsClockHintAndCommands)

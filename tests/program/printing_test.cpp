@@ -482,6 +482,90 @@ TEST_F(PdfTest, LandscapePageTurnsTheDraggedOffset)
     }
 }
 
+// Print to fit, read back from the PDF: the puzzle's box (its outermost dark pixels) fills the
+// printable width or height to within a cell, is centred on the other axis, and the comment
+// stays inside the area at its own size; in both orientations, for a small and a big puzzle.
+TEST_F(PdfTest, FitFillsThePrintableAreaAndCentresThePuzzle)
+{
+    struct Case {
+        const char* name;
+        int width, height;
+        bool landscape;
+        QString comment;
+        double minScale, maxScale; // small puzzles grow, a big one shrinks
+    };
+    const Case cases[] = {
+        {"ten", 10, 10, false, {}, 2.0, 10.0},
+        {"wide", 30, 8, false, {}, 1.0, 2.0},
+        {"tall-comment", 10, 25, false, QStringLiteral("コメントの行"), 1.0, 3.0},
+        {"ten-landscape", 10, 10, true, {}, 1.5, 10.0},
+        {"hundred", 100, 100, false, {}, 0.1, 1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PrintPuzzle p = puzzleFrom(c.width, c.height, test::randomPicture(c.width, 11), c.comment);
+        const QString pdf = pdfPath((std::string(c.name) + ".pdf").c_str());
+        auto printer = pdfPrinter(pdf, c.landscape);
+        const auto page = ReadPageGeometry(*printer);
+        ASSERT_TRUE(page.has_value());
+        const QFont font = PrinterFont();
+        PrintPlacement placement(p);
+        const PrintMetrics metrics = PrintMetrics::fromDigitWidth(FullWidthDigitWidth(font));
+        placement.setMetrics(metrics);
+        placement.setPage(*page);
+        placement.setOffset(QPoint(-5000, 700)); // a dragged offset is not used while fitted
+        const bool withComment = !c.comment.isEmpty();
+        placement.setFit(true, withComment ? std::function<int(int)>([&](int wrap) {
+            return CommentHeight(p.comment, font, wrap);
+        })
+                                           : std::function<int(int)>());
+        const FitLayout fit = placement.fitLayout();
+        const Printout printout = placement.printout({false, withComment});
+        ASSERT_EQ(SheetsFor(printout, placement.pageOffset(), font, page->printable.size()).size(), 1u);
+        ASSERT_TRUE(PrintOnPrinter(*printer, printout, placement.pageOffset(), font, page->printable.size()));
+
+        const QImage img = raster(pdf, 72); // 20 twips a pixel
+        ASSERT_FALSE(img.isNull());
+        const QRect area(QPoint(int(std::lround(page->printable.left() / 20.0)),
+                                int(std::lround(page->printable.top() / 20.0))),
+                         QSize(int(page->printable.width() / 20.0), int(page->printable.height() / 20.0)));
+        // The puzzle's box: dark pixels above the comment (the comment lies below the grid).
+        const int gridBottom = area.top() + int(std::lround((placement.pageOffset().y() +
+                                                             (p.columnClueDepth + p.height) * fit.pitch) / 20.0));
+        QRect box;
+        for (int y = 0; y < img.height() && y <= gridBottom + 3; ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (qGray(img.pixel(x, y)) < 128)
+                    box |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(box.isEmpty());
+        const double cell = fit.pitch / 20.0;
+        EXPECT_GT(fit.scale, c.minScale);
+        EXPECT_LT(fit.scale, c.maxScale);
+        // With a comment, what fills the height is the grid, half a cell and the comment's line.
+        double commentBottom = 0;
+        for (const Word& w : words(pdf)) {
+            if (!w.text.contains(QStringLiteral("コメント")))
+                continue;
+            commentBottom = std::max(commentBottom, w.box.bottom());
+            EXPECT_GT(w.box.top(), gridBottom);
+            EXPECT_NEAR(w.box.height(), 9.0, 2.5); // 9 points: the comment is not scaled
+        }
+        EXPECT_EQ(commentBottom > 0, withComment);
+        const int used = withComment ? int(std::lround(commentBottom)) - box.top() : box.height();
+        const bool fillsWidth = std::abs(box.width() - area.width()) <= cell;
+        const bool fillsHeight = std::abs(used - area.height()) <= cell + (withComment ? 6 : 0);
+        EXPECT_TRUE(fillsWidth || fillsHeight) << "box " << box.width() << "x" << used << " area "
+                                               << area.width() << "x" << area.height() << " cell " << cell;
+        EXPECT_TRUE(area.adjusted(-3, -3, 3, 3).contains(box));
+        EXPECT_LE(commentBottom, area.bottom() + 2);
+        // Centred across: the margins left and right differ by at most a few pixels.
+        EXPECT_NEAR(box.left() - area.left(), area.right() - box.right(), 4.0);
+        if (!withComment) {
+            EXPECT_NEAR(box.top() - area.top(), area.bottom() - box.bottom(), 4.0);
+        }
+    }
+}
+
 // ---------------------------------------------------------------- dialog
 
 class PrintDialogTest : public PdfTest {
@@ -604,6 +688,48 @@ TEST_F(PrintDialogTest, DragToANegativeOffsetAsksTheYesNoQuestionAndDoubleClickR
     const QPoint cell(int(std::lround(page.printable.left() / 20.0 + (twelveRows().rowClueDepth + 0.5) * a)),
                       int(std::lround(page.printable.top() / 20.0 + (twelveRows().columnClueDepth + 0.5) * a)));
     EXPECT_NEAR(qGray(img.pixel(cell)), 64, 12);
+}
+
+TEST_F(PrintDialogTest, FitBoxIsOffUntilAskedStoredWithThePrintSettingsAndShownInThePreview)
+{
+    auto dp = dialog();
+    PrintDialog& d = *dp;
+    d.open();
+    EXPECT_EQ(d.fitBox()->text(), QStringLiteral("用紙に合わせて拡大(&F)"));
+    EXPECT_FALSE(d.fitBox()->isChecked());
+    EXPECT_FALSE(d.placement().fit());
+    EXPECT_FALSE(d.previewBox()->showsPrintout()); // the thick lines alone, as before
+    const std::vector<QLine> plainLines = d.previewBox()->picture().lines;
+
+    d.fitBox()->setChecked(true);
+    EXPECT_TRUE(d.placement().fit());
+    EXPECT_TRUE(d.previewBox()->showsPrintout());
+    EXPECT_GT(d.placement().fitLayout().scale, 1.5);
+    // The preview's lines follow the fitted puzzle: wider apart than at the plain scale.
+    const std::vector<QLine> fitLines = d.previewBox()->picture().lines;
+    ASSERT_FALSE(fitLines.empty());
+    ASSERT_FALSE(plainLines.empty());
+    EXPECT_GT(fitLines.front().dx() + fitLines.front().dy(), plainLines.front().dx() + plainLines.front().dy());
+    // A drag does not move a fitted puzzle; the dragged offset is kept for later.
+    PrintPreviewBox* box = d.previewBox();
+    const QPoint before = d.placement().offset();
+    mouse(box, QEvent::MouseButtonPress, {100, 100});
+    mouse(box, QEvent::MouseMove, {100, 100});
+    mouse(box, QEvent::MouseMove, {20, 20});
+    mouse(box, QEvent::MouseButtonRelease, {20, 20}, Qt::NoButton);
+    EXPECT_EQ(d.placement().offset(), before);
+    EXPECT_FALSE(d.placement().doesNotFit());
+
+    d.setPdfPathChooser([&](const QString&) { return pdfPath("fit.pdf"); });
+    messages.answers = {MsgResult::Ok};
+    EXPECT_TRUE(d.startPrinting());
+    EXPECT_EQ(store.readNumber(Setting::PrinterChkFit, -1), 1);
+
+    // The next dialog opens with the box as stored.
+    auto again = dialog();
+    again->open();
+    EXPECT_TRUE(again->fitBox()->isChecked());
+    EXPECT_TRUE(again->placement().fit());
 }
 
 TEST_F(PrintDialogTest, CancelledStartAndFailedPrintKeepTheDialog)

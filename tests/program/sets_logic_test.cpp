@@ -49,6 +49,7 @@ protected:
             m.solvedByMask = n <= int(masks.size()) ? masks[size_t(n - 1)] : 0;
             PuzzleWriteArgs args;
             args.isNew = false; // a new file would drop the solved marks
+            args.level = n % 6;
             args.cells = m.cellGrid;
             args.solution = m.solutionGrid;
             QFile f(folder + PuzzleFileName(QStringLiteral("q"), n));
@@ -175,7 +176,34 @@ TEST_F(SetsFolder, PuzzleModeReadsTitlesAndSolvedMarks)
     for (int i : {3, 4}) { // missing and unreadable: no title, no marks
         EXPECT_TRUE(e[size_t(i)].title.isEmpty());
         EXPECT_EQ(e[size_t(i)].solvedByMask, 0);
+        EXPECT_TRUE(PuzzleEntryFacts(e[size_t(i)]).isEmpty());
     }
+}
+
+TEST_F(SetsFolder, PuzzleModeShowsSizeAndLevelBesideTheTitle)
+{
+    makeSet(QStringLiteral("s"), QStringLiteral("Zemlitta Grid File Header S"), 1, 7);
+    // A file cut short after its texts still shows its title, without size or level.
+    QFile cut(root + QStringLiteral("/s/q007.pz3"));
+    ASSERT_TRUE(cut.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(cut.resize(cut.size() - 10));
+    cut.close();
+
+    const std::vector<PuzzleListEntry> e = ReadPuzzleEntries(root + QStringLiteral("/s/q"), 7);
+    ASSERT_EQ(e.size(), 7u);
+    for (int n = 1; n <= 5; ++n) {
+        EXPECT_EQ(e[size_t(n - 1)].width, 4) << n;
+        EXPECT_EQ(e[size_t(n - 1)].height, 3) << n;
+        EXPECT_EQ(e[size_t(n - 1)].level, n) << n;
+    }
+    EXPECT_EQ(PuzzleEntryFacts(e[1]), QStringLiteral("4×3 易"));
+    EXPECT_EQ(PuzzleEntryFacts(e[4]), QStringLiteral("4×3 激難"));
+    EXPECT_EQ(PuzzleEntryFacts(e[5]), QStringLiteral("4×3")); // level 0: not set, not shown
+    EXPECT_EQ(PuzzleEntryTooltip(e[2]), QStringLiteral("p3\n大きさ：4 × 3　レベル：★★★☆☆ 標準"));
+    EXPECT_EQ(e[6].title, QStringLiteral("p7"));
+    EXPECT_EQ(e[6].width, 0);
+    EXPECT_TRUE(PuzzleEntryFacts(e[6]).isEmpty());
+    EXPECT_EQ(PuzzleEntryTooltip(e[6]), QStringLiteral("p7"));
 }
 
 TEST(SetsList, TwelvePuzzlesAtNumberTwelveShowTopTwoAndTheLastRow)
@@ -224,6 +252,27 @@ TEST(SetsList, PageKeys)
         EXPECT_EQ(pos.top(), c.wantTop) << c.count << " " << c.top << " " << c.down;
         EXPECT_EQ(pos.row(), 9);
     }
+}
+
+TEST(SetsList, HomeAndEndGoToTheFirstAndLastEntry)
+{
+    PuzzleListPosition pos(30);
+    pos.showIndex(14);
+    pos.end();
+    EXPECT_EQ(pos.selected(), 29);
+    EXPECT_EQ(pos.top(), 20);
+    EXPECT_EQ(pos.row(), 9);
+    pos.home();
+    EXPECT_EQ(pos.selected(), 0);
+    EXPECT_EQ(pos.top(), 0);
+    PuzzleListPosition shortList(4);
+    shortList.end();
+    EXPECT_EQ(shortList.top(), 0);
+    EXPECT_EQ(shortList.row(), 3);
+    PuzzleListPosition empty(0);
+    empty.end();
+    empty.home();
+    EXPECT_EQ(empty.selected(), 0);
 }
 
 TEST(SetsList, ArrowsScrollAtTheEdgesAndStopAtTheEnds)

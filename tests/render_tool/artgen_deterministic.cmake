@@ -1,4 +1,5 @@
-# Runs zemartgen twice into fresh folders and compares every picture byte for byte.
+# Runs zemartgen twice into fresh folders and compares every picture byte for byte (eleven
+# pictures and the contact sheet).
 file(REMOVE_RECURSE ${WORK})
 foreach(run a b)
   execute_process(COMMAND ${ARTGEN} ${WORK}/${run} ${WORK}/${run}/contact.png RESULT_VARIABLE rc)
@@ -8,8 +9,8 @@ foreach(run a b)
 endforeach()
 file(GLOB pictures RELATIVE ${WORK}/a ${WORK}/a/*.png)
 list(LENGTH pictures count)
-if(NOT count EQUAL 8)
-  message(FATAL_ERROR "zemartgen wrote ${count} pictures, expected 8")
+if(NOT count EQUAL 12)
+  message(FATAL_ERROR "zemartgen wrote ${count} pictures, expected 12")
 endif()
 foreach(p IN LISTS pictures)
   execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK}/a/${p} ${WORK}/b/${p} RESULT_VARIABLE diff)

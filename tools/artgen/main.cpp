@@ -3,7 +3,9 @@
 // Draws the pictures the engine copies cells and clue numbers from, in their fixed layouts:
 //   glyph90/110/150/190.png  four quadrants of 10 x 10 glyphs (plain, marked, highlighted,
 //                            marked and highlighted); number n at glyph column n / 10, row n % 10
+//   glyph230/270/310.png     the same for the large cell sizes 24, 28 and 32
 //   tiles.png                235 x 294: 12 tile rows of 19 pixels, five groups per row
+//   tileslarge.png           355 x 372: 12 tile rows of 31 pixels, the tiles of the large sizes
 //   colortiles.png           304 x 54: one column per palette index 1 ... 15, four sizes
 //   toolbuttons.png          200 x 75: the drawing editor's eight tool buttons in three looks
 // and a contact sheet with all of them enlarged. The output depends only on the code and the
@@ -34,6 +36,11 @@ const QColor kGreen(0, 255, 0);            // highlight of clue numbers, as the 
 const QColor kPaleGreen(228, 255, 228);    // highlight of cells
 constexpr int kTileSizes[4] = {19, 15, 11, 9};
 constexpr int kTileOffsets[4] = {0, 19, 34, 45};
+// The large tile sheet: sizes 31, 27 and 23 in groups 81 pixels apart, rows of 31 pixels.
+constexpr int kLargeTileSizes[3] = {31, 27, 23};
+constexpr int kLargeTileOffsets[3] = {0, 31, 58};
+constexpr int kLargeGroupPitch = 81;
+constexpr int kLargeRowHeight = 31;
 
 QString g_fontFamily;
 
@@ -87,12 +94,20 @@ void drawNumber(QImage& img, int gx, int gy, int g, int n, const QColor& ink, co
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setClipRect(gx, gy, g, g);
-    // Digit boxes: height, single-digit width, two-digit width, top.
-    const double h = g == 19 ? 13 : 10, w1 = g == 19 ? 9 : 7, w2 = g == 19 ? 7.5 : 6, top = g == 19 ? 3 : 2.5;
+    // Digit boxes: height, single-digit width, two-digit width, top; the large glyphs keep the
+    // 19-pixel proportions, so two-digit numbers leave the same share of the square free at the
+    // sides (the gap to the neighbouring clue).
+    double h = 10, w1 = 7, w2 = 6, top = 2.5, gap = 0.8;
+    if (g >= 19) {
+        h = std::round(g * 13.0 / 19);
+        w1 = g * 9.0 / 19;
+        w2 = g * 7.5 / 19;
+        top = std::round((g - h) / 2);
+        gap = g / 19.0;
+    }
     if (n < 10) {
         drawOutlineDigit(p, QRectF(gx + (g - w1) / 2.0, gy + top, w1, h), ones, ink);
     } else {
-        const double gap = g == 19 ? 1.0 : 0.8;
         const double left = gx + (g - (2 * w2 + gap)) / 2.0;
         drawOutlineDigit(p, QRectF(left, gy + top, w2, h), tens, ink);
         drawOutlineDigit(p, QRectF(left + w2 + gap, gy + top, w2, h), ones, ink);
@@ -101,7 +116,7 @@ void drawNumber(QImage& img, int gx, int gy, int g, int n, const QColor& ink, co
 
 QImage glyphSheet(int g)
 {
-    const bool large = g == 19;
+    const bool large = g == 19; // with the sample strip below
     QImage img(large ? 381 : 20 * g, large ? 399 : 20 * g, QImage::Format_RGB32);
     img.fill(kWhite);
     struct Quadrant { int qx, qy; QColor ink, paper; };
@@ -325,6 +340,33 @@ QImage tileSheet()
     return img;
 }
 
+// The tiles of the large cell sizes, drawn by the same hand as the small ones.
+QImage largeTileSheet()
+{
+    QImage img(4 * kLargeGroupPitch + kLargeRowHeight, 12 * kLargeRowHeight, QImage::Format_RGB32);
+    img.fill(kWhite);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    for (int row = 0; row < 12; ++row) {
+        const TileStyle st = tileStyle(row);
+        const int y = row * kLargeRowHeight;
+        for (int size = 0; size < 3; ++size) {
+            const int s = kLargeTileSizes[size], dx = kLargeTileOffsets[size];
+            for (int group = 0; group < 4; ++group) {
+                const int x = group * kLargeGroupPitch + dx;
+                const bool highlighted = group % 2 == 1;
+                p.fillRect(QRect(x, y, s, s), highlighted ? kPaleGreen : kWhite);
+                if (group < 2)
+                    drawFilled(p, x, y, s, st);
+                else
+                    drawCross(p, x, y, s, st.crossInk);
+            }
+        }
+        p.fillRect(QRect(4 * kLargeGroupPitch, y, kLargeRowHeight, kLargeRowHeight), kPaleGreen);
+    }
+    return img;
+}
+
 // The drawing editor's palette, indices 1 ... 15 (0 is white and has no tile).
 const QColor kPalette[16] = {
     {255, 255, 255}, {82, 82, 82}, {255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 0},
@@ -521,7 +563,11 @@ int main(int argc, char** argv)
         {QStringLiteral("glyph110"), glyphSheet(11)},
         {QStringLiteral("glyph150"), glyphSheet(15)},
         {QStringLiteral("glyph190"), g190},
+        {QStringLiteral("glyph230"), glyphSheet(23)},
+        {QStringLiteral("glyph270"), glyphSheet(27)},
+        {QStringLiteral("glyph310"), glyphSheet(31)},
         {QStringLiteral("tiles"), tiles},
+        {QStringLiteral("tileslarge"), largeTileSheet()},
         {QStringLiteral("colortiles"), colourTileStrip()},
         {QStringLiteral("toolbuttons"), toolButtonStrip()},
     };
