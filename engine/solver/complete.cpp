@@ -192,10 +192,11 @@ bool settleSegment(const Line& ln, const int8_t* cell, int32_t n, int32_t base, 
         const uint8_t* tail = rest + ptrdiff_t(j + 1) * W;
         for (int32_t s = before[j] + (j > 0), last = n - after[j]; s <= last; ++s) {
             const int32_t e = s + c;
-            if ((openRun[e] >= c) & (cell[s - 1] != -1) & fit[s - 1] & (cell[e] != -1) & tail[e + 1]) {
-                ++cover[s];
-                --cover[e];
-            }
+            // Without a branch: whether a placement fits follows no pattern the processor can guess.
+            const int32_t fitsHere =
+                int32_t((openRun[e] >= c) & (cell[s - 1] != -1) & fit[s - 1] & (cell[e] != -1) & tail[e + 1]);
+            cover[s] += fitsHere;
+            cover[e] -= fitsHere;
         }
     }
 

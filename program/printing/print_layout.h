@@ -194,7 +194,7 @@ public:
         return FitToPrintable(puzzle_, metrics_, page_.printable.size(), commentHeight_);
     }
 
-    // The Part's preview (thick lines at the preview pitch); fitted, the lines at the printed
+    // The preview: the thick lines at the preview pitch; fitted, the lines at the printed
     // pitch where the puzzle prints.
     PreviewPicture preview() const;
     bool doesNotFit() const { return !fit_ && DoesNotFit(puzzle_, metrics_.previewPitch, page_, offset_); }

@@ -229,12 +229,19 @@ TEST(ContentSets, BuilderReplacesStaleFilesAndRefusesBadSources)
           "hint: ヒント\nanswer: 答え\nauthor: 作者\n#.\n##\n\ncolour:\nr.\nGb\n");
     QDir().mkpath(out + QStringLiteral("/01-test"));
     write(out + QStringLiteral("/01-test/test002.pz3"), "stale");
+    // A set of an earlier build that the sources no longer hold goes; a folder that is no set stays.
+    QDir().mkpath(out + QStringLiteral("/00-old"));
+    write(out + QStringLiteral("/00-old/old###.ps3"), "stale");
+    QDir().mkpath(out + QStringLiteral("/notes"));
+    write(out + QStringLiteral("/notes/readme.txt"), "kept");
 
     std::vector<SourceSet> sets;
     QString error;
     ASSERT_TRUE(zem::content::ReadSourceSets(src, sets, error)) << error.toStdString();
     ASSERT_TRUE(zem::content::WriteSets(sets, out, error)) << error.toStdString();
     expectBuiltSets(out, sets);
+    EXPECT_FALSE(QDir(out + QStringLiteral("/00-old")).exists());
+    EXPECT_TRUE(QFile::exists(out + QStringLiteral("/notes/readme.txt")));
 
     struct Bad {
         const char* text;

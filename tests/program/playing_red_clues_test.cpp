@@ -3,6 +3,7 @@
 #include "playing_support.h"
 
 #include "puzzle/settings.h"
+#include "records/record_rules.h"
 
 namespace zem::test {
 namespace {
@@ -129,6 +130,32 @@ TEST_F(RedCluesTest, ATickedClueTurnsRedOnItsGround)
     click(cellPos(3, 0));
     EXPECT_TRUE(controller().redClues().rowRed(0));
     EXPECT_GT(redPixels(true, 0), 20); // the ground of the ticked square is red
+}
+
+TEST_F(RedCluesTest, APuzzleSolvedWithRedCluesOnStillEntersTheHallOfFame)
+{
+    program().flags.redClues = true;
+    open(4, 4, kStairs);
+    PuzzleModel& m = puzzle();
+    // A run of two in row 0 (clue 1) shows it red; both clicks taken back, the puzzle is solved.
+    click(cellPos(3, 0));
+    click(cellPos(2, 0));
+    ASSERT_TRUE(controller().redClues().rowRed(0));
+    key(Qt::Key_Z, Qt::ControlModifier);
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(controller().redClues().rowRed(0));
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c <= r; ++c)
+            click(cellPos(c, r));
+    dialogs.entryName = QStringLiteral("赤ペン");
+    window->activateWindow();
+    QApplication::setActiveWindow(window.get());
+    QApplication::processEvents();
+    ASSERT_TRUE(window->isActiveWindow());
+    controller().clockTick(30000);
+    ASSERT_TRUE(m.finishedView);
+    EXPECT_EQ(dialogs.prompts, QStringList{RankPrompt(1)});
+    EXPECT_EQ(m.hallOfFame[0].name, QStringLiteral("赤ペン"));
 }
 
 } // namespace

@@ -732,6 +732,39 @@ TEST_F(PrintDialogTest, FitBoxIsOffUntilAskedStoredWithThePrintSettingsAndShownI
     EXPECT_TRUE(again->placement().fit());
 }
 
+TEST_F(PrintDialogTest, FittedPreviewDrawsThePrintoutInsideThePrintableAreaInBothOrientations)
+{
+    for (const bool landscape : {false, true}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        auto dp = dialog();
+        PrintDialog& d = *dp;
+        d.open();
+        d.printer()->setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+        d.reloadPage();
+        d.fitBox()->setChecked(true);
+        PrintPreviewBox* box = d.previewBox();
+        const QImage shot = box->grab().toImage();
+        // The printable area in the box's pixels, and the dark pixels the printout left.
+        const PreviewPicture& pic = box->picture();
+        const double sx = double(box->width()) / pic.box.width(), sy = double(box->height()) / pic.box.height();
+        const QRect area(int(pic.printable.left() * sx), int(pic.printable.top() * sy),
+                         int(pic.printable.width() * sx), int(pic.printable.height() * sy));
+        QRect ink;
+        for (int y = 1; y < shot.height() - 1; ++y) // the box's own frame left out
+            for (int x = 1; x < shot.width() - 1; ++x)
+                if (qGray(shot.pixel(x, y)) < 100)
+                    ink |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(ink.isEmpty());
+        // Thick lines on the area's edges reach a little past it, as on paper.
+        EXPECT_TRUE(area.adjusted(-4, -4, 4, 4).contains(ink)) << "ink " << ink.x() << "," << ink.y() << " "
+                                                               << ink.width() << "x" << ink.height() << " area "
+                                                               << area.x() << "," << area.y() << " " << area.width()
+                                                               << "x" << area.height();
+        // Fitted: it spans most of the area one way or the other.
+        EXPECT_TRUE(ink.width() > 0.85 * area.width() || ink.height() > 0.85 * area.height());
+    }
+}
+
 TEST_F(PrintDialogTest, CancelledStartAndFailedPrintKeepTheDialog)
 {
     auto dp = dialog();

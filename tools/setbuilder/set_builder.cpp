@@ -92,6 +92,20 @@ bool WriteSets(const std::vector<SourceSet>& sets, const QString& outRoot, QStri
         if (!saveFile(folder.filePath(SetFileName(set.baseName)), EncodeSetFile(setFile), error))
             return false;
     }
+    // A set dropped from the sources must not linger from an earlier build (the install copies
+    // the whole folder): every other folder holding a set file goes.
+    QStringList current;
+    for (const SourceSet& set : sets)
+        current << set.folder;
+    const QDir root(outRoot);
+    for (const QString& name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QDir stale(root.filePath(name));
+        if (!current.contains(name) && !stale.entryList({QStringLiteral("*.ps3")}, QDir::Files).isEmpty()
+            && !stale.removeRecursively()) {
+            error = QStringLiteral("%1: an old set that cannot be removed").arg(stale.path());
+            return false;
+        }
+    }
     return true;
 }
 

@@ -8,12 +8,13 @@
 
 namespace zem::content {
 
-// The model of one bundled puzzle: clues derived from the picture, the picture as its
-// solution, its texts and level, nothing played.
+// The model of one bundled puzzle: clues derived from the picture, its colour picture (or the
+// picture) as its solution, its texts and level, nothing played.
 PuzzleModel ModelForPicture(const SourcePicture& picture);
 
 // Writes every set into outRoot/<set folder>/, replacing puzzle and set files left there by
-// an earlier build. Returns false with `error` set on the first failure.
+// an earlier build, and removes the set folders of sets no longer in the sources. Returns
+// false with `error` set on the first failure.
 bool WriteSets(const std::vector<SourceSet>& sets, const QString& outRoot, QString& error);
 
 } // namespace zem::content
