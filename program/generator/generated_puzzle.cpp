@@ -1,5 +1,7 @@
 #include "generator/generated_puzzle.h"
 
+#include "generator/game_grader.h"
+
 #include "puzzle/file_io.h"
 #include "puzzle/puzzle_format.h"
 
@@ -30,8 +32,7 @@ QString generatedPuzzleFileName(const GenerationRequest& request)
 
 int32_t generatedPuzzleLevel(const GeneratedPuzzle& puzzle)
 {
-    // 易しい ... 激難 as levels 2 ... 5: level 5 is the one that needs trials.
-    return std::clamp(puzzle.request.difficulty + 1, 1, 5);
+    return std::max(1, gameLevel(puzzle.grade, puzzle.request.width, puzzle.request.height));
 }
 
 PuzzleModel generatedPuzzleModel(const GeneratedPuzzle& puzzle)

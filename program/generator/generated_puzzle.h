@@ -16,7 +16,7 @@ QString generatedPuzzleTitle(const GeneratedPuzzle& puzzle);
 // The file name a generated puzzle is kept under: "random-30x30-4-K7Q2M9XA.pz3". The same
 // request always names the same file, so playing a seed again finds its records.
 QString generatedPuzzleFileName(const GenerationRequest& request);
-// The puzzle level (1 ... 5) written into the file.
+// The puzzle level (1 ... 5) written into the file: the game's level rule on its grade.
 int32_t generatedPuzzleLevel(const GeneratedPuzzle& puzzle);
 
 // A new, unplayed puzzle of the picture: clues, solution, title as its hint comment, level.

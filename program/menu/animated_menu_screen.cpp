@@ -18,6 +18,7 @@ const char* fallbackCaption(MainMenuScreen::Button b)
     switch (b) {
     case MainMenuScreen::Play: return "とりあえず遊ぶ";
     case MainMenuScreen::Draw: return "お絵描き入力";
+    case MainMenuScreen::Random: return "ランダム問題";
     default: return "終了";
     }
 }
@@ -45,7 +46,7 @@ AnimatedMenuScreen::AnimatedMenuScreen(const QString& dataFolder, QObject* paren
 
 MainMenuScreen::Button AnimatedMenuScreen::buttonAt(QPoint pos)
 {
-    for (Button b : {Play, Draw, Exit})
+    for (Button b : {Play, Draw, Exit, Random})
         if (menuart::buttonHitArea(b).contains(pos))
             return b;
     return None;
@@ -133,16 +134,17 @@ void AnimatedMenuScreen::paint(QImage& target)
         for (int figure = 0; figure < 2; ++figure) {
             int pose = idlePose;
             const Button side = figure == 0 ? Play : Draw;
-            if (pressed_ != None && (pressed_ == side || pressed_ == Exit) && (hovered_ == pressed_ || acting_ != None))
+            const bool middle = pressed_ == Exit || pressed_ == Random;
+            if (pressed_ != None && (pressed_ == side || middle) && (hovered_ == pressed_ || acting_ != None))
                 pose = menuart::Pressed;
             else if (hovered_ == side)
                 pose = menuart::Hover;
-            else if (hovered_ == Exit)
+            else if (hovered_ == Exit || hovered_ == Random)
                 pose = idlePose == 0 ? menuart::Hover : idlePose; // the figures keep moving, looking up
             if (!sheet_.isNull())
                 p.drawImage(menuart::figurePlace(figure).topLeft(), sheet_, menuart::figureSprite(figure, pose));
         }
-        for (Button b : {Play, Draw, Exit}) {
+        for (Button b : {Play, Draw, Exit, Random}) {
             int look = idleLook;
             if (b == pressed_ && (hovered_ == b || acting_ == b))
                 look = menuart::Pressed;

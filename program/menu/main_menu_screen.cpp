@@ -29,6 +29,7 @@ const char* buttonCaption(MainMenuScreen::Button b)
     case MainMenuScreen::Play: return "とりあえず遊ぶ";
     case MainMenuScreen::Draw: return "お絵描き入力";
     case MainMenuScreen::Exit: return "終了";
+    case MainMenuScreen::Random: return "ランダム問題";
     default: return "";
     }
 }
@@ -43,13 +44,14 @@ QRect TitleMenuScreen::buttonRect(Button b)
     case Play: return {2, 306, 169, 51};
     case Draw: return {309, 306, 165, 51};
     case Exit: return {175, 264, 129, 40};
+    case Random: return {175, 314, 130, 42};
     default: return {};
     }
 }
 
 MainMenuScreen::Button TitleMenuScreen::buttonAt(QPoint pos)
 {
-    for (Button b : {Play, Draw, Exit})
+    for (Button b : {Play, Draw, Exit, Random})
         if (buttonRect(b).contains(pos))
             return b;
     return None;
@@ -155,7 +157,7 @@ void TitleMenuScreen::paint(QImage& target)
     QPainter p(&target);
     p.drawImage(0, 0, title_);
     p.setRenderHint(QPainter::Antialiasing);
-    for (Button b : {Play, Draw, Exit}) {
+    for (Button b : {Play, Draw, Exit, Random}) {
         const QRect r = buttonRect(b).adjusted(2, 2, -2, -2);
         const bool hover = b == hovered_;
         const bool down = b == pressed_ && hover;
@@ -169,7 +171,7 @@ void TitleMenuScreen::paint(QImage& target)
         p.fillPath(path, g);
         p.setPen(QPen(skin.darkForeground(), hover ? 2 : 1));
         p.drawPath(path);
-        QFont f = chrome::uiFont(b == Exit ? 12 : 13);
+        QFont f = chrome::uiFont(b == Exit || b == Random ? 12 : 13);
         f.setBold(true);
         p.setFont(f);
         const QRect textRect = r.translated(down ? 1 : 0, down ? 1 : 0);

@@ -14,7 +14,7 @@ namespace zem {
 
 class MainMenuScreen {
 public:
-    enum Button { None = -1, Play = 0, Draw = 1, Exit = 2 };
+    enum Button { None = -1, Play = 0, Draw = 1, Exit = 2, Random = 3 };
     static constexpr int kWidth = 480;
     static constexpr int kHeight = 360;
 

@@ -27,12 +27,15 @@ inline QRect figureSprite(int figure, int pose)
     return {pose * 160, figure == 0 ? 0 : 224, place.width(), place.height()};
 }
 
-// Buttons 0 play, 1 draw, 2 exit: where they react to the pointer, and what their picture covers.
+// Buttons 0 play, 1 draw, 2 exit, 3 random puzzle (below exit, between play and draw): where
+// they react to the pointer, and what their picture covers.
+constexpr int kButtons = 4;
 inline QRect buttonHitArea(int button)
 {
     switch (button) {
     case 0: return {2, 306, 169, 51};
     case 1: return {309, 306, 165, 51};
+    case 3: return {175, 314, 130, 42};
     default: return {175, 264, 129, 40};
     }
 }
@@ -42,13 +45,13 @@ inline QRect buttonPlace(int button)
 }
 inline QRect buttonSprite(int button, int look)
 {
-    const int y[] = {448, 500, 552};
+    const int y[] = {448, 500, 552, 606};
     const QRect place = buttonPlace(button);
     return {look * 170, y[button], place.width(), place.height()};
 }
 
 constexpr int kSheetWidth = 850;
-constexpr int kSheetHeight = 606;
+constexpr int kSheetHeight = 648;
 
 // File names inside the data folder.
 inline QString titlePicturePath(const QString& dataFolder) { return dataFolder + QStringLiteral("resource/autodemo/title.bmp"); }

@@ -29,6 +29,7 @@ void applyPlayMenuRules(MenuTable& t, int group, const PlayMenuState& s, Toolbox
         set(Cmd::ClueEntry, !s.playing);
         set(Cmd::Drawing, !s.playing);
         set(Cmd::QuickStart, true);
+        set(Cmd::RandomPuzzle, true);
         set(Cmd::Exit, true);
         break;
     case 1: {

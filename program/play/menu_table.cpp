@@ -23,7 +23,8 @@ constexpr Def kDefs[] = {
     {5, "マウスでお絵描き入力(&M)", "", "自作パズルを作成します。", 21},
     {6, "メインメニューへ戻る(&R)", "", "メインメニューへ戻ります。", 23},
     {7, "%Tの終了(&X)", "", "%Tを終了します。", 8},
-    {8, "エクスポート(&X)...", "", "パズルを他のソフトで開ける形式（.non、XML）で書き出します。", 34},
+    {8, "ランダム問題(&R)...", "", "大きさと難易度を選んで、新しいパズルを作ります。", 20},
+    {9, "エクスポート(&X)...", "", "パズルを他のソフトで開ける形式（.non、XML）で書き出します。", 34},
     // Group 1: edit and view.
     {10, "一時保存(&S)", "Ctrl+C", "パズルを一時保存します。", 16},
     {11, "一時保存の復旧(&R)", "Ctrl+V", "一時保存したパズルを戻します。", 14},
@@ -100,17 +101,9 @@ constexpr Def kDefs[] = {
     {133, "合成貼り付け(&M)", "", "", 0},
 };
 
-constexpr int kShown[MenuTable::kGroups] = {9, 8, 10, 4, 3, 8, 7, 8, 5, 3, 1, 2, 1, 4};
+constexpr int kShown[MenuTable::kGroups] = {10, 8, 10, 4, 3, 8, 7, 8, 5, 3, 1, 2, 1, 4};
 // The group each added entry (140 on) belongs to.
 constexpr int kAddedGroup[MenuTable::kAddedEntries] = {2};
-
-// The order in which a group's own entries are shown: by index, except that the file menu shows
-// entries added after its first eight above the editors and the exit entry.
-int shownEntry(int group, int position)
-{
-    constexpr int kFileMenuOrder[10] = {0, 1, 2, 3, 8, 9, 4, 5, 6, 7};
-    return group == 0 ? kFileMenuOrder[position] : group * 10 + position;
-}
 
 QString withTitle(const char* text, const QString& title)
 {
@@ -152,11 +145,14 @@ int MenuTable::groupOf(int index)
 
 int MenuTable::rowsOf(int group, int* out) const
 {
+    // The file menu shows the random puzzle right below the other ways of opening a puzzle, and
+    // the export below print.
+    static constexpr int kFileMenuOrder[] = {0, 1, 8, 2, 3, 9, 4, 5, 6, 7};
     int n = 0;
     const int shown = shownCount(group);
-    for (int i = 0; i < 10; ++i) {
-        const int index = shownEntry(group, i);
-        if (index - group * 10 < shown && entries_[static_cast<size_t>(index)].visible)
+    for (int i = 0; i < shown; ++i) {
+        const int index = group * 10 + (group == 0 ? kFileMenuOrder[i] : i);
+        if (entries_[static_cast<size_t>(index)].visible)
             out[n++] = index;
     }
     for (int i = 0; i < kAddedEntries; ++i)

@@ -1,5 +1,6 @@
 // The program-wide command table shared by the play window and both editors:
-// 140 entries, menu group g = entries 10*g ... 10*g + 9, the first shownCount(g) of them shown.
+// 140 entries, menu group g = entries 10*g ... 10*g + 9, the first shownCount(g) of them shown
+// (the file menu shows its entry 8 third, see rowsOf).
 #pragma once
 
 #include <QString>
@@ -57,8 +58,8 @@ MenuTable& menuTable();
 // Command indices of the play window's entries, named as the program's commands.
 namespace Cmd {
 enum : int {
-    QuickStart = 0, Open = 1, Save = 2, Print = 3, ClueEntry = 4, Drawing = 5, ReturnToMenu = 6, Exit = 7,
-    Export = 8,
+    QuickStart = 0, Open = 1, Save = 2, Print = 3, ClueEntry = 4, Drawing = 5, ReturnToMenu = 6, Exit = 7, RandomPuzzle = 8,
+    Export = 9,
     TempSave = 10, TempRestore = 11, Bigger = 12, Smaller = 13, Redo = 14, Undo = 15, Options = 16,
     SoundSettings = 17,
     Restart = 20, Hint = 21, Comment = 22, HallOfFame = 23, MiniView = 24, Toolbox = 25, Mascot = 26,

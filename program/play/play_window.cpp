@@ -184,6 +184,7 @@ void PlayWindow::setMainMenuScreen(std::unique_ptr<MainMenuScreen> screen)
         switch (b) {
         case MainMenuScreen::Play: runCommand(Cmd::QuickStart); break;
         case MainMenuScreen::Draw: runCommand(Cmd::Drawing); break;
+        case MainMenuScreen::Random: runCommand(Cmd::RandomPuzzle); break;
         case MainMenuScreen::Exit:
             if (!playClock_.isActive() && !openTimer_.isActive())
                 requestExit();

@@ -186,6 +186,11 @@ private:
     void cmdOpen();
     bool cmdSave();
     void cmdQuickStart();
+    void cmdRandomPuzzle();
+    // The random-puzzle dialog, then the puzzle it made opens like any other.
+    void openRandomPuzzle();
+    // The open puzzle's arrays bound to the engine again (after work that bound its own).
+    void bindPuzzleAgain();
     void cmdPuzzleList();
     void cmdStepInSet(int delta);
     void cmdComment();

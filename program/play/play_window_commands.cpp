@@ -6,6 +6,8 @@
 #include "chrome/skin.h"
 #include "editors/clues/clue_launch.h"
 #include "editors/drawing/drawing_launch.h"
+#include "generator/generated_puzzle.h"
+#include "generator/random_puzzle_dialog.h"
 #include "menu/animated_menu_screen.h"
 #include "options/options_command.h"
 #include "pictures/finished_drawing.h"
@@ -239,6 +241,7 @@ void PlayWindow::runCommand(int index)
         return;
     switch (index) {
     case Cmd::QuickStart: cmdQuickStart(); break;
+    case Cmd::RandomPuzzle: cmdRandomPuzzle(); break;
     case Cmd::PuzzleList: cmdPuzzleList(); break;
     case Cmd::NextPuzzle: cmdStepInSet(1); break;
     case Cmd::PreviousPuzzle: cmdStepInSet(-1); break;
@@ -370,12 +373,65 @@ void PlayWindow::cmdQuickStart()
         ShowError(PUZZLE_FOLDER_MISSING);
         return;
     }
+    // A player who has solved everything bundled is offered a fresh puzzle instead.
+    if (EveryBundledPuzzleSolved(DataFolder() + QStringLiteral("パズル"), folder) &&
+        Ask(QStringLiteral("同梱のパズルはすべて解き終わりました。") + QLatin1Char('\r') +
+                QStringLiteral("ランダム問題を作って遊びますか？"),
+            MsgStyle::YesNo | MsgStyle::IconQuestion) == MsgResult::Yes) {
+        openRandomPuzzle();
+        return;
+    }
     PuzzleListWindow list(this);
     list.showSets(folder);
     if (!list.exec())
         return;
     setAcceptDrops(false);
     setPendingOpenPath(list.set().setFilePath);
+}
+
+void PlayWindow::cmdRandomPuzzle()
+{
+    if (pblnMacMode())
+        return;
+    if (!saveQuestion(false))
+        return;
+    openRandomPuzzle();
+}
+
+void PlayWindow::openRandomPuzzle()
+{
+    // The clock shows no ticks while the dialog is up (the elapsed time still counts).
+    const bool clockRunning = playClock_.isActive();
+    playClock_.stop();
+    const std::optional<gen::GeneratedPuzzle> made = RunRandomPuzzleDialog(this);
+    // The generator bound the engine to arrays of its own.
+    if (playing_)
+        bindPuzzleAgain();
+    if (clockRunning)
+        playClock_.start();
+    if (!made)
+        return;
+    QString path, error;
+    if (!gen::placeGeneratedPuzzle(RandomPuzzleFolder(), *made, path, error)) {
+        ShowError(QStringLiteral("ランダム問題を保存できませんでした。") + QLatin1Char('\r') + error);
+        return;
+    }
+    setAcceptDrops(false);
+    setPendingOpenPath(path);
+}
+
+void PlayWindow::bindPuzzleAgain()
+{
+    // The same binding as when play started.
+    PuzzleModel& m = puzzle();
+    InitTable(m.width, m.height, m.rowClueDepth, m.columnClueDepth, cellSize_, m.cellGrid.data(), 1,
+              m.cellGrid.data());
+    SetCHECHE(m.rowClueMarks.data(), m.columnClueMarks.data());
+    SetBitmap(cellSize_);
+    bindGlyphSheet();
+    Set_YT_Pointer(m.rowClues.data(), m.columnClues.data(), m.rowLineFlags.data(), m.columnLineFlags.data());
+    SetPointer(&quietFlag_, &changedFlag_, &contradictionFlag_);
+    bindDrawTarget();
 }
 
 void PlayWindow::cmdPuzzleList()

@@ -87,18 +87,21 @@ PopupAction PopupMenuLogic::key(int qtKey, const QString& text)
     }
     if (text.size() != 1 || !text[0].isPrint())
         return {};
-    // Two entries of one menu sharing the key: the key moves between them, Enter runs one.
+    // A letter that two entries share selects them in turn (Enter runs the selected one).
     const QString needle = QStringLiteral("(&") + text[0] + QLatin1Char(')');
-    int sharing = 0, next = -1;
-    for (int step = 1; step <= rowCount_; ++step) {
-        const int row = ((selected_ < 0 ? -1 : selected_) + step + rowCount_) % rowCount_;
-        if (table_[rows_[row]].caption.contains(needle, Qt::CaseInsensitive)) {
-            ++sharing;
-            if (next < 0)
-                next = row;
-        }
+    int matches = 0, next = -1;
+    for (int r = 0; r < rowCount_; ++r) {
+        if (!table_[rows_[r]].caption.contains(needle, Qt::CaseInsensitive))
+            continue;
+        ++matches;
+        if (next < 0 && r > selected_)
+            next = r;
     }
-    if (sharing > 1) {
+    if (matches > 1) {
+        if (next < 0)
+            for (int r = 0; r < rowCount_ && next < 0; ++r)
+                if (table_[rows_[r]].caption.contains(needle, Qt::CaseInsensitive))
+                    next = r;
         selected_ = next;
         return {PopupAction::Select, selected_};
     }

@@ -210,6 +210,11 @@ QString PuzzleFolder()
     return UserFolder() + QStringLiteral("パズル");
 }
 
+QString RandomPuzzleFolder()
+{
+    return UserFolder() + QStringLiteral("ランダム問題");
+}
+
 QString DefaultPreNumFile() { return UserFolder() + QStringLiteral("*.pz3"); }
 QString DefaultMouseFile() { return UserFolder() + QStringLiteral("*.mo3"); }
 QString DefaultMouseSaveFile() { return UserFolder() + QStringLiteral("新しいパズル.mo3"); }

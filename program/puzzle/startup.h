@@ -78,6 +78,8 @@ inline const QString TITLE_FONT_FAMILY = QStringLiteral("IPAPGothic");
 QString DataFolder();
 // The user's puzzle sets: ~/.local/share/Zemlitta/パズル (no trailing '/').
 QString PuzzleFolder();
+// Where generated puzzles are kept (beside the puzzle folder, so the set list does not show it).
+QString RandomPuzzleFolder();
 // The user's own folder for files made in the editors and other defaults, ending in '/'.
 QString UserFolder();
 

@@ -278,6 +278,28 @@ bool AcceptsDroppedFiles(const QStringList& localPaths)
     return info.exists() && info.isFile();
 }
 
+bool EveryBundledPuzzleSolved(const QString& bundledFolder, const QString& puzzleFolder)
+{
+    const QStringList sets = QDir(bundledFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    if (sets.isEmpty())
+        return false;
+    for (const QString& name : sets) {
+        const QDir folder(QDir(puzzleFolder).filePath(name));
+        const QStringList setFiles = folder.entryList({QStringLiteral("*.ps3")}, QDir::Files, QDir::Name);
+        PuzzleSetFile set;
+        if (setFiles.isEmpty() || ReadSetFile(folder.filePath(setFiles.first()), set).failed() || set.count < 1)
+            return false;
+        const QString folderAndBase = folder.path() + u'/' + set.baseName;
+        for (int n = 1; n <= std::min(set.count, MAX_SET_COUNT); ++n) {
+            PuzzleSummary summary;
+            if (!readSummary(folderAndBase + QStringLiteral("%1.pz3").arg(n, 3, 10, QLatin1Char('0')), summary) ||
+                summary.solvedByMask == 0)
+                return false;
+        }
+    }
+    return true;
+}
+
 SetStep StepInSet(int delta)
 {
     PuzzleModel& m = puzzle();

@@ -92,6 +92,11 @@ private:
 // A drag is taken only with exactly one file whose kind is "ps3" or "pz3" and that exists.
 bool AcceptsDroppedFiles(const QStringList& localPaths);
 
+// Whether every puzzle of the bundled sets (the subfolders of `bundledFolder`) is solved, by any
+// player, in the user's copy of them in `puzzleFolder`. False when there are no bundled sets
+// or a copy is missing or unreadable.
+bool EveryBundledPuzzleSolved(const QString& bundledFolder, const QString& puzzleFolder);
+
 // Next (+1) or previous (-1) puzzle of the open set: the set file is rewritten with the new
 // number (a failure is reported and the step goes on) and the set file and number to read are
 // returned; ReadPuzzle(setFilePath, number) then opens that puzzle even when the rewrite failed.

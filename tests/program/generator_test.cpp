@@ -2,11 +2,13 @@
 // unique by the tests' own solution counter (which knows nothing of the engine), has the grade
 // asked for by an independent call of the grader, keeps the picture rules, and comes out the
 // same on a second run; bad requests are refused with their messages; a stop is obeyed.
+#include "generator/game_grader.h"
 #include "generator/generated_puzzle.h"
 #include "generator/puzzle_generator.h"
 #include "generator/random_source.h"
 #include "puzzle/import_record.h"
 #include "puzzle/pz3_fields.h"
+#include "solving/grade.h"
 #include "solving_support.h"
 
 #include <gtest/gtest.h>
@@ -16,8 +18,8 @@
 namespace zem::gen {
 namespace {
 
-// A grader that takes every proved puzzle as the difficulty asked for: what is left to check
-// is the generator's own proof.
+// A grader that takes every proved puzzle as the difficulty asked for, where a test is about
+// something else than the grade.
 GradeFunction acceptAll(int difficulty, int32_t width, int32_t height)
 {
     return [=](const DerivedClues&) {
@@ -45,7 +47,7 @@ TEST_P(GeneratorTable, UniqueGradedAndRepeatable)
     request.height = c.height;
     request.difficulty = c.difficulty;
     request.seed = c.seed;
-    const GeneratedPuzzle puzzle = generatePuzzle(request, acceptAll(c.difficulty, c.width, c.height));
+    const GeneratedPuzzle puzzle = generatePuzzle(request, gameGradeFunction());
     ASSERT_EQ(puzzle.status, GenerationStatus::Done);
     ASSERT_EQ(puzzle.picture.size(), size_t(c.width) * c.height);
 
@@ -61,8 +63,19 @@ TEST_P(GeneratorTable, UniqueGradedAndRepeatable)
     for (size_t i = 0; i < puzzle.picture.size(); ++i)
         ASSERT_EQ(counter.solutions()[0][i], puzzle.picture[i] == -1 ? 1 : 0) << "cell " << i;
 
+    // The grade asked for, by the grader called afresh.
+    const Grade grade = gradePuzzle(clues);
+    EXPECT_TRUE(grade.solved());
+    EXPECT_EQ(grade.needsTrials, c.difficulty == kHardestDifficulty);
+    GradeFigures figures;
+    figures.solved = grade.solved();
+    figures.needsTrials = grade.needsTrials;
+    figures.rounds = grade.rounds;
+    EXPECT_TRUE(matchesDifficulty(figures, c.difficulty, c.width, c.height)) << "rounds " << grade.rounds;
+    EXPECT_EQ(puzzle.grade.rounds, grade.rounds);
+
     // The same request gives the same puzzle.
-    const GeneratedPuzzle again = generatePuzzle(request, acceptAll(c.difficulty, c.width, c.height));
+    const GeneratedPuzzle again = generatePuzzle(request, gameGradeFunction());
     EXPECT_EQ(again.picture, puzzle.picture);
     EXPECT_EQ(again.attempts, puzzle.attempts);
 }
@@ -185,14 +198,14 @@ TEST(Generator, StopIsObeyedAtOnce)
     {
         GenerationHooks hooks;
         hooks.keepGoing = [&] { return ++total, true; };
-        ASSERT_EQ(generatePuzzle(request, acceptAll(request.difficulty, 30, 30), hooks).status, GenerationStatus::Done);
+        ASSERT_EQ(generatePuzzle(request, gameGradeFunction(), hooks).status, GenerationStatus::Done);
     }
     ASSERT_GT(total, 3);
     for (int stopAt : {1, 2, total / 2, total}) {
         int asked = 0;
         GenerationHooks hooks;
         hooks.keepGoing = [&] { return ++asked < stopAt; };
-        const GeneratedPuzzle puzzle = generatePuzzle(request, acceptAll(request.difficulty, 30, 30), hooks);
+        const GeneratedPuzzle puzzle = generatePuzzle(request, gameGradeFunction(), hooks);
         EXPECT_EQ(puzzle.status, GenerationStatus::Cancelled) << stopAt;
         EXPECT_EQ(asked, stopAt);
         EXPECT_TRUE(puzzle.picture.empty());
@@ -208,7 +221,7 @@ TEST(Generator, FileAndNonTextHoldThePuzzle)
     request.height = 8;
     request.difficulty = 3;
     request.seed = "file";
-    const GeneratedPuzzle puzzle = generatePuzzle(request, acceptAll(3, 12, 8));
+    const GeneratedPuzzle puzzle = generatePuzzle(request, gameGradeFunction());
     ASSERT_EQ(puzzle.status, GenerationStatus::Done);
     EXPECT_EQ(generatedPuzzleTitle(puzzle), QStringLiteral("ランダム問題 12×8 難しい シード:FILE"));
     EXPECT_EQ(generatedPuzzleFileName(puzzle.request), QStringLiteral("random-12x8-3-FILE.pz3"));
@@ -222,6 +235,8 @@ TEST(Generator, FileAndNonTextHoldThePuzzle)
     EXPECT_EQ(fields.rowClues, puzzle.clues.rowClues);
     EXPECT_EQ(fields.columnClues, puzzle.clues.columnClues);
     EXPECT_FALSE(fields.clearedFlag);
+    EXPECT_EQ(fields.level, gameLevel(puzzle.grade, 12, 8));
+    EXPECT_GE(fields.level, 1);
     EXPECT_EQ(QString::fromStdU16String(fields.texts[PuzzleTextSlot::HintComment]), generatedPuzzleTitle(puzzle));
     for (size_t i = 0; i < puzzle.picture.size(); ++i)
         ASSERT_EQ(fields.solutionGrid[i], puzzle.picture[i] == -1 ? 1 : 0);

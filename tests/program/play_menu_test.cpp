@@ -39,7 +39,7 @@ TEST(PlayMenuTable, EntriesGroupsAndTitle)
     const MenuTable t = freshTable();
     int rows[MenuTable::kMaxRows];
     // Group 2 shows its ten entries and, below them, the red-clue switch added to it.
-    const int expected[MenuTable::kGroups] = {9, 8, 11, 4, 3, 8, 7, 8, 5, 3, 1, 2, 1, 4};
+    const int expected[MenuTable::kGroups] = {10, 8, 11, 4, 3, 8, 7, 8, 5, 3, 1, 2, 1, 4};
     int created = 0;
     for (int g = 0; g < MenuTable::kGroups; ++g) {
         EXPECT_EQ(t.rowsOf(g, rows), expected[g]) << "group " << g;
@@ -53,7 +53,7 @@ TEST(PlayMenuTable, EntriesGroupsAndTitle)
             }
         }
     }
-    EXPECT_EQ(created, 9 + 8 + 10 + 4 + 3 + 8 + 7 + 8 + 5 + 3 + 1 + 2 + 1 + 4);
+    EXPECT_EQ(created, 10 + 8 + 10 + 4 + 3 + 8 + 7 + 8 + 5 + 3 + 1 + 2 + 1 + 4);
     EXPECT_EQ(t.rowsOf(2, rows), 11);
     EXPECT_EQ(rows[10], Cmd::RedClues);
     EXPECT_EQ(MenuTable::groupOf(Cmd::RedClues), 2);
@@ -69,13 +69,14 @@ TEST(PlayMenuTable, EntriesGroupsAndTitle)
     EXPECT_TRUE(t[Cmd::MiniView].tickable);
     EXPECT_TRUE(t[74].tickable);
     EXPECT_FALSE(t[Cmd::Hint].tickable);
-    EXPECT_FALSE(t[9].visible);
-    // The file menu shows the export below print, above the editors and the exit.
+    // The file menu: the random puzzle below the other ways of opening a puzzle, the export below
+    // print, the editors and the exit last.
+    EXPECT_EQ(t[Cmd::RandomPuzzle].caption, QStringLiteral("ランダム問題(&R)..."));
+    EXPECT_EQ(t[Cmd::Export].caption, QStringLiteral("エクスポート(&X)..."));
     const int fileRows = t.rowsOf(0, rows);
     EXPECT_EQ(std::vector<int>(rows, rows + fileRows),
-              (std::vector<int>{Cmd::QuickStart, Cmd::Open, Cmd::Save, Cmd::Print, Cmd::Export, Cmd::ClueEntry,
-                                Cmd::Drawing, Cmd::ReturnToMenu, Cmd::Exit}));
-    EXPECT_EQ(t[Cmd::Export].caption, QStringLiteral("エクスポート(&X)..."));
+              (std::vector<int>{Cmd::QuickStart, Cmd::Open, Cmd::RandomPuzzle, Cmd::Save, Cmd::Print, Cmd::Export,
+                                Cmd::ClueEntry, Cmd::Drawing, Cmd::ReturnToMenu, Cmd::Exit}));
     EXPECT_FALSE(t[139].visible);
 
     MenuTable other;

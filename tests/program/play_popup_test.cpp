@@ -114,3 +114,24 @@ TEST(PlayPopupKeys, UpAndDownWrapEnterRunsEscapeCloses)
     EXPECT_EQ(group3.key(Qt::Key_Escape, {}).kind, PopupAction::Close);
     EXPECT_EQ(group3.key(Qt::Key_Alt, {}).kind, PopupAction::CloseSwallowAlt);
 }
+
+// Two entries of the file menu share R (ランダム問題 and メインメニューへ戻る): the letter selects
+// them in turn without running either, and Enter runs the one selected.
+TEST(PlayPopupKeys, ASharedAccessKeySelectsInTurn)
+{
+    MenuTable t = table();
+    PopupMenuLogic group0(t, 0);
+    PopupAction a = group0.key(Qt::Key_R, QStringLiteral("r"));
+    EXPECT_EQ(a.kind, PopupAction::Select);
+    EXPECT_EQ(group0.selectedEntry(), Cmd::RandomPuzzle);
+    a = group0.key(Qt::Key_R, QStringLiteral("R"));
+    EXPECT_EQ(a.kind, PopupAction::Select);
+    EXPECT_EQ(group0.selectedEntry(), Cmd::ReturnToMenu);
+    group0.key(Qt::Key_R, QStringLiteral("r"));
+    EXPECT_EQ(group0.selectedEntry(), Cmd::RandomPuzzle);
+    const PopupAction run = group0.key(Qt::Key_Return, {});
+    EXPECT_EQ(run.kind, PopupAction::Run);
+    EXPECT_EQ(run.value, Cmd::RandomPuzzle);
+    // A letter of one entry alone still runs it at once.
+    EXPECT_EQ(group0.key(Qt::Key_N, QStringLiteral("n")).kind, PopupAction::Run);
+}

@@ -180,6 +180,24 @@ TEST_F(SetsFolder, PuzzleModeReadsTitlesAndSolvedMarks)
     }
 }
 
+// QuickStart offers a generated puzzle once every bundled puzzle is solved, by any player.
+TEST_F(SetsFolder, EveryBundledPuzzleSolved)
+{
+    const QString bundled = dir.path() + QStringLiteral("/bundled");
+    for (const char* name : {"a", "b"})
+        QDir().mkpath(bundled + u'/' + QString::fromLatin1(name));
+    makeSet(QStringLiteral("a"), QStringLiteral("Zemlitta Grid File Header A"), 1, 3, {1, 0b0100, 1});
+    makeSet(QStringLiteral("b"), QStringLiteral("Zemlitta Grid File Header B"), 1, 2, {1, 0});
+    // A set of the player's own does not count.
+    makeSet(QStringLiteral("own"), QStringLiteral("Zemlitta Grid File Header Own"), 1, 1, {0});
+    EXPECT_FALSE(EveryBundledPuzzleSolved(bundled, root)); // b's second puzzle is open
+    makeSet(QStringLiteral("b"), QStringLiteral("Zemlitta Grid File Header B"), 1, 2, {1, 0b1000});
+    EXPECT_TRUE(EveryBundledPuzzleSolved(bundled, root));
+    QFile::remove(root + QStringLiteral("/a/q002.pz3")); // a copy that is missing is not solved
+    EXPECT_FALSE(EveryBundledPuzzleSolved(bundled, root));
+    EXPECT_FALSE(EveryBundledPuzzleSolved(dir.path() + QStringLiteral("/none"), root));
+}
+
 TEST_F(SetsFolder, PuzzleModeShowsSizeAndLevelBesideTheTitle)
 {
     makeSet(QStringLiteral("s"), QStringLiteral("Zemlitta Grid File Header S"), 1, 7);

@@ -194,6 +194,15 @@ TEST_F(ScreenFixture, ReleaseOutsideRunsNothingAndInsideClicks)
     screen->pointerReleased(exit, true);
     ASSERT_EQ(clicked.size(), 1u);
     EXPECT_EQ(clicked[0], MainMenuScreen::Exit);
+
+    // The random-puzzle button below exit, clear of the other three.
+    const QRect random = menuart::buttonHitArea(MainMenuScreen::Random);
+    for (int b : {0, 1, 2})
+        EXPECT_FALSE(random.intersects(menuart::buttonPlace(b))) << b;
+    screen->pointerPressed(random.center(), true);
+    screen->pointerReleased(random.center(), true);
+    ASSERT_EQ(clicked.size(), 2u);
+    EXPECT_EQ(clicked[1], MainMenuScreen::Random);
 }
 
 TEST_F(ScreenFixture, InactiveWindowNeitherAnimatesNorRunsTheDemo)

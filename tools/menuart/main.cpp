@@ -496,8 +496,9 @@ QImage drawButton(int button, int look)
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor bases[] = {QColor(250, 120, 70), QColor(60, 178, 140), QColor(130, 130, 200)};
-    const QString captions[] = {QStringLiteral("とりあえず遊ぶ"), QStringLiteral("お絵描き入力"), QStringLiteral("終了")};
+    const QColor bases[] = {QColor(250, 120, 70), QColor(60, 178, 140), QColor(130, 130, 200), QColor(214, 150, 40)};
+    const QString captions[] = {QStringLiteral("とりあえず遊ぶ"), QStringLiteral("お絵描き入力"), QStringLiteral("終了"),
+                                QStringLiteral("ランダム問題")};
     QColor base = bases[button];
     const bool hover = look == Hover, pressed = look == Pressed;
     if (hover)
@@ -553,7 +554,7 @@ QImage drawButton(int button, int look)
         p.setBrush(QColor(255, 255, 255, i == 1 ? 120 : 230));
         p.drawRoundedRect(cell, 1.5, 1.5);
     }
-    p.setFont(font(button == 2 ? 17 : 16));
+    p.setFont(font(button == 2 ? 17 : button == 3 ? 14 : 16));
     const QRectF textRect = r.adjusted(radius * 0.9, 0, -8, 0);
     outlinedText(p, textRect, Qt::AlignCenter, captions[button], Qt::white, base.darker(170), 3.5);
     return img;
@@ -567,7 +568,7 @@ QImage drawSheet()
     for (int figure = 0; figure < 2; ++figure)
         for (int pose = 0; pose < PoseCount; ++pose)
             p.drawImage(figureSprite(figure, pose).topLeft(), drawFigure(figure, pose));
-    for (int button = 0; button < 3; ++button)
+    for (int button = 0; button < kButtons; ++button)
         for (int look = 0; look < PoseCount; ++look)
             p.drawImage(buttonSprite(button, look).topLeft(), drawButton(button, look));
     return sheet;
@@ -686,7 +687,7 @@ int main(int argc, char** argv)
         QPainter c(&first);
         for (int f = 0; f < 2; ++f)
             c.drawImage(figurePlace(f).topLeft(), readSheet, figureSprite(f, Idle0));
-        for (int b = 0; b < 3; ++b)
+        for (int b = 0; b < kButtons; ++b)
             c.drawImage(buttonPlace(b).topLeft(), readSheet, buttonSprite(b, Idle0));
     }
     ok = artkit::saveUncompressedBmp(first, out + QStringLiteral("/first.bmp"), "menuart", false) && ok;
@@ -708,7 +709,7 @@ int main(int argc, char** argv)
             QPainter c(&composed);
             for (int f = 0; f < 2; ++f)
                 c.drawImage(figurePlace(f).topLeft(), sheet, figureSprite(f, Idle0));
-            for (int b = 0; b < 3; ++b)
+            for (int b = 0; b < kButtons; ++b)
                 c.drawImage(buttonPlace(b).topLeft(), sheet, buttonSprite(b, Idle0));
         }
         p.drawImage(0, 0, composed);
