@@ -17,14 +17,14 @@ FileChooser& chooser()
 void setFileChooserForTest(FileChooser c) { chooser() = std::move(c); }
 
 QString chooseFile(QWidget* owner, FileDialogKind kind, const QString& title, const QString& initial,
-                   const QString& filter)
+                   const QString& filter, QString* selectedFilter)
 {
     chrome::ModalDialogScope modal;
     if (chooser())
         return chooser()(kind, initial, filter);
     if (kind == FileDialogKind::Open)
-        return QFileDialog::getOpenFileName(owner, title, initial, filter);
-    return QFileDialog::getSaveFileName(owner, title, initial, filter);
+        return QFileDialog::getOpenFileName(owner, title, initial, filter, selectedFilter);
+    return QFileDialog::getSaveFileName(owner, title, initial, filter, selectedFilter);
 }
 
 } // namespace zem

@@ -194,6 +194,7 @@ private:
     void cmdPuzzleList();
     void cmdStepInSet(int delta);
     void cmdComment();
+    void cmdExport();
     void cmdProductPage();
     void cmdSupportMail();
     void cmdVersion();
