@@ -3,11 +3,16 @@
 //  - EffectLatency: a mouse press on a widget whose handler plays an effect, to the moment the
 //    audio sink takes the effect's first samples. Plain, and with the background music playing.
 //  - MusicCpu: this process's CPU time while a background loop plays, as % of one core.
+//  - UserMusicOpen: opening a user's music file up to its first samples, for a short file read
+//    whole and for a 2 GB one played from the disk (sparse: its size costs no disk space);
+//    with the growth of this process's peak memory. Needs no audio device.
 #include "sound/qt_sound_output.h"
 #include "sound/sound_service.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
@@ -109,6 +114,50 @@ void MusicCpu(benchmark::State& state)
     state.counters["cpu_percent_of_one_core"] = percent;
 }
 BENCHMARK(MusicCpu)->Iterations(1)->Unit(benchmark::kSecond);
+
+long peakRssKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return 0;
+}
+
+void UserMusicOpen(benchmark::State& state)
+{
+    const qint64 dataBytes = state.range(0) << 20;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("music.wav"));
+    {
+        auto le = [](quint32 v, int n) {
+            QByteArray b;
+            for (int i = 0; i < n; ++i)
+                b.append(char((v >> (8 * i)) & 0xFF));
+            return b;
+        };
+        const QByteArray fmt = le(1, 2) + le(2, 2) + le(44100, 4) + le(44100 * 4, 4) + le(4, 2) + le(16, 2);
+        const QByteArray head = QByteArray("RIFF") + le(quint32(36 + dataBytes), 4) + "WAVE" + "fmt " + le(16, 4)
+            + fmt + "data" + le(quint32(dataBytes), 4);
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write(head) != head.size() || !f.resize(head.size() + dataBytes)) {
+            state.SkipWithError("cannot write the file");
+            return;
+        }
+    }
+    const long rssBefore = peakRssKb();
+    for (auto _ : state) {
+        const auto wave = ReadWaveFile(path);
+        WaveSource source;
+        source.setWave(std::make_shared<const WaveData>(*wave), true);
+        char first[4096];
+        benchmark::DoNotOptimize(source.read(first, sizeof first));
+    }
+    state.counters["peak_rss_growth_mb"] = double(peakRssKb() - rssBefore) / 1024.0;
+}
+BENCHMARK(UserMusicOpen)->Arg(4)->Arg(2048)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -13,6 +13,7 @@
 #include "play/menu_table.h"
 #include "play/completion_effects.h"
 #include "play/play_area.h"
+#include "play/play_recovery.h"
 #include "play/play_window.h"
 #include "sets/puzzle_sets.h"
 #include "puzzle/puzzle_model.h"
@@ -29,6 +30,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QEventLoop>
 #include <QIcon>
 #include <QMessageBox>
@@ -148,6 +150,8 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
 
     // 5. Skin and cell style.
     SettingsStore& store = settings();
+    // A write that fails (a full disk) keeps the previous file; the player is told once.
+    store.setSaveFailureReporter([](const FileError& error) { ShowError(SettingsSaveFailureMessage(error)); });
     state.skinIndex = ChooseSkinIndex(store.readNumber(Setting::MenuFrame, SettingDefault::Frame), RandomBelow);
     state.skin = SkinColoursFor(state.skinIndex);
     state.cellStyle = CellStyleFor(store.readNumber(Setting::MenuMasu, SettingDefault::Masu), state.skinIndex);
@@ -208,7 +212,10 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
     window->setServices(&services);
     ShutdownSteps steps;
     steps.releaseEngine = releaseEngine;
-    steps.writeCurrentFolder = [] { settings().writeText(Setting::MenuPath, QDir::currentPath()); };
+    steps.writeCurrentFolder = [] {
+        settings().writeText(Setting::MenuPath, QDir::currentPath());
+        settings().sync(); // while the play window is still up to carry a failure message
+    };
     steps.stopAllSound = [] {
         StopAllSound();
         EndSound();
@@ -246,7 +253,8 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
     // What the first frame does not need follows once it has been painted, one piece per turn
     // of the event loop. The start-up benchmark ends there instead (exit(), unlike quit(), sends
     // no close requests).
-    const auto afterFirstPaint = [folder = state.dataFolder, window] {
+    const bool offerRecovery = commandLine.kind != CommandLine::Kind::Path;
+    const auto afterFirstPaint = [folder = state.dataFolder, window, offerRecovery] {
         const std::function<void()> steps[] = {
             [window] { window->firstFrameShown(); }, // the menu's sprites, the mascot
             [folder] {
@@ -267,6 +275,12 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
             [] { EnginePictures::instance().ensureLoaded(); },
             [folder] { QApplication::setWindowIcon(QIcon(folder + QStringLiteral("resource/zemlitta.png"))); },
             [] { CheckTitleFontSizeCache(); },
+            [window, offerRecovery] {
+                // A play left by a crash or a kill is offered back (not when a file was named
+                // on the command line: the record then waits for a later start).
+                if (offerRecovery && QFileInfo::exists(RecoveryFilePath()))
+                    OfferRecovery(*window, RecoveryFilePath());
+            },
         };
         for (const auto& step : steps)
             QTimer::singleShot(0, window, step);

@@ -1,6 +1,9 @@
 #include "chrome/picture_file.h"
 
+#include "puzzle/file_io.h"
+
 #include <QFile>
+#include <QImageReader>
 #include <QtEndian>
 
 #include <cstdint>
@@ -12,7 +15,9 @@ namespace {
 
 constexpr uint32_t kRgbPlain = 0; // no compression
 constexpr uint32_t kBitFields = 3; // channel masks given
-constexpr int64_t kLargestSide = 1 << 15;
+// The game's own pictures are at most a few hundred pixels a side; anything far beyond is not
+// one of them and is not decoded.
+constexpr int64_t kLargestSide = kLargestPictureSide;
 
 uint16_t u16(const uchar* p) { return uint16_t(p[0] | (p[1] << 8)); }
 uint32_t u32(const uchar* p) { return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24); }
@@ -99,8 +104,11 @@ QImage decodeUncompressedBmp(QByteArrayView file)
 
 QImage readPictureFile(const QString& path)
 {
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly) && file.size() >= 54) {
+    // A regular file only: a FIFO in the data folder must not block the start.
+    QFile file;
+    if (OpenRegularFile(path, file).failed())
+        return {};
+    if (file.size() >= 54) {
         const qint64 size = file.size();
         if (const uchar* mapped = file.map(0, size)) {
             QImage image = decodeUncompressedBmp(QByteArrayView(mapped, size));
@@ -109,7 +117,12 @@ QImage readPictureFile(const QString& path)
                 return image;
         }
     }
-    return QImage(path);
+    file.seek(0);
+    QImageReader reader(&file);
+    const QSize size = reader.size();
+    if (size.isValid() && (size.width() > kLargestSide || size.height() > kLargestSide))
+        return {};
+    return reader.read();
 }
 
 } // namespace zem::chrome

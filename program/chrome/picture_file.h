@@ -10,8 +10,12 @@
 
 namespace zem::chrome {
 
+// The largest side of a picture read here (the game's own are a few hundred pixels).
+constexpr int kLargestPictureSide = 4096;
+
 // The picture at `path`: Format_RGB32 for an opaque uncompressed BMP, Format_ARGB32 for one with
-// an alpha mask, whatever QImage makes of anything else; a null image when it cannot be read.
+// an alpha mask, whatever QImage makes of anything else; a null image when it cannot be read,
+// is not a regular file or is larger than kLargestPictureSide a side.
 QImage readPictureFile(const QString& path);
 
 // The fast path alone, over the bytes of a whole file: a null image when they are not an

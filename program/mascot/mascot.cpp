@@ -1,5 +1,7 @@
 #include "mascot/mascot.h"
 
+#include "puzzle/file_io.h"
+
 #include "chrome/picture_file.h"
 #include "chrome/placement.h"
 #include "chrome/skin.h"
@@ -102,21 +104,18 @@ Mascot::~Mascot() { delete window_.data(); }
 
 QRegion Mascot::outline(const QString& name)
 {
-    if (outlines_.isEmpty()) {
-        // All outline files are read once, when the window first opens.
-        const QDir dir(chrome::dataFolder() + QStringLiteral("/resource/Region"));
-        for (const QString& file : dir.entryList({QStringLiteral("*.rgn")}, QDir::Files)) {
-            QFile f(dir.filePath(file));
-            QVector<QRect> rects;
-            if (f.open(QIODevice::ReadOnly) && parseMascotOutline(f.read(1 << 20), &rects)) {
-                QRegion region;
-                for (const QRect& r : rects)
-                    region += r;
-                outlines_.insert(file, region);
-            }
-        }
-    }
-    return outlines_.value(name);
+    // Each outline file is read when a frame first needs it, and kept (also when it is bad).
+    if (const auto it = outlines_.constFind(name); it != outlines_.constEnd())
+        return *it;
+    QRegion region;
+    QByteArray bytes;
+    QVector<QRect> rects;
+    const QString path = chrome::dataFolder() + QStringLiteral("/resource/Region/") + name;
+    if (!ReadWholeFile(path, kMaxMascotOutlineBytes, bytes).failed() && parseMascotOutline(bytes, &rects))
+        for (const QRect& r : rects)
+            region += r;
+    outlines_.insert(name, region);
+    return region;
 }
 
 void Mascot::open()

@@ -156,12 +156,17 @@ bool parseMascotOutline(const QByteArray& bytes, QVector<QRect>* rects)
         return false;
     const auto* p = reinterpret_cast<const uchar*>(bytes.constData());
     const int32_t n = qFromLittleEndian<int32_t>(p);
-    if (n < 0 || int64_t(bytes.size()) < 4 + int64_t(n) * 16)
+    if (n < 0 || n > kMaxMascotOutlineRecords || int64_t(bytes.size()) < 4 + int64_t(n) * 16)
         return false;
+    auto inside = [](int32_t v) { return v >= -kMaxMascotOutlineExtent && v <= kMaxMascotOutlineExtent; };
     for (int32_t i = 0; i + 1 < n; ++i) {
         const uchar* r = p + 4 + i * 16;
         const int32_t left = qFromLittleEndian<int32_t>(r), top = qFromLittleEndian<int32_t>(r + 4);
         const int32_t right = qFromLittleEndian<int32_t>(r + 8), bottom = qFromLittleEndian<int32_t>(r + 12);
+        if (!inside(left) || !inside(top) || !inside(right) || !inside(bottom)) {
+            rects->clear();
+            return false;
+        }
         if (right > left && bottom >= top)
             rects->append(QRect(QPoint(left, top), QPoint(right - 1, bottom))); // bottom row included
     }

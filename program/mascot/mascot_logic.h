@@ -66,7 +66,13 @@ private:
 
 // Reads an outline file: i32 n, then n records of four i32 (left, top, right, bottom),
 // little-endian. The outline is the union of the rectangles (left, top) ... (right, bottom + 1)
-// of the records 0 ... n - 2; the last record is not used. False for a damaged file.
+// of the records 0 ... n - 2; the last record is not used. False for a damaged file, and for
+// one of more than kMaxMascotOutlineRecords records or with a corner beyond
+// kMaxMascotOutlineExtent (the game's own have about a hundred, inside a frame of a few hundred
+// pixels; a region of many thousands of pieces would take minutes to build).
+constexpr int32_t kMaxMascotOutlineRecords = 1024;
+constexpr int32_t kMaxMascotOutlineExtent = 4096;
+constexpr qint64 kMaxMascotOutlineBytes = 4 + qint64(kMaxMascotOutlineRecords) * 16;
 bool parseMascotOutline(const QByteArray& bytes, QVector<QRect>* rects);
 
 } // namespace zem

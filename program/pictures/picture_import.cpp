@@ -2,9 +2,11 @@
 
 #include "puzzle/drawing_file.h"
 #include "puzzle/file_error.h"
+#include "puzzle/file_io.h"
 #include "chrome/messages.h"
 #include "zemcore.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -48,7 +50,19 @@ QImage loadPictureFile(const QString& path)
         reportPictureError(QStringLiteral("拡張メタファイル (.emf) を読み込む機能はこの環境にはありません。"));
         return {};
     }
-    QImageReader reader(path);
+    // Only a regular file: a FIFO chosen in the dialog would block the reader forever.
+    QFile file;
+    if (const FileError error = OpenRegularFile(path, file); error.failed()) {
+        FileErrorReport(error);
+        return {};
+    }
+    // Qt's own decoding limit (256 MB) is below what a picture within the game's limit needs
+    // when it is decoded at 16 bits a channel.
+    constexpr int kDecodeLimitMb = int(kMaxPicturePixels * 8 / (1024 * 1024)) + 1;
+    if (QImageReader::allocationLimit() < kDecodeLimitMb)
+        QImageReader::setAllocationLimit(kDecodeLimitMb);
+    QImageReader reader(&file, QFileInfo(path).suffix().toLower().toLatin1());
+    reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);
     if (!reader.canRead()) {
         reportPictureError(reader.errorString());

@@ -73,7 +73,8 @@ int physicalBits(Qt::MouseButtons buttons)
 
 } // namespace
 
-PlayController::PlayController(PlayWindow& window) : QObject(&window), window_(window), input_(*this)
+PlayController::PlayController(PlayWindow& window)
+    : QObject(&window), window_(window), input_(*this), recovery_(window)
 {
     // Qt delivers the buttons as the user's handedness setting maps them: they are the logical
     // buttons already, so no further swapping is needed here.
@@ -114,6 +115,7 @@ bool PlayController::recheckRedClues(int column, int row) { return redClues_.rec
 
 void PlayController::cellChanged()
 {
+    recovery_.changed(); // written once the player pauses for a second
     MenuTable& t = menuTable();
     t.setEnabled(Cmd::Undo, true);
     t.setEnabled(Cmd::Redo, false);
@@ -151,6 +153,7 @@ void PlayController::pointerPressed(QPoint pos, Qt::MouseButton button, Qt::Mous
 
 void PlayController::pointerReleased(QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons)
 {
+    recovery_.changed();
     const PuzzleModel& m = puzzle();
     if (window_.playing() && m.finishedView) {
         // The finished picture's pop-up menu.
@@ -279,6 +282,7 @@ bool PlayController::keyPressed(QKeyEvent* e)
 
 bool PlayController::keyReleased(QKeyEvent* e)
 {
+    recovery_.changed();
     // A held key repeats as release and press pairs; only the real release ends its mode.
     if (e->isAutoRepeat())
         return false;
@@ -300,6 +304,7 @@ bool PlayController::keyReleased(QKeyEvent* e)
 
 void PlayController::playStarted()
 {
+    recovery_.playStarted();
     input_.reset();
     tempSlot_.allocate(puzzle());
     lastHintTime_ = 0;
@@ -309,6 +314,7 @@ void PlayController::playStarted()
 
 void PlayController::returnedToMainMenu()
 {
+    recovery_.playEnded();
     input_.reset();
     redClues_.bind(false, 0, 0);
     returnTimer_.stop();
@@ -350,6 +356,7 @@ void PlayController::wait(int ms)
 
 void PlayController::complete(int elapsedMs)
 {
+    recovery_.playEnded(); // a finished puzzle is saved by the completion
     completing_ = true;
     PuzzleModel& m = puzzle();
     PlayServices& services = window_.services();
@@ -474,6 +481,7 @@ void PlayController::redoStroke() { step(true, true); }
 
 void PlayController::step(bool redo, bool wholeStroke)
 {
+    recovery_.changed();
     PuzzleModel& m = puzzle();
     MenuTable& t = menuTable();
     PlayServices& services = window_.services();
@@ -518,6 +526,7 @@ void PlayController::step(bool redo, bool wholeStroke)
 
 void PlayController::restart()
 {
+    recovery_.changed();
     PuzzleModel& m = puzzle();
     MenuTable& t = menuTable();
     PlayServices& services = window_.services();
@@ -554,6 +563,7 @@ void PlayController::restart()
 
 void PlayController::hint()
 {
+    recovery_.changed();
     PuzzleModel& m = puzzle();
     const int32_t now = TickCount();
     if (!HintAllowed(now, lastHintTime_)) {
@@ -652,6 +662,7 @@ void PlayController::tempSave()
 
 void PlayController::tempRestore()
 {
+    recovery_.changed();
     if (!tempSlot_.restore(puzzle()))
         return;
     HandInit();
@@ -666,6 +677,23 @@ void PlayController::tempRestore()
 void PlayController::autoCheckSwitchedOn()
 {
     AutoCheckAll(puzzle());
+}
+
+void PlayController::recoveredPlay()
+{
+    PuzzleModel& m = puzzle();
+    m.puzzleChanged = true;
+    window_.setStartTick(TickCount() - m.elapsedTime);
+    window_.setPanel0Text(ElapsedTimeText(m.elapsedTime));
+    HandInit();
+    MenuTable& t = menuTable();
+    t.setEnabled(Cmd::Undo, false);
+    t.setEnabled(Cmd::Redo, false);
+    redClues_.recheckAll();
+    window_.Repaint();
+    window_.services().paintMiniView();
+    recovery_.adopt();
+    recovery_.changed();
 }
 
 // ----------------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "play/play_input.h"
+#include "play/play_recovery.h"
 #include "play/play_rules.h"
 #include "play/red_clues.h"
 
@@ -70,6 +71,11 @@ public:
     void tempRestore();
     // The Options dialog switched the automatic check on: every line is checked.
     void autoCheckSwitchedOn();
+    // The cells, marks and time of a recovered play were put into the open puzzle: the window
+    // shows them, the clock goes on from their time, the history starts empty.
+    void recoveredPlay();
+    // The recovery file of the play in progress.
+    PlayRecovery& recovery() { return recovery_; }
     // Hands the red-clue flags to the engine by the setting (after the puzzle was bound).
     void bindRedClues();
     // The command "矛盾している数字を赤で表示": flips the setting, stores it, repaints.
@@ -121,6 +127,7 @@ private:
 
     PlayWindow& window_;
     PlayInput input_;
+    PlayRecovery recovery_;
     RedClues redClues_;
     TempSaveSlot tempSlot_;
     QPoint pressUnit_{-100, -100};

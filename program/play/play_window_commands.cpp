@@ -487,6 +487,7 @@ bool PlayWindow::cmdSave()
     if (!SaveOpenPuzzle(args, &created))
         return false;
     m.puzzleChanged = false;
+    controller_->recovery().saved();
     if (!created.isEmpty()) // an imported puzzle's first save: say where its file went
         setPanel1Text(QStringLiteral("保存しました：") + QDir::toNativeSeparators(created));
     return true;

@@ -1,5 +1,7 @@
 #include "printing/print_dialog.h"
 
+#include "printing/pdf_file.h"
+
 #include "chrome/fonts.h"
 #include "chrome/messages.h"
 #include "chrome/placement.h"
@@ -393,13 +395,13 @@ bool PrintDialog::startPrinting()
     }
     if (!printer_)
         return false;
+    QString pdfPath;
     if (output().pdf) {
-        QString path = chooser_ ? chooser_(suggestedPdf_) : QString();
-        if (path.isEmpty())
+        pdfPath = chooser_ ? chooser_(suggestedPdf_) : QString();
+        if (pdfPath.isEmpty())
             return false;
-        if (QFileInfo(path).suffix().isEmpty())
-            path += QStringLiteral(".pdf");
-        printer_->setOutputFileName(path);
+        if (QFileInfo(pdfPath).suffix().isEmpty())
+            pdfPath += QStringLiteral(".pdf");
     }
 
     SettingsStore& s = store_ ? *store_ : settings();
@@ -409,12 +411,26 @@ bool PrintDialog::startPrinting()
     s.sync();
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = PrintOnPrinter(*printer_, placement_.printout(options()), placement_.pageOffset(), font_,
-                                   placement_.page().printable.size());
-    QApplication::restoreOverrideCursor();
-    if (!ok) {
-        ShowError(kPrintFailedError);
-        return false;
+    auto print = [this] {
+        return PrintOnPrinter(*printer_, placement_.printout(options()), placement_.pageOffset(), font_,
+                              placement_.page().printable.size());
+    };
+    if (!pdfPath.isEmpty()) {
+        // A PDF replaces the file of that name only once it is whole on the disk.
+        const bool existed = QFileInfo::exists(pdfPath);
+        const FileError error = PrintToPdfFile(*printer_, pdfPath, print);
+        QApplication::restoreOverrideCursor();
+        if (error.failed()) {
+            ShowError(PdfSaveFailureMessage(error, existed));
+            return false;
+        }
+    } else {
+        const bool ok = print();
+        QApplication::restoreOverrideCursor();
+        if (!ok) {
+            ShowError(kPrintFailedError);
+            return false;
+        }
     }
     printed_ = true;
     close();

@@ -5,6 +5,7 @@
 
 #include <QtEndian>
 
+#include <cmath>
 #include <cstring>
 
 namespace zem {
@@ -12,6 +13,9 @@ namespace zem {
 namespace {
 
 constexpr int kTextCount = 10;
+// Dates are days since 30 December 1899; these are 1 January 100 and 31 December 9999.
+constexpr double kEarliestDate = -657434;
+constexpr double kLatestDate = 2958465;
 constexpr int kUnusedTexts = 6; // hall-of-fame names and comments: written empty, skipped on reading
 // Largest possible file: the fixed part, ten full texts and the three values.
 constexpr qint64 kMaxDrawingBytes = 8 + 4LL * kDrawingCells + kTextCount * (2 + 65535) + 2 + 4 + 8;
@@ -111,6 +115,14 @@ bool ParseDrawing(QByteArrayView bytes, DrawingFileData& out)
         return false;
     if (!r.get(d.makerFlag) || !r.get(d.level) || !r.get(d.contestExpiry))
         return false;
+    // The values as the puzzle reader takes them: a level outside 0 ... 5 is 0, the maker flag
+    // a truth value, an expiry that is no date at all is none.
+    if (d.level < 0 || d.level > 5)
+        d.level = 0;
+    if (d.makerFlag != 0)
+        d.makerFlag = -1;
+    if (!std::isfinite(d.contestExpiry) || d.contestExpiry < kEarliestDate || d.contestExpiry > kLatestDate)
+        d.contestExpiry = 0;
     out = std::move(d);
     return true;
 }

@@ -42,7 +42,8 @@ struct DrawingFileData {
 
 QByteArray EncodeDrawing(const DrawingFileData& d);
 // False when the data ends before the last field. Picture values outside their ranges are read
-// as white (mono) or colour 0, so a damaged file cannot reach the painters with them.
+// as white (mono) or colour 0, so a damaged file cannot reach the painters with them; a level
+// outside 0 ... 5 as 0, any non-zero maker flag as -1, an expiry that is not a date as 0.
 bool ParseDrawing(QByteArrayView bytes, DrawingFileData& out);
 
 // Writes the drawing whole: a failed write is reported (FileErrorReport) and leaves any earlier

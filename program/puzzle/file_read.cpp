@@ -117,7 +117,9 @@ int openRegularFileDescriptor(const std::string& path, FileFailure& failure)
     }
     if (!S_ISREG(st.st_mode)) {
         ::close(fd);
-        failure = FileFailure::make(S_ISDIR(st.st_mode) ? N::AccessDenied : N::NotRegularFile);
+        failure = FileFailure::make(N::NotRegularFile);
+        if (S_ISDIR(st.st_mode))
+            failure.description = kFolderNotFileText;
         return -1;
     }
     const int flags = ::fcntl(fd, F_GETFL);

@@ -42,9 +42,12 @@ FileFailure fileFailureFromErrno(int err, const std::string& path = {});
 // The message the error report shows (CR line breaks as the message box takes them).
 std::string fileFailureMessage(const FileFailure& failure);
 
+// The description of a folder given where a file is to be read.
+inline constexpr const char* kFolderNotFileText = "ファイルではなくフォルダです。開くファイルを選んでください。";
+
 // Opens a regular file (or a link to one) for reading and returns its descriptor, or -1 with
 // `failure` set. Anything else (a folder, a FIFO, a device) is refused with NotRegularFile
-// (a folder: AccessDenied) without waiting for a writer.
+// (a folder says so in its description) without waiting for a writer.
 int openRegularFileDescriptor(const std::string& path, FileFailure& failure);
 // Reads at most `maxBytes` from the start of a regular file (formats that ignore trailing
 // bytes never need more, and a huge or endless file cannot exhaust memory).

@@ -3,7 +3,11 @@
 // the three keys the options dialog writes) and read in either form. A value that is missing or
 // cannot be read gives the caller's default; a damaged file never stops the program.
 // Window positions are kept in twips (pixels x 15), as decimal numbers.
+// The file is read once; changes are kept in memory and written whole through WriteWholeFile
+// (shortly after a change and on sync), so a full disk leaves the previous file as it was.
 #pragma once
+
+#include "puzzle/file_error.h"
 
 #include <QPoint>
 #include <QRect>
@@ -11,11 +15,13 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
 
-class QSettings;
+class QObject;
 
 namespace zem {
 
@@ -112,7 +118,7 @@ constexpr bool RedClues = false;
 } // namespace SettingDefault
 
 // The values a numeric setting may take: what the options and menus offer (Frame 0..5, Masu
-// 0..7, a colour for Cross2, Mini\Size 1..255 (a cell size), palette indices 0..15, print check boxes 0..1,
+// 0..7, a colour for Cross2, Mini\Size 1..9 (the mini view's cell sizes), palette indices 0..15, print check boxes 0..1,
 // print offsets within a sheet). readNumber clamps into it; nothing for keys without a range.
 struct NumberRange {
     int32_t min;
@@ -155,12 +161,32 @@ public:
     // Deleting both values puts the window back at its default place.
     void clearWindowPosition(const WindowPositionKeys& keys);
 
-    void sync();
+    // Writes the file when anything changed since the last successful write; false when the
+    // write failed (the previous file stays). The first failure is handed to the reporter.
+    bool sync();
+    // Called once, for the first failed write of this store (not from the destructor).
+    void setSaveFailureReporter(std::function<void(const FileError&)> reporter);
+
+    // The file's text for the values held (what sync writes).
+    QByteArray serialized() const;
 
 private:
     std::optional<QString> raw(SettingKey key) const;
-    std::unique_ptr<QSettings> settings_;
+    void setRaw(const QString& path, const QString& value);
+    void changed();
+    FileError write();
+
+    QString filePath_;
+    std::map<QString, QString> values_; // "Section/Key" -> text
+    bool dirty_ = false;
+    bool syncQueued_ = false;
+    bool failureReported_ = false;
+    std::function<void(const FileError&)> reporter_;
+    std::unique_ptr<QObject> syncContext_; // owns the deferred write; gone with the store
 };
+
+// The message shown once when the settings could not be written.
+QString SettingsSaveFailureMessage(const FileError& error);
 
 // The user's settings file path: ~/.config/Zemlitta/Zemlitta.conf.
 QString SettingsFilePath();

@@ -1,5 +1,7 @@
 #include "sound/qt_sound_output.h"
 
+#include "puzzle/file_io.h"
+
 #include <QAudioSink>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -36,11 +38,16 @@ void WaveSource::setWave(std::shared_ptr<const WaveData> wave, bool loop)
     position_ = 0;
     firstReadNs_ = -1;
     since_.start();
+    file_.close();
+    // A long file is read as it plays; one that cannot be opened any more stays silent.
+    if (wave_ && wave_->stream && OpenRegularFile(wave_->stream->path, file_).failed())
+        wave_.reset();
 }
 
 void WaveSource::clear()
 {
     wave_.reset();
+    file_.close();
     position_ = 0;
 }
 
@@ -48,38 +55,66 @@ qint64 WaveSource::durationMs() const { return wave_ ? wave_->durationMs() : 0; 
 
 bool WaveSource::finished() const
 {
-    return !wave_ || (!loop_ && position_ >= wave_->pcm.size());
+    return !wave_ || (!loop_ && position_ >= wave_->pcmBytes());
 }
 
 qint64 WaveSource::bytesAvailable() const
 {
-    if (!wave_ || wave_->pcm.isEmpty())
+    if (!wave_ || wave_->empty())
         return QIODevice::bytesAvailable();
     if (loop_)
         return std::numeric_limits<int>::max();
-    return wave_->pcm.size() - position_ + QIODevice::bytesAvailable();
+    return wave_->pcmBytes() - position_ + QIODevice::bytesAvailable();
 }
 
 qint64 WaveSource::readData(char* data, qint64 maxSize)
 {
-    if (!wave_ || wave_->pcm.isEmpty() || maxSize <= 0)
+    if (!wave_ || wave_->empty() || maxSize <= 0)
         return 0;
     if (firstReadNs_ < 0)
         firstReadNs_ = since_.nsecsElapsed();
-    const QByteArray& pcm = wave_->pcm;
+    const qint64 total = wave_->pcmBytes();
     qint64 written = 0;
     while (written < maxSize) {
-        if (position_ >= pcm.size()) {
+        if (position_ >= total) {
             if (!loop_)
                 break;
             position_ = 0;
         }
-        const qint64 n = std::min(maxSize - written, qint64(pcm.size()) - position_);
-        std::memcpy(data + written, pcm.constData() + position_, size_t(n));
-        written += n;
-        position_ += n;
+        const qint64 n = std::min(maxSize - written, total - position_);
+        qint64 got = n;
+        if (wave_->stream)
+            got = readStream(data + written, n);
+        else
+            std::memcpy(data + written, wave_->pcm.constData() + position_, size_t(n));
+        if (got <= 0)
+            break; // the file went away or was cut: what was read is all there is
+        written += got;
+        position_ += got;
     }
     return written;
+}
+
+qint64 WaveSource::readStream(char* out, qint64 count)
+{
+    const WaveData::Stream& stream = *wave_->stream;
+    if (!stream.from24) {
+        if (!file_.seek(stream.offset + position_))
+            return -1;
+        return file_.read(out, count);
+    }
+    // Whole 16-bit samples out, from whole 24-bit samples in.
+    const qint64 samples = std::min<qint64>(count / 2, 64 * 1024);
+    if (samples == 0)
+        return -1;
+    if (!file_.seek(stream.offset + position_ / 2 * 3))
+        return -1;
+    scratch_.resize(samples * 3);
+    const qint64 got = file_.read(scratch_.data(), samples * 3);
+    if (got < 3)
+        return -1;
+    Keep16Of24(scratch_.constData(), got, out);
+    return got / 3 * 2;
 }
 
 // ------------------------------------------------------------------ QtSoundOutput
@@ -108,10 +143,10 @@ std::shared_ptr<const WaveData> QtSoundOutput::load(const QString& file)
             return it->wave;
     }
     std::optional<WaveData> wave = ReadWaveFile(file);
-    if (!wave || wave->pcm.isEmpty())
+    if (!wave || wave->empty())
         return nullptr;
     auto shared = std::make_shared<const WaveData>(std::move(*wave));
-    if (shared->pcm.size() <= kKeepBytes)
+    if (shared->pcmBytes() <= kKeepBytes)
         kept_.insert(file, Kept{shared, info.size(), info.lastModified()});
     return shared;
 }

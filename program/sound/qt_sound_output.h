@@ -1,5 +1,6 @@
-// The real SoundOutput: one Qt Multimedia audio sink fed from decoded WAV data in memory, so a
-// new sound replaces the old one at once and a loop wraps without a gap. With no audio device
+// The real SoundOutput: one Qt Multimedia audio sink fed from decoded WAV data in memory (or,
+// for a long file, read from the disk as it plays), so a new sound replaces the old one at
+// once and a loop wraps without a gap. With no audio device
 // (or when told to use none) every play fails quietly and nothing ever waits.
 #pragma once
 
@@ -9,6 +10,7 @@
 #include <QAudioDevice>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QHash>
 #include <QIODevice>
 #include <QObject>
@@ -41,7 +43,12 @@ protected:
     qint64 writeData(const char*, qint64) override { return -1; }
 
 private:
+    // Up to `count` bytes of a streamed sound from the current position; <= 0 when the file fails.
+    qint64 readStream(char* out, qint64 count);
+
     std::shared_ptr<const WaveData> wave_;
+    QFile file_;         // the file of a streamed sound
+    QByteArray scratch_; // its 24-bit samples before they are cut to 16
     bool loop_ = false;
     qint64 position_ = 0;
     QElapsedTimer since_;

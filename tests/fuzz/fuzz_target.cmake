@@ -13,3 +13,31 @@ target_compile_options(fuzz_puzzle PRIVATE -fsanitize=fuzzer,address,undefined -
 target_link_options(fuzz_puzzle PRIVATE -fsanitize=fuzzer,address,undefined)
 target_link_libraries(fuzz_puzzle PRIVATE Qt6::Core)
 set_target_properties(fuzz_puzzle PROPERTIES CXX_STANDARD 20 CXX_STANDARD_REQUIRED ON)
+
+# Defines fuzz_readers: the drawing-file, WAV, mascot-outline, BMP and recovery-record readers.
+find_package(Qt6 REQUIRED COMPONENTS Gui Multimedia)
+add_executable(fuzz_readers
+  ${CMAKE_CURRENT_LIST_DIR}/readers_fuzzer.cpp
+  ${ZEM_SOURCE_ROOT}/program/chrome/frame_rules.cpp
+  ${ZEM_SOURCE_ROOT}/program/chrome/messages.cpp
+  ${ZEM_SOURCE_ROOT}/program/chrome/picture_file.cpp
+  ${ZEM_SOURCE_ROOT}/program/companions/companion_rules.cpp
+  ${ZEM_SOURCE_ROOT}/program/mascot/mascot_logic.cpp
+  ${ZEM_SOURCE_ROOT}/program/puzzle/drawing_file.cpp
+  ${ZEM_SOURCE_ROOT}/program/puzzle/file_error.cpp
+  ${ZEM_SOURCE_ROOT}/program/puzzle/file_io.cpp
+  ${ZEM_SOURCE_ROOT}/program/puzzle/file_read.cpp
+  ${ZEM_SOURCE_ROOT}/program/puzzle/puzzle_format.cpp
+  ${ZEM_SOURCE_ROOT}/program/puzzle/puzzle_model.cpp
+  ${ZEM_SOURCE_ROOT}/program/puzzle/pz3_fields.cpp
+  ${ZEM_SOURCE_ROOT}/program/puzzle/recovery_file.cpp
+  ${ZEM_SOURCE_ROOT}/program/puzzle/settings.cpp
+  ${ZEM_SOURCE_ROOT}/program/puzzle/six_bit_text.cpp
+  ${ZEM_SOURCE_ROOT}/program/puzzle/six_bit_units.cpp
+  ${ZEM_SOURCE_ROOT}/program/puzzle/utf8_text.cpp
+  ${ZEM_SOURCE_ROOT}/program/sound/wave_file.cpp)
+target_include_directories(fuzz_readers PRIVATE ${ZEM_SOURCE_ROOT}/program)
+target_compile_options(fuzz_readers PRIVATE -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -g -O1)
+target_link_options(fuzz_readers PRIVATE -fsanitize=fuzzer,address,undefined)
+target_link_libraries(fuzz_readers PRIVATE Qt6::Core Qt6::Gui Qt6::Multimedia)
+set_target_properties(fuzz_readers PROPERTIES CXX_STANDARD 20 CXX_STANDARD_REQUIRED ON AUTOMOC OFF)

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace zem;
 
 namespace {
@@ -145,6 +147,45 @@ TEST(PictureFile, OtherFilesGoThroughQtAndDamagedOnesAreRefused)
     qToLittleEndian(quint32(0x000000FF), oddMasks.data() + 54); // red and blue swapped
     qToLittleEndian(quint32(0x00FF0000), oddMasks.data() + 62);
     EXPECT_TRUE(chrome::decodeUncompressedBmp(oddMasks).isNull());
+}
+
+TEST(PictureFile, HugePicturesAndFifosAreNotRead)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // Whole files (sparse on the disk) whose headers claim sides far beyond the game's pictures.
+    const QByteArray good = bmp(pattern(8, 8, false), 24, false, false, false);
+    for (const quint32 side : {quint32(32768), quint32(chrome::kLargestPictureSide + 1)}) {
+        QByteArray header = good.left(54);
+        qToLittleEndian(side, header.data() + 18);
+        qToLittleEndian(side, header.data() + 22);
+        const QString path = dir.filePath(QStringLiteral("huge%1.bmp").arg(side));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(header);
+        ASSERT_TRUE(f.resize(54 + qint64(side) * ((side * 3 + 3) / 4 * 4)));
+        f.close();
+        EXPECT_TRUE(chrome::readPictureFile(path).isNull()) << side;
+    }
+    // The same size as a PNG header, for Qt's reader.
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(pattern(4, 4, false).save(&buffer, "PNG"));
+    }
+    qToBigEndian(quint32(32768), png.data() + 16);
+    qToBigEndian(quint32(32768), png.data() + 20);
+    const QString pngPath = dir.filePath(QStringLiteral("huge.png"));
+    {
+        QFile f(pngPath);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(png);
+    }
+    EXPECT_TRUE(chrome::readPictureFile(pngPath).isNull());
+    const QString fifo = dir.filePath(QStringLiteral("fifo.bmp"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_TRUE(chrome::readPictureFile(fifo).isNull());
 }
 
 TEST(PictureFile, GeneratedMenuPicturesTakeTheFastPath)

@@ -150,7 +150,7 @@ TEST_F(CompanionsTest, PlayOpensMiniViewAndToolboxAndTheMiniViewFollowsCells)
     window->runCommand(Cmd::MiniView);
     EXPECT_FALSE(companions->miniViewOpen());
     EXPECT_FALSE(settings().readTruth(Setting::MenuMini, true));
-    EXPECT_EQ(settings().readNumber(Setting::MiniSize, 0), size);
+    EXPECT_EQ(settings().readText(Setting::MiniSize), QString::number(size)); // read back as at most 9
     window->runCommand(Cmd::MiniView);
     EXPECT_TRUE(companions->miniViewOpen());
     EXPECT_TRUE(settings().readTruth(Setting::MenuMini, false));
@@ -169,6 +169,19 @@ TEST_F(CompanionsTest, MiniViewGrowsToNineAndShrinksToItsSmallestSize)
     for (int i = 0; i < 5; ++i)
         companions->companionCommand(Cmd::MiniSmaller);
     EXPECT_EQ(mini->cellSize(), miniSmallestCellSize(30, MiniView::titleWidth()));
+}
+
+TEST_F(CompanionsTest, AStoredMiniSizeBeyondTheMenusOpensAtNineInsideTheWorkArea)
+{
+    settings().writeText(Setting::MiniSize, QStringLiteral("2147483647"));
+    play(40, 40);
+    MiniView* mini = companions->miniView();
+    ASSERT_TRUE(mini);
+    EXPECT_EQ(mini->cellSize(), 9);
+    EXPECT_EQ(mini->size(), miniWindowSize(9, 40, 40));
+    EXPECT_TRUE(chrome::workArea().contains(mini->frameGeometry())) << mini->frameGeometry().x();
+    companions->closeCompanions();
+    EXPECT_EQ(settings().readText(Setting::MiniSize), QStringLiteral("9"));
 }
 
 TEST_F(CompanionsTest, ZoomOpensClueWindowsAndADraggedWindowComesBackWhereItWas)

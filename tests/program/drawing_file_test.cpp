@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace zem {
 namespace {
 
@@ -106,6 +108,39 @@ TEST(DrawingFile, DamagedFilesAreReportedAndLeaveTheTargetAlone)
     messages.messages.clear();
     EXPECT_FALSE(WriteDrawing(sampleDrawing(), dir.filePath(QStringLiteral("no/such.mo3"))));
     EXPECT_EQ(messages.messages.size(), 1u);
+}
+
+TEST(DrawingFile, LevelMakerAndExpiryOutsideTheirRangesAreReadAsThePuzzleReaderWould)
+{
+    struct Case {
+        int16_t maker;
+        int32_t level;
+        double expiry;
+        int16_t wantMaker;
+        int32_t wantLevel;
+        double wantExpiry;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const Case cases[] = {
+        {32767, 2147483647, nan, -1, 0, 0},
+        {-32768, -1, inf, -1, 0, 0},
+        {0, 6, -inf, 0, 0, 0},
+        {1, 5, 1e300, -1, 5, 0},
+        {-1, 0, -1e9, -1, 0, 0},
+        {0, 3, 46000.5, 0, 3, 46000.5},
+    };
+    for (const Case& c : cases) {
+        DrawingFileData d = sampleDrawing();
+        d.makerFlag = c.maker;
+        d.level = c.level;
+        d.contestExpiry = c.expiry;
+        DrawingFileData back;
+        ASSERT_TRUE(ParseDrawing(EncodeDrawing(d), back)) << c.level;
+        EXPECT_EQ(back.makerFlag, c.wantMaker) << c.maker;
+        EXPECT_EQ(back.level, c.wantLevel) << c.level;
+        EXPECT_EQ(back.contestExpiry, c.wantExpiry) << c.expiry;
+    }
 }
 
 TEST(DrawingFile, FinishedPuzzleBecomesADrawingWithMakerFlagZero)

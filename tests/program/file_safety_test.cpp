@@ -7,6 +7,7 @@
 #include "puzzle/settings.h"
 #include "puzzle_fixtures.h"
 #include "recording_presenter.h"
+#include "small_disk.h"
 #include "records/player_list.h"
 #include "sets/puzzle_sets.h"
 
@@ -16,7 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/mount.h>
 #include <sys/stat.h>
 
 using namespace zem;
@@ -38,42 +38,6 @@ void putFile(const QString& path, const QByteArray& bytes)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     ASSERT_EQ(f.write(bytes), bytes.size());
 }
-
-// A small tmpfs mounted over a temporary folder. fill() takes its space, leaving `spare` bytes.
-class SmallDisk : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        root = dir.path() + QStringLiteral("/disk");
-        QDir().mkpath(root);
-        if (::mount("tmpfs", QFile::encodeName(root).constData(), "tmpfs", 0, "size=256k") != 0)
-            GTEST_SKIP() << "mounting a small tmpfs is not allowed here (needs root); full-disk cases not run";
-        mounted = true;
-    }
-    void TearDown() override
-    {
-        if (mounted)
-            ::umount2(QFile::encodeName(root).constData(), MNT_DETACH);
-    }
-    // Fills the disk until a write fails, then gives back `spare` bytes (whole pages).
-    void fill(qint64 spare = 0)
-    {
-        QFile filler(root + QStringLiteral("/filler"));
-        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        const QByteArray block(4096, 'x');
-        while (filler.write(block) == block.size()) {
-        }
-        filler.close();
-        if (spare > 0) {
-            ASSERT_TRUE(filler.resize(std::max<qint64>(0, filler.size() - spare)));
-        }
-    }
-
-    QTemporaryDir dir;
-    QString root;
-    bool mounted = false;
-    RecordingPresenter messages;
-};
 
 PuzzleWriteArgs playArgs(const PuzzleModel& m)
 {
@@ -238,7 +202,7 @@ TEST(RegularFilesOnly, AFifoIsRefusedAtOnceByEveryReader)
 
     QByteArray bytes;
     EXPECT_EQ(ReadWholeFile(fifo, 1024, bytes).number, FileErrorNumber::NotRegularFile);
-    EXPECT_EQ(ReadWholeFile(dir.path(), 1024, bytes).number, FileErrorNumber::AccessDenied);
+    EXPECT_EQ(ReadWholeFile(dir.path(), 1024, bytes).number, FileErrorNumber::NotRegularFile);
 
     EXPECT_TRUE(ReadPuzzle(fifo));
     ASSERT_EQ(messages.messages.size(), 1u);
@@ -281,7 +245,8 @@ TEST(SettingsRanges, NumbersAreClampedToWhatTheOptionsOffer)
         {Setting::MenuCross2, "-1", 12632256, 0},
         {Setting::MenuCross2, "99999999", 12632256, 0xFFFFFF},
         {Setting::MiniSize, "0", 3, 1},
-        {Setting::MiniSize, "2147483647", 3, 255},
+        {Setting::MiniSize, "2147483647", 3, 9},
+        {Setting::MiniSize, "255", 3, 9},
         {Setting::PalCol1, "16", 0, 15},
         {Setting::PrinterChkMasu, "5", 0, 1},
         {Setting::PrinterOffsetX, "2147483647", 0, 28800},

@@ -143,18 +143,19 @@ TEST_F(ReaderFiles, WholeFileReadsAndTheirErrors)
     struct Failure {
         std::string path;
         int number;
+        const char* description = nullptr; // the number's standard text when not given
     };
     const Failure failures[] = {
         {path("missing.non"), FileErrorNumber::FileNotFound},
         {path("no-folder/missing.non"), FileErrorNumber::PathNotFound},
-        {dir.path().toStdString(), FileErrorNumber::AccessDenied},
+        {dir.path().toStdString(), FileErrorNumber::NotRegularFile, kFolderNotFileText},
         {fifo, FileErrorNumber::NotRegularFile},
         {"", FileErrorNumber::BadFileName},
     };
     for (const Failure& f : failures) {
         const FileFailure failure = readFileBytes(f.path, 100, bytes);
         EXPECT_EQ(failure.number, f.number) << f.path;
-        EXPECT_EQ(failure.description, fileErrorDescriptionText(f.number)) << f.path;
+        EXPECT_EQ(failure.description, f.description ? f.description : fileErrorDescriptionText(f.number)) << f.path;
         EXPECT_TRUE(bytes.empty());
     }
     EXPECT_EQ(fileFailureMessage(FileFailure::make(FileErrorNumber::FileNotFound)),

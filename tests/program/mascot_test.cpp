@@ -122,5 +122,28 @@ TEST(MascotOutline, LastRecordIsUnusedAndBottomRowsAreIncluded)
     EXPECT_FALSE(parseMascotOutline(outlineBytes({}).replace(0, 4, QByteArray("\xff\xff\xff\xff", 4)), &rects));
 }
 
+TEST(MascotOutline, FilesFarBeyondTheGamesOwnAreRefused)
+{
+    // The game's own outlines have about a hundred records inside a small frame.
+    QVector<std::array<int32_t, 4>> many;
+    for (int i = 0; i < kMaxMascotOutlineRecords; ++i)
+        many.push_back({i % 60, i / 60, i % 60 + 2, i / 60});
+    QVector<QRect> rects;
+    EXPECT_TRUE(parseMascotOutline(outlineBytes(many), &rects));
+    EXPECT_EQ(rects.size(), kMaxMascotOutlineRecords - 1);
+    many.push_back({0, 0, 1, 1});
+    EXPECT_FALSE(parseMascotOutline(outlineBytes(many), &rects));
+    EXPECT_TRUE(rects.isEmpty());
+    // 65534 records: refused from the count alone.
+    QByteArray huge = outlineBytes({});
+    huge.replace(0, 4, QByteArray("\xfe\xff\x00\x00", 4));
+    huge.append(QByteArray(65534 * 16, '\0'));
+    EXPECT_FALSE(parseMascotOutline(huge, &rects));
+    // Corners far outside any frame.
+    EXPECT_FALSE(parseMascotOutline(outlineBytes({{0, 0, 2147483647, 5}, {0, 0, 1, 1}}), &rects));
+    EXPECT_FALSE(parseMascotOutline(outlineBytes({{-2147483647 - 1, 0, 5, 5}, {0, 0, 1, 1}}), &rects));
+    EXPECT_TRUE(parseMascotOutline(outlineBytes({{0, 0, kMaxMascotOutlineExtent, 5}, {0, 0, 1, 1}}), &rects));
+}
+
 } // namespace
 } // namespace zem

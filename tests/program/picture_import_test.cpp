@@ -17,6 +17,7 @@
 #include "drawing_editor_support.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QDropEvent>
 #include <QElapsedTimer>
 #include <QFile>
@@ -27,6 +28,8 @@
 #include <QtEndian>
 
 #include <functional>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -104,10 +107,18 @@ TEST(PictureImport, BadPicturesAreReportedAndGiveNothing)
         {"huge.bmp", bmpHeader(100000, 100000)},
         {"drawing.emf", QByteArray(200, 'x')},
         {"missing.gif", QByteArray()},
+        // Not regular files: read at once as nothing, never waited on.
+        {"fifo.bmp", QByteArray("fifo")},
+        {"fifo.png", QByteArray("fifo")},
+        {"folder.gif", QByteArray("folder")},
     };
     for (const Case& c : cases) {
         const QString path = dir.filePath(QString::fromLatin1(c.name));
-        if (!c.bytes.isEmpty()) {
+        if (c.bytes == "fifo") {
+            ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (c.bytes == "folder") {
+            ASSERT_TRUE(QDir().mkpath(path));
+        } else if (!c.bytes.isEmpty()) {
             ASSERT_FALSE(WriteWholeFile(path, c.bytes).failed());
         }
         messages.messages.clear();
@@ -121,6 +132,22 @@ TEST(PictureImport, BadPicturesAreReportedAndGiveNothing)
     loadPictureFile(dir.filePath(QStringLiteral("drawing.emf")));
     EXPECT_TRUE(messages.messages[0].text.contains(QStringLiteral("emf"))) << "the missing reader is named plainly";
     EXPECT_TRUE(checkedPicture(QImage()).isNull());
+}
+
+TEST(PictureImport, APictureWithinTheGamesLimitIsNotRefusedByQtsOwn)
+{
+    // 6000 x 6000 is within the game's limit of pixels, beyond Qt's default decoding budget.
+    test::RecordingPresenter messages;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("big.png"));
+    {
+        QImage big(6000, 6000, QImage::Format_RGBA64);
+        big.fill(Qt::white);
+        ASSERT_TRUE(big.save(path, "PNG", 100));
+    }
+    const QImage read = loadPictureFile(path);
+    EXPECT_EQ(read.size(), QSize(6000, 6000));
+    EXPECT_TRUE(messages.messages.empty());
 }
 
 TEST(PictureImport, DropRules)
@@ -285,6 +312,22 @@ TEST_F(PictureImportEditorTest, CancelAndBadPicturesChangeNothing)
     window->runCommand(DrawCmd::ImportPicture);
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].text, QStringLiteral("読み込み可能画像ファイルではありません。"));
+
+    // A FIFO chosen as a picture or as a drawing in the dialog: refused at once.
+    for (const char* name : {"pipe.bmp", "pipe.mo3"}) {
+        const QString fifo = dir.filePath(QString::fromLatin1(name));
+        ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        for (const int command : {int(DrawCmd::ImportPicture), int(DrawCmd::Open)}) {
+            if (command == int(DrawCmd::ImportPicture) && QByteArray(name).endsWith("mo3"))
+                continue;
+            choose(fifo);
+            answerPreview(true);
+            messages.messages.clear();
+            window->runCommand(command);
+            EXPECT_EQ(messages.messages.size(), 1u) << name << " " << command;
+            EXPECT_EQ(window->picture().blackCount(), 0);
+        }
+    }
 }
 
 TEST_F(PictureImportEditorTest, DroppedPictureImportsThroughTheTimerAndClearsTheFileName)

@@ -1,5 +1,6 @@
 // Printing: the layout arithmetic and printout plan, the preview with its drag and fit test,
 // the dialog's questions and settings, and real PDF output read back with poppler's tools.
+#include "printing/pdf_file.h"
 #include "printing/print_dialog.h"
 #include "printing/print_layout.h"
 #include "printing/printer_output.h"
@@ -774,12 +775,12 @@ TEST_F(PrintDialogTest, CancelledStartAndFailedPrintKeepTheDialog)
     EXPECT_FALSE(d.startPrinting());
     EXPECT_FALSE(store.contains(Setting::PrinterChkComment));
 
-    // A PDF that cannot be written: the printer error, the dialog stays, settings were written.
+    // A PDF that cannot be written: the reason, the dialog stays, settings were written.
     d.setPdfPathChooser([&](const QString&) { return dir.filePath(QStringLiteral("no/such/folder/x.pdf")); });
     messages.messages.clear();
     EXPECT_FALSE(d.startPrinting());
     ASSERT_EQ(messages.messages.size(), 2u);
-    EXPECT_EQ(messages.messages[1].text, kPrintFailedError);
+    EXPECT_EQ(messages.messages[1].text, PdfSaveFailureMessage(FileError::make(FileErrorNumber::PathNotFound), false));
     EXPECT_EQ(messages.messages[1].style, MsgStyle::IconStop);
     EXPECT_FALSE(d.printed());
 

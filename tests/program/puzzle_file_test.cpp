@@ -351,16 +351,20 @@ TEST_F(PuzzleFileTest, MalformedFilesAreReportedNeverLoaded)
 
 TEST_F(PuzzleFileTest, MissingFilesAndFoldersCarryTheirNumbers)
 {
-    struct Case { QString path; int number; };
     QDir(dir.path()).mkdir(QStringLiteral("folder.pz3"));
-    const Case cases[] = {{path(QStringLiteral("none.pz3")), FileErrorNumber::FileNotFound},
-                          {path(QStringLiteral("no/such/dir/x.pz3")), FileErrorNumber::PathNotFound},
-                          {path(QStringLiteral("folder.pz3")), FileErrorNumber::AccessDenied}};
-    for (const auto& c : cases) {
+    FileError folder = FileError::make(FileErrorNumber::NotRegularFile);
+    folder.description = QString::fromUtf8(kFolderNotFileText);
+    const std::pair<QString, FileError> cases[] = {
+        {path(QStringLiteral("none.pz3")), FileError::make(FileErrorNumber::FileNotFound)},
+        {path(QStringLiteral("no/such/dir/x.pz3")), FileError::make(FileErrorNumber::PathNotFound)},
+        // A folder is named as such, not taken for a write-protected file.
+        {path(QStringLiteral("folder.pz3")), folder}};
+    for (const auto& [file, error] : cases) {
         messages.messages.clear();
-        EXPECT_TRUE(ReadPuzzle(c.path));
+        EXPECT_TRUE(ReadPuzzle(file));
         ASSERT_EQ(messages.messages.size(), 1u);
-        EXPECT_EQ(messages.messages[0].text, FileErrorMessage(FileError::make(c.number))) << c.path.toStdString();
+        EXPECT_EQ(messages.messages[0].text, FileErrorMessage(error)) << file.toStdString();
+        EXPECT_FALSE(messages.messages[0].text.contains(QStringLiteral("WindowsNT")));
     }
 }
 

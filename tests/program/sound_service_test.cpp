@@ -7,10 +7,14 @@
 #include "puzzle/startup.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <cstring>
 
@@ -236,6 +240,88 @@ TEST(SoundWave, ReadsTheCommonCodingsAndRefusesTheRest)
     const auto partial = ParseWave(cut);
     ASSERT_TRUE(partial);
     EXPECT_EQ(partial->pcm.size(), 60);
+}
+
+// ------------------------------------------------------------------ long files, from the disk
+
+namespace {
+// Everything a source hands to the sink, `bytes` at most, in reads of `step`.
+QByteArray drain(WaveSource& source, qint64 bytes, qint64 step)
+{
+    QByteArray out;
+    QByteArray chunk(step, Qt::Uninitialized);
+    while (out.size() < bytes) {
+        const qint64 n = source.read(chunk.data(), std::min(step, bytes - out.size()));
+        if (n <= 0)
+            break;
+        out += chunk.left(n);
+    }
+    return out;
+}
+} // namespace
+
+TEST(SoundWave, ALongFilePlaysFromTheDiskAsItWouldFromMemory)
+{
+    QTemporaryDir dir;
+    for (const quint16 bits : {quint16(16), quint16(24)}) {
+        QByteArray data;
+        for (int i = 0; i < 3000; ++i)
+            data.append(char(i * 7), 1).append(char(i / 5), 1).append(char(i % 11), 1);
+        const QByteArray file = waveBytes(1, 2, 8000, bits, data);
+        const QString path = dir.filePath(QStringLiteral("long%1.wav").arg(bits));
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(file);
+        }
+        const auto whole = ParseWave(file);
+        const auto streamed = ReadWaveFile(path, 0); // anything longer than nothing streams
+        ASSERT_TRUE(whole && streamed) << bits;
+        ASSERT_TRUE(streamed->stream.has_value());
+        EXPECT_TRUE(streamed->pcm.isEmpty());
+        EXPECT_EQ(streamed->pcmBytes(), whole->pcm.size());
+        EXPECT_EQ(streamed->durationMs(), whole->durationMs());
+        EXPECT_EQ(streamed->format, whole->format);
+
+        WaveSource source;
+        source.setWave(std::make_shared<const WaveData>(*streamed), true);
+        // Odd read sizes, round the loop twice.
+        const QByteArray played = drain(source, 2 * whole->pcm.size() + 100, 997);
+        EXPECT_EQ(played, whole->pcm + whole->pcm + whole->pcm.left(100)) << bits;
+        source.setWave(std::make_shared<const WaveData>(*streamed), false);
+        EXPECT_EQ(drain(source, 10 * whole->pcm.size(), 4096), whole->pcm) << bits;
+        EXPECT_TRUE(source.finished());
+    }
+}
+
+TEST(SoundWave, AHugeSparseFileCostsNeitherMemoryNorTime)
+{
+    QTemporaryDir dir;
+    // 40 GB on paper, a few bytes on the disk; its data chunk claims the largest size there is.
+    QByteArray header = waveBytes(1, 2, 44100, 16, QByteArray(64, '\x05'));
+    header.replace(header.indexOf("data") + 4, 4, QByteArray("\xf0\xff\xff\xff", 4));
+    const QString path = dir.filePath(QStringLiteral("huge.wav"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(header);
+        if (!f.resize(40LL << 30))
+            GTEST_SKIP() << "the file system here holds no sparse file of 40 GB";
+    }
+    const auto wave = ReadWaveFile(path);
+    ASSERT_TRUE(wave);
+    ASSERT_TRUE(wave->stream.has_value());
+    EXPECT_TRUE(wave->pcm.isEmpty());
+    EXPECT_GT(wave->durationMs(), 20LL * 60 * 1000); // over 20 minutes, played as it goes
+    WaveSource source;
+    source.setWave(std::make_shared<const WaveData>(*wave), true);
+    const QByteArray first = drain(source, 64, 64);
+    EXPECT_EQ(first, QByteArray(64, '\x05'));
+
+    // A FIFO in its place is not waited on.
+    const QString fifo = dir.filePath(QStringLiteral("fifo.wav"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_FALSE(ReadWaveFile(fifo));
 }
 
 // ------------------------------------------------------------------ real output, no device
