@@ -135,6 +135,8 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
     ProgramState& state = program();
     state.dataFolder = DataFolder();
     state.helpFile = state.dataFolder + QStringLiteral("help/index.html");
+    // The user's files live in one folder (earlier versions nested a second one inside).
+    MoveNestedUserFolder(UserFolder());
     // (The bundled sets are copied to the user's puzzle folder once the window is up, below.)
 
     // 3. Command line.
@@ -207,7 +209,7 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
     static CompletionEffectsService effects(*window);
     services.setEffects(&effects);
     static Mascot mascot(*window);
-    mascot.setToolboxArea([] { return companions.toolboxArea(); });
+    mascot.setCompanionAreas([] { return companions.openAreas(); });
     services.setMascot(&mascot);
     window->setServices(&services);
     ShutdownSteps steps;

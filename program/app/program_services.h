@@ -25,10 +25,18 @@ public:
     void mascotCompleted() override { mascot_->mascotCompleted(); }
     bool mascotOpen() const override { return mascot_->mascotOpen(); }
 
-    void openCompanionsForPlay() override { companions_->openCompanionsForPlay(); }
+    void openCompanionsForPlay() override
+    {
+        companions_->openCompanionsForPlay();
+        mascot_->companionsPlaced();
+    }
     void closeCompanions() override { companions_->closeCompanions(); }
     void hideCompanions() override { companions_->hideCompanions(); }
-    void companionsToDefaultPlaces() override { companions_->companionsToDefaultPlaces(); }
+    void companionsToDefaultPlaces() override
+    {
+        companions_->companionsToDefaultPlaces();
+        mascot_->companionsPlaced();
+    }
     // The mascot first: where it stands over the toolbox (above a narrow play window) the
     // toolbox's buttons stay within reach.
     void raiseCompanions() override
@@ -51,7 +59,11 @@ public:
     // The mascot's on/off entry goes to the mascot, the other companion commands to the windows.
     bool companionCommand(int index) override
     {
-        return mascot_->companionCommand(index) || companions_->companionCommand(index);
+        if (mascot_->companionCommand(index))
+            return true;
+        const bool served = companions_->companionCommand(index);
+        mascot_->companionsPlaced();
+        return served;
     }
 
     void completionEffects() override { effects_->completionEffects(); }

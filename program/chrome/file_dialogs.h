@@ -18,6 +18,11 @@ enum class FileDialogKind { Open, Save };
 QString chooseFile(QWidget* owner, FileDialogKind kind, const QString& title, const QString& initial,
                    const QString& filter, QString* selectedFilter = nullptr);
 
+// Whether every filter of a ";;" list names its patterns in its own label, as
+// "Zemlitta(*.pz3; *.ps3) (*.pz3 *.ps3)" does: the dialog then shows the labels alone, so the
+// patterns are not listed twice.
+bool filterLabelsNameTheirPatterns(const QString& filter);
+
 // Replaces the dialogs (an empty function restores them). The chooser gets the kind, the initial
 // path and the filter.
 using FileChooser = std::function<QString(FileDialogKind, const QString& initial, const QString& filter)>;

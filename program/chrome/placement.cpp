@@ -78,6 +78,13 @@ void CentreDialog(QWidget* dialog)
     dialog->move(p);
 }
 
+void ShowNormalSatellite(QWidget* window)
+{
+    if (window->windowState() & Qt::WindowMinimized)
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+}
+
 int modalDialogCount() { return g_modalCount; }
 ModalDialogScope::ModalDialogScope() { ++g_modalCount; }
 ModalDialogScope::~ModalDialogScope() { --g_modalCount; }

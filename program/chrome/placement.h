@@ -19,6 +19,11 @@ QRect workArea();
 // Moves and sizes the window after moving the rectangle as little as needed into the work area.
 void PlaceInWorkArea(QWidget* window, int left, int top, int width, int height);
 
+// Shows a window of the play window's or an editor's. A window manager minimises such windows
+// with their owner and may leave them marked minimised; shown so, some managers minimise the
+// whole group again, the owner too. The window is shown in its normal state.
+void ShowNormalSatellite(QWidget* window);
+
 // Puts a window at its position stored in the settings (twips), moved into the work area;
 // false, with the window left where it is, when no position is stored (the caller then uses
 // the window's default place). For every window that remembers where the user dragged it.

@@ -4,7 +4,8 @@
 
 namespace zem::chrome {
 
-// Loads Qt's Japanese translation when the system has it; otherwise Qt's texts stay English.
+// Loads Qt's Japanese translation when the system has it (otherwise Qt's texts stay English),
+// fills in the file-dialog texts it lacks, and makes Japanese the default locale.
 void installQtJapaneseTexts();
 
 } // namespace zem::chrome

@@ -246,6 +246,12 @@ void Scroller::setLargeChange(int bar, int v)
     syncBars();
 }
 
+void Scroller::setRange(int bar, int top, int page, int step)
+{
+    logic_.setRange(bar, top, page, step);
+    syncBars();
+}
+
 bool Scroller::barShown(int bar) const
 {
     const bool wanted = orientation_ == ScrollerLogic::kBoth || orientation_ == bar;

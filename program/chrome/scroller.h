@@ -64,11 +64,16 @@ public:
     void setValue(int bar, int v);
     void setSmallChange(int bar, int v);
     void setLargeChange(int bar, int v);
+    // The range of a bar by its highest value (ScrollerLogic::setRange).
+    void setRange(int bar, int top, int page, int step);
 
     SkinScrollBar* bar(int bar) const { return bars_[bar]; }
     bool barShown(int bar) const;
     // The area's rectangle (area coordinates) without the shown bars.
     QRect viewportRect() const;
+
+    // A request as if it came from a bar (the page keys of the play window).
+    void request(int bar, ScrollRequest r) { logic_.request(bar, r); }
 
     // Hands one wheel event to the rules (also used by the area's children).
     void handleWheel(QWheelEvent* e);

@@ -72,6 +72,22 @@ void ScrollerLogic::setLargeChange(int bar, int v)
     b.value = clamp(bar, b.value);
 }
 
+void ScrollerLogic::setRange(int bar, int top, int page, int step)
+{
+    Bar& b = bars_[bar];
+    if (page >= 2) {
+        b.largeChange = page;
+        b.page = page;
+    }
+    b.max = top > 0 ? top + std::max(0, b.page - 1) : 0;
+    if (b.min > b.max)
+        b.min = b.max;
+    if (top > 0 && step > 1)
+        b.smallChange = step;
+    b.value = clamp(bar, b.value);
+    notify(bar);
+}
+
 void ScrollerLogic::request(int bar, ScrollRequest r, int trackPosition)
 {
     const Bar& b = bars_[bar];

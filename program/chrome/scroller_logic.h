@@ -53,6 +53,11 @@ public:
     void setSmallChange(int bar, int v);
     void setLargeChange(int bar, int v);
 
+    // Sets a bar to scroll over 0 ... top with a page of `page` and a small step of `step`:
+    // the page first, then a Max widened by the page so that the highest value is `top`
+    // (top 0 hides the bar). The value stays where the new range allows; one notification.
+    void setRange(int bar, int top, int page, int step);
+
     // A request of a bar; trackPosition is the thumb position for ThumbTrack.
     void request(int bar, ScrollRequest r, int trackPosition = 0);
 

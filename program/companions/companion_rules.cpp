@@ -23,7 +23,23 @@ int miniOpeningCellSize(int storedSize, int columns, int titleWidth)
     return c;
 }
 
-bool miniCanGrow(int cellSize) { return cellSize < kMiniLargestCellSize; }
+bool miniCanGrow(int cellSize, int columns, int rows, QSize work)
+{
+    return cellSize < kMiniLargestCellSize && withinQuarter(miniWindowSize(cellSize + 2, columns, rows), work);
+}
+
+bool withinQuarter(QSize window, QSize work)
+{
+    return window.width() <= work.width() / 2 && window.height() <= work.height() / 2;
+}
+
+int miniFittedCellSize(int playerSize, int columns, int rows, int titleWidth, QSize work)
+{
+    int c = miniOpeningCellSize(playerSize, columns, titleWidth);
+    while (c > 1 && !withinQuarter(miniWindowSize(c, columns, rows), work))
+        c -= 2;
+    return c;
+}
 
 bool miniCanShrink(int cellSize, int columns, int titleWidth)
 {
@@ -76,13 +92,7 @@ QRect toolboxPicturePiece(int button, ButtonLook look)
     return button == 0 ? QRect(0, y, 56, kToolboxLookHeight) : QRect(53 * button + 3, y, 53, kToolboxLookHeight);
 }
 
-QPoint toolboxDefaultPlace(const QRect& playFrame, const QRect& workArea)
-{
-    const QPoint above{playFrame.left(), playFrame.top() - kToolboxSize.height()};
-    if (above.y() >= workArea.top())
-        return above;
-    return {workArea.right() + 1 - kToolboxSize.width(), workArea.bottom() + 1 - kToolboxSize.height()};
-}
+QPoint toolboxDefaultPlace(const QRect& playFrame) { return {playFrame.left(), playFrame.top() - kToolboxSize.height()}; }
 
 int toolboxBlinkingButton(bool finishedView, bool nextEnabled)
 {

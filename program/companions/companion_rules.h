@@ -17,11 +17,19 @@ int miniSmallestCellSize(int columns, int titleWidth);
 // The cell size the mini view opens with: the stored size made odd (an even one raised by
 // one), then raised by 2 while the picture is narrower than the title width + 15.
 int miniOpeningCellSize(int storedSize, int columns, int titleWidth);
-// "サイズを大きく" while below 9; "サイズを小さく" while at least the smallest size + 2.
-bool miniCanGrow(int cellSize);
+// "サイズを大きく" while below 9 and the bigger window still within a quarter of the work area;
+// "サイズを小さく" while at least the smallest size + 2.
+bool miniCanGrow(int cellSize, int columns, int rows, QSize work);
 bool miniCanShrink(int cellSize, int columns, int titleWidth);
 // The window: (c x columns + 14) x (c x rows + 30).
 QSize miniWindowSize(int cellSize, int columns, int rows);
+// Whether a window of that size lies within a quarter of the work area (half its width and
+// half its height).
+bool withinQuarter(QSize window, QSize work);
+// The cell size the mini view opens with for a puzzle: the opening size of the player's size,
+// made smaller (by 2, not below 1) while the window would be larger than a quarter of the work
+// area.
+int miniFittedCellSize(int playerSize, int columns, int rows, int titleWidth, QSize work);
 // Default place: just left of the play window, level with its top.
 QPoint miniDefaultPlace(const QRect& playFrame, const QSize& miniSize);
 // Where a colour cell's block is taken from in the colour-tile picture.
@@ -56,10 +64,9 @@ QRect toolboxButtonRect(int button);
 int toolboxButtonAt(QPoint windowPoint);
 // Button i's piece of the toolbox picture in a look (x = 53 i + 3, 53 wide; button 0 from 0, 56 wide).
 QRect toolboxPicturePiece(int button, ButtonLook look);
-// Default place: at the play window's left, 105 pixels above its top. A play window with no
-// room above it (a big puzzle filling the screen) would have its title and menu bar covered
-// there; the toolbox then takes the work area's bottom-right corner.
-QPoint toolboxDefaultPlace(const QRect& playFrame, const QRect& workArea);
+// Default place: at the play window's left, 105 pixels above its top (where the work area has
+// no room for it there, the placement finds it another, companion_places.h).
+QPoint toolboxDefaultPlace(const QRect& playFrame);
 // The button that blinks in the finished view: next, or the set button when next is disabled;
 // -1 outside the finished view.
 int toolboxBlinkingButton(bool finishedView, bool nextEnabled);

@@ -2,7 +2,9 @@
 
 #include "chrome/frame_rules.h"
 #include "chrome/placement.h"
+#include "chrome/scroller.h"
 #include "companions/clue_window.h"
+#include "companions/companion_places.h"
 #include "companions/companion_rules.h"
 #include "companions/mini_view.h"
 #include "companions/toolbox.h"
@@ -11,6 +13,7 @@
 #include "pictures/bmp_export.h"
 #include "play/menu_rules.h"
 #include "play/menu_table.h"
+#include "play/play_area.h"
 #include "play/play_window.h"
 #include "puzzle/puzzle_model.h"
 #include "puzzle/settings.h"
@@ -25,7 +28,32 @@ namespace {
 // A satellite's top-left corner in the frame of the screen: the play window's outer frame.
 QRect playFrame(const PlayWindow& w) { return w.frameGeometry(); }
 
+QRect areaOf(const QWidget* w) { return QRect(w->pos(), w->size()); }
+
 } // namespace
+
+companions::PlayWindowParts playWindowPartsOnScreen(const PlayWindow& w)
+{
+    companions::PlayPartsInput in;
+    in.frame = playFrame(w);
+    in.statusHeight = w.statusHeight();
+    const chrome::Scroller* bars = w.scroller();
+    const QPoint origin = w.drawingArea()->mapToGlobal(QPoint(0, 0));
+    in.view = bars->viewportRect().translated(origin);
+    if (bars->barShown(chrome::HorizontalBar))
+        in.hBar = bars->bar(chrome::HorizontalBar)->geometry().translated(origin);
+    if (bars->barShown(chrome::VerticalBar))
+        in.vBar = bars->bar(chrome::VerticalBar)->geometry().translated(origin);
+    const PuzzleModel& m = puzzle();
+    in.puzzle = !w.onMainMenu() && m.width > 0 && m.height > 0;
+    in.cellSize = w.cellSize();
+    in.columns = m.width;
+    in.rows = m.height;
+    in.rowClueDepth = m.rowClueDepth;
+    in.columnClueDepth = m.columnClueDepth;
+    in.scroll = w.scrollOffset();
+    return companions::playWindowParts(in);
+}
 
 Companions::Companions(PlayWindow& window) : window_(window) {}
 
@@ -37,17 +65,13 @@ Companions::~Companions()
     delete columnClues_.data();
 }
 
-QPoint Companions::placeOf(const WindowPositionKeys& keys, QPoint fallback) const
-{
-    return settings().readWindowPosition(keys).value_or(fallback);
-}
-
 // ---- Opening and closing by the play window's moments -----------------------------------
 
 void Companions::openCompanionsForPlay()
 {
     if (!window_.playing() || window_.isMinimized() || window_.pblnMacMode())
         return;
+    followPlayWindow();
     const ProgramSettings& flags = program().flags;
     if (flags.toolBox)
         openToolbox();
@@ -84,22 +108,102 @@ void Companions::companionsToDefaultPlaces()
     store.clearWindowPosition(WindowPosition::RowClueWindow);
     store.clearWindowPosition(WindowPosition::ColumnClueWindow);
     // A rolled-up satellite keeps its place.
-    if (mini_ && mini_->isVisible() && !mini_->pblnMacMode())
-        placeMiniView();
-    if (toolbox_ && toolbox_->isVisible() && !toolbox_->pblnMacMode())
-        placeToolbox();
-    if (clueWindowsOpen_)
-        placeClueWindows();
+    std::vector<QWidget*> which;
+    for (QWidget* w : shown())
+        if (!(w == mini_ && mini_->pblnMacMode()) && !(w == toolbox_ && toolbox_->pblnMacMode()))
+            which.push_back(w);
+    placeAll(which);
 }
 
-QRect Companions::toolboxArea() const
+std::vector<QRect> Companions::openAreas() const
 {
-    if (toolbox_ && toolbox_->isVisible())
-        return toolbox_->frameGeometry();
-    if (!program().flags.toolBox)
-        return {};
-    const QPoint at = placeOf(WindowPosition::MenuTool, companions::toolboxDefaultPlace(playFrame(window_), chrome::workArea()));
-    return chrome::placeInWorkArea(QRect(at, companions::kToolboxSize), chrome::workArea());
+    std::vector<QRect> areas;
+    for (QWidget* w : shown())
+        areas.push_back(areaOf(w));
+    return areas;
+}
+
+std::vector<QWidget*> Companions::shown() const
+{
+    std::vector<QWidget*> out;
+    for (QWidget* w : {static_cast<QWidget*>(toolbox_.data()), static_cast<QWidget*>(mini_.data()),
+                       static_cast<QWidget*>(rowClues_.data()), static_cast<QWidget*>(columnClues_.data())})
+        if (w && w->isVisible())
+            out.push_back(w);
+    return out;
+}
+
+const WindowPositionKeys& Companions::keysOf(const QWidget* w) const
+{
+    if (w == toolbox_)
+        return WindowPosition::MenuTool;
+    if (w == mini_)
+        return WindowPosition::MiniHand;
+    return w == rowClues_ ? WindowPosition::RowClueWindow : WindowPosition::ColumnClueWindow;
+}
+
+QPoint Companions::defaultPlace(const QWidget* w) const
+{
+    const QRect play = playFrame(window_);
+    if (w == toolbox_)
+        return companions::toolboxDefaultPlace(play);
+    if (w == mini_)
+        return companions::miniDefaultPlace(play, mini_->size());
+    const QSize rowSize = rowClues_->size();
+    const QSize columnSize = columnClues_->size();
+    return w == rowClues_ ? companions::rowClueDefaultPlace(play, rowSize, columnSize)
+                          : companions::columnClueDefaultPlace(play, rowSize, columnSize);
+}
+
+bool Companions::hasStoredPlace(const QWidget* w) const
+{
+    return settings().readWindowPosition(keysOf(w)).has_value();
+}
+
+void Companions::place(QWidget* w, const std::vector<QRect>& others)
+{
+    const QRect work = chrome::workArea();
+    // Where the player put it, moved only as far as needed into the work area: a value off the
+    // screen would hide the window where it cannot be dragged back.
+    if (const auto stored = settings().readWindowPosition(keysOf(w))) {
+        w->move(chrome::placeInWorkArea(QRect(*stored, w->size()), work).topLeft());
+        return;
+    }
+    w->move(companions::placeCompanion(w->size(), defaultPlace(w), playWindowPartsOnScreen(window_), work, others));
+}
+
+void Companions::placeOne(QWidget* w)
+{
+    std::vector<QRect> others;
+    for (QWidget* o : shown())
+        if (o != w)
+            others.push_back(areaOf(o));
+    place(w, others);
+    placedFor_ = playFrame(window_);
+}
+
+void Companions::placeAll(const std::vector<QWidget*>& which)
+{
+    std::vector<QRect> others;
+    for (QWidget* o : shown())
+        if (std::find(which.begin(), which.end(), o) == which.end())
+            others.push_back(areaOf(o));
+    for (QWidget* w : which) {
+        place(w, others);
+        others.push_back(areaOf(w));
+    }
+    placedFor_ = playFrame(window_);
+}
+
+void Companions::followPlayWindow()
+{
+    if (playFrame(window_) == placedFor_)
+        return;
+    std::vector<QWidget*> which;
+    for (QWidget* w : shown())
+        if (!hasStoredPlace(w))
+            which.push_back(w);
+    placeAll(which);
 }
 
 void Companions::raiseCompanions()
@@ -127,14 +231,14 @@ void Companions::openMiniView()
         connect(mini_, &MiniView::contextMenuRequested, this, [this] {
             const PuzzleModel& p = puzzle();
             MenuTable& t = menuTable();
-            t[Cmd::MiniBigger].enabled = companions::miniCanGrow(mini_->cellSize());
+            t[Cmd::MiniBigger].enabled =
+                companions::miniCanGrow(mini_->cellSize(), p.width, p.height, chrome::workArea().size());
             t[Cmd::MiniSmaller].enabled = companions::miniCanShrink(mini_->cellSize(), p.width, MiniView::titleWidth());
             t[Cmd::MiniExport].enabled = true;
             window_.setCurrentMenuGroup(4);
             window_.ShowMenu(4);
         });
         connect(mini_, &MiniView::closedByUser, this, [this] {
-            settings().writeNumber(Setting::MiniSize, mini_->cellSize());
             program().flags.mini = false;
             settings().writeTruth(Setting::MenuMini, false);
             window_.SetMenuEnabled();
@@ -143,28 +247,23 @@ void Companions::openMiniView()
                 [this] { settings().writeWindowPosition(WindowPosition::MiniHand, mini_->pos()); });
         connect(mini_, &chrome::SkinnedWindow::defaultPlacesRequested, this, [this] { companionsToDefaultPlaces(); });
     }
-    const int stored = settings().readNumber(Setting::MiniSize, SettingDefault::MiniSize);
-    const int size = wasOpen ? mini_->cellSize() : companions::miniOpeningCellSize(stored, m.width, MiniView::titleWidth());
+    // The size the player chose, as far as this puzzle and a quarter of the work area allow;
+    // a size forced by the puzzle is not stored.
+    const int player = settings().readNumber(Setting::MiniSize, SettingDefault::MiniSize);
+    const int size =
+        companions::miniFittedCellSize(player, m.width, m.height, MiniView::titleWidth(), chrome::workArea().size());
+    const QSize before = mini_->size();
     mini_->setCellSize(size, m.width, m.height);
-    if (!wasOpen)
-        placeMiniView();
+    if (!wasOpen || mini_->size() != before)
+        placeOne(mini_);
     mini_->paintPicture(false);
-    mini_->show();
+    chrome::ShowNormalSatellite(mini_);
 }
 
 void Companions::closeMiniView()
 {
-    if (!mini_ || !mini_->isVisible())
-        return;
-    settings().writeNumber(Setting::MiniSize, mini_->cellSize());
-    mini_->hide();
-}
-
-void Companions::placeMiniView()
-{
-    const QPoint fallback = companions::miniDefaultPlace(playFrame(window_), mini_->size());
-    const QPoint at = placeOf(WindowPosition::MiniHand, fallback);
-    chrome::PlaceInWorkArea(mini_, at.x(), at.y(), mini_->width(), mini_->height());
+    if (mini_)
+        mini_->hide();
 }
 
 void Companions::resizeMini(int delta)
@@ -173,7 +272,9 @@ void Companions::resizeMini(int delta)
         return;
     const PuzzleModel& m = puzzle();
     mini_->setCellSize(mini_->cellSize() + delta, m.width, m.height);
-    chrome::PlaceInWorkArea(mini_, mini_->x(), mini_->y(), mini_->width(), mini_->height());
+    // The player chose this size: it is the one later puzzles open with.
+    settings().writeNumber(Setting::MiniSize, mini_->cellSize());
+    placeOne(mini_);
     mini_->paintPicture(false);
 }
 
@@ -230,8 +331,8 @@ void Companions::openToolbox()
     }
     if (!toolbox_->isVisible()) {
         saveLookDisabled_ = false;
-        placeToolbox();
-        toolbox_->show();
+        placeOne(toolbox_);
+        chrome::ShowNormalSatellite(toolbox_);
     }
     window_.SetMenuEnabled();
     toolbox_->refresh();
@@ -241,12 +342,6 @@ void Companions::closeToolbox()
 {
     if (toolbox_)
         toolbox_->hide();
-}
-
-void Companions::placeToolbox()
-{
-    const QPoint at = placeOf(WindowPosition::MenuTool, companions::toolboxDefaultPlace(playFrame(window_), chrome::workArea()));
-    chrome::PlaceInWorkArea(toolbox_, at.x(), at.y(), companions::kToolboxSize.width(), companions::kToolboxSize.height());
 }
 
 void Companions::toolboxSaveLook(bool enabled)
@@ -306,8 +401,8 @@ void Companions::openClueWindows()
     clueWindowsOpen_ = true;
     if (!wasOpen)
         placeClueWindows();
-    rowClues_->show();
-    columnClues_->show();
+    chrome::ShowNormalSatellite(rowClues_);
+    chrome::ShowNormalSatellite(columnClues_);
     if (guideCell_)
         showClueWindowClues(guideCell_->x(), guideCell_->y());
 }
@@ -316,21 +411,13 @@ void Companions::placeClueWindows()
 {
     if (!rowClues_ || !columnClues_)
         return;
-    const QRect play = playFrame(window_);
-    const QSize rowSize = rowClues_->size();
-    const QSize columnSize = columnClues_->size();
-    // Stored places are used as stored, moved only as far as needed into the work area: a value
-    // off the screen would hide the window where it cannot be dragged back.
-    const QRect work = chrome::workArea();
-    // So are the default places: beside a play window at the top of the screen they would lie
-    // above it.
-    const auto inside = [&work](QPoint at, QSize size) { return chrome::placeInWorkArea(QRect(at, size), work).topLeft(); };
-    const QPoint row = settings().readWindowPositionInside(WindowPosition::RowClueWindow, rowSize, work)
-                           .value_or(inside(companions::rowClueDefaultPlace(play, rowSize, columnSize), rowSize));
-    const QPoint column = settings().readWindowPositionInside(WindowPosition::ColumnClueWindow, columnSize, work)
-                              .value_or(inside(companions::columnClueDefaultPlace(play, rowSize, columnSize), columnSize));
-    rowClues_->move(row);
-    columnClues_->move(column);
+    std::vector<QRect> others;
+    for (QWidget* o : shown())
+        if (o != rowClues_ && o != columnClues_)
+            others.push_back(areaOf(o));
+    place(rowClues_, others);
+    others.push_back(areaOf(rowClues_));
+    place(columnClues_, others);
 }
 
 void Companions::closeClueWindows()
@@ -396,7 +483,8 @@ bool Companions::companionCommand(int index)
         toggle(index);
         return true;
     case Cmd::MiniBigger:
-        if (mini_ && companions::miniCanGrow(mini_->cellSize()))
+        if (mini_ && companions::miniCanGrow(mini_->cellSize(), puzzle().width, puzzle().height,
+                                             chrome::workArea().size()))
             resizeMini(2);
         return true;
     case Cmd::MiniSmaller:

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "companions/clue_window.h"
+#include "companions/companion_places.h"
 #include "companions/mini_view.h"
 #include "companions/toolbox.h"
 #include "play/play_services.h"
@@ -12,11 +13,15 @@
 #include <QPointer>
 
 #include <optional>
+#include <vector>
 
 namespace zem {
 
 class PlayWindow;
 struct WindowPositionKeys;
+
+// The play window's working parts on the screen now (the companions stay clear of them).
+companions::PlayWindowParts playWindowPartsOnScreen(const PlayWindow& window);
 
 class Companions : public QObject, public PlayServices {
     Q_OBJECT
@@ -30,8 +35,8 @@ public:
     void hideCompanions() override;
     void companionsToDefaultPlaces() override;
     void raiseCompanions() override;
-    // Where the toolbox is, or where it will open while its setting is on; empty otherwise.
-    QRect toolboxArea() const;
+    // Where the shown companions are (the mascot stays clear of them).
+    std::vector<QRect> openAreas() const;
     bool clueWindowsOpen() const override;
     bool miniViewOpen() const override;
     bool toolboxOpen() const override;
@@ -59,15 +64,23 @@ private:
     void closeToolbox();
     void applyClueWindowRule();
     void openClueWindows();
-    void placeMiniView();
-    void placeToolbox();
     void placeClueWindows();
+    // The shown companions in the order they are placed: toolbox, mini view, clue windows.
+    std::vector<QWidget*> shown() const;
+    const WindowPositionKeys& keysOf(const QWidget* w) const;
+    QPoint defaultPlace(const QWidget* w) const;
+    bool hasStoredPlace(const QWidget* w) const;
+    // Puts a companion where the player put it, else by the placement rules clear of `others`.
+    void place(QWidget* w, const std::vector<QRect>& others);
+    void placeOne(QWidget* w);                      // clear of the other shown companions
+    void placeAll(const std::vector<QWidget*>& which); // in order, each clear of those before
+    // The play window moved or changed size: companions at their default places follow it.
+    void followPlayWindow();
     void resizeMini(int delta);
     // "BMPで書き出し": the mini view's picture as a 16-colour BMP file.
     void exportMiniView();
     void toggle(int index);
     void onToolboxButton(int button);
-    QPoint placeOf(const WindowPositionKeys& keys, QPoint fallback) const;
 
     PlayWindow& window_;
     QPointer<MiniView> mini_;
@@ -77,6 +90,7 @@ private:
     bool clueWindowsOpen_ = false;
     bool saveLookDisabled_ = false;
     std::optional<QPoint> guideCell_; // the cell whose clues the clue windows show
+    QRect placedFor_;                  // the play window the companions were last placed beside
 };
 
 } // namespace zem

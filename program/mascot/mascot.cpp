@@ -5,6 +5,8 @@
 #include "chrome/picture_file.h"
 #include "chrome/placement.h"
 #include "chrome/skin.h"
+#include "companions/companion_places.h"
+#include "companions/companions.h"
 #include "play/menu_table.h"
 #include "play/play_window.h"
 #include "puzzle/puzzle_model.h"
@@ -79,8 +81,10 @@ void MascotWindow::mousePressEvent(QMouseEvent* e)
 
 void MascotWindow::mouseMoveEvent(QMouseEvent* e)
 {
-    if (dragging_)
+    if (dragging_) {
         move(e->globalPosition().toPoint() - dragOffset_);
+        emit dragged();
+    }
 }
 
 void MascotWindow::mouseReleaseEvent(QMouseEvent* e)
@@ -126,18 +130,48 @@ void Mascot::open()
             animation_ = chrome::readPictureFile(folder + QStringLiteral("Mascot.bmp")).convertToFormat(QImage::Format_RGB32);
         window_ = new MascotWindow(&play_);
         connect(window_, &MascotWindow::pressed, this, &Mascot::mascotActivity);
+        connect(window_, &MascotWindow::dragged, this, [this] { movedByPlayer_ = true; });
     }
-    if (window_->isVisible())
+    if (window_->isVisible()) {
+        // The play window changed size or place: a mascot the player did not move follows it.
+        if (!movedByPlayer_ && play_.frameGeometry() != placedFor_)
+            place();
         return;
-    const QRect frame = play_.frameGeometry();
+    }
     const QSize size = mascotFrameSize(MascotState::Idle);
-    const QPoint at = mascotPlace(frame, size, toolboxArea_ ? toolboxArea_() : QRect());
-    chrome::PlaceInWorkArea(window_, at.x(), at.y(), size.width(), size.height());
+    window_->resize(size);
+    if (!movedByPlayer_)
+        place();
+    else
+        chrome::PlaceInWorkArea(window_, window_->x(), window_->y(), size.width(), size.height());
     logic_.open(nowMs(), puzzle().finishedView);
     lastOutline_.clear();
     tick(); // the first frame at once
-    window_->show();
+    chrome::ShowNormalSatellite(window_);
     timer_.start(logic_.intervalMs());
+}
+
+void Mascot::place()
+{
+    const QRect frame = play_.frameGeometry();
+    const QPoint wanted = mascotPlace(frame) - QPoint(0, kMascotHopRoom);
+    const QPoint room = companions::placeCompanion(kMascotRoom, wanted, playWindowPartsOnScreen(play_), chrome::workArea(),
+                                                   companionAreas_ ? companionAreas_() : std::vector<QRect>());
+    window_->move(room + QPoint(0, kMascotHopRoom));
+    placedFor_ = frame;
+    placedRoom_ = QRect(room, kMascotRoom);
+}
+
+void Mascot::companionsPlaced()
+{
+    if (!mascotOpen() || movedByPlayer_)
+        return;
+    bool clear = play_.frameGeometry() == placedFor_;
+    if (companionAreas_)
+        for (const QRect& r : companionAreas_())
+            clear = clear && !r.intersects(placedRoom_);
+    if (!clear)
+        place();
 }
 
 void Mascot::close()

@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 namespace zem {
 
@@ -29,6 +30,7 @@ public:
 
 signals:
     void pressed(); // a left press (activity)
+    void dragged(); // moved by the player
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -59,12 +61,13 @@ public:
     void mascotMinute() override;
     void mascotCompleted() override;
     bool mascotOpen() const override;
+    void companionsPlaced() override;
     void raiseCompanions() override;
     // "ミニキャラの表示": flips the setting and opens or closes the window.
     bool companionCommand(int index) override;
 
-    // Where the toolbox stands (or will open), so that the mascot does not open over it.
-    void setToolboxArea(std::function<QRect()> area) { toolboxArea_ = std::move(area); }
+    // Where the other companions stand, so that the mascot does not open over them.
+    void setCompanionAreas(std::function<std::vector<QRect>()> areas) { companionAreas_ = std::move(areas); }
 
     MascotWindow* window() const { return window_; }
     const MascotLogic& logic() const { return logic_; }
@@ -74,6 +77,8 @@ public:
 private:
     void open();
     void close();
+    // Beside the play window, clear of its working parts and of the other companions.
+    void place();
     QRegion outline(const QString& name);
     PlayWindow& play_;
     QPointer<MascotWindow> window_;
@@ -83,7 +88,10 @@ private:
     QImage cheering_;
     QHash<QString, QRegion> outlines_;
     QString lastOutline_;
-    std::function<QRect()> toolboxArea_;
+    std::function<std::vector<QRect>()> companionAreas_;
+    QRect placedFor_;         // the play window the mascot was placed beside
+    QRect placedRoom_;        // the room it was given there
+    bool movedByPlayer_ = false; // dragged: it stays where the player put it
 };
 
 } // namespace zem

@@ -6,13 +6,7 @@
 
 namespace zem {
 
-QPoint mascotPlace(const QRect& playFrame, QSize size, const QRect& toolbox)
-{
-    QRect place(playFrame.right() + 1 - 101, playFrame.top() - 101, size.width(), size.height());
-    if (!toolbox.isEmpty() && place.intersects(toolbox))
-        place.moveLeft(toolbox.right() + 1);
-    return place.topLeft();
-}
+QPoint mascotPlace(const QRect& playFrame) { return {playFrame.right() + 1 - 101, playFrame.top() - 101}; }
 
 QSize mascotFrameSize(MascotState state)
 {

@@ -18,10 +18,13 @@ inline constexpr int kMascotSleepAfterMs = 90000;
 
 // Where a state's frames are and how big they are.
 QSize mascotFrameSize(MascotState state);
-// Where the mascot opens: 101 pixels left of the play window's right edge and 101 above its
-// top. Above a narrow play window that place lies over the toolbox's buttons (an empty
-// `toolbox` when it is closed); the mascot then stands just right of the toolbox.
-QPoint mascotPlace(const QRect& playFrame, QSize size, const QRect& toolbox);
+// Where the mascot would open: 101 pixels left of the play window's right edge and 101 above
+// its top (the placement of the companions keeps it clear of the play window's working parts).
+QPoint mascotPlace(const QRect& playFrame);
+// The room the mascot needs in every state: the widest and tallest frame, with the cheering
+// hops above it; the window stands kMascotHopRoom pixels below the room's top.
+inline constexpr QSize kMascotRoom{96, 110};
+inline constexpr int kMascotHopRoom = 10;
 // The rectangle of frame `frame` of a state in its picture (the cheering frames have their own
 // picture; the others share the animation picture).
 QRect mascotFrameRect(MascotState state, int frame);

@@ -245,8 +245,8 @@ void AnimatedMenuScreen::animationTick()
         return;
     if (hovered_ == Play || hovered_ == Draw)
         return;
-    if (host_.mascotIdle)
-        host_.mascotIdle();
+    if (host_.mascotIdleCheck)
+        host_.mascotIdleCheck();
     counter_ = nextMenuCounter(counter_);
     if (host_.repaint)
         host_.repaint();

@@ -26,7 +26,7 @@ public:
         std::function<QImage*()> surface;        // the drawing area's back buffer
         std::function<void()> present;           // shows the back buffer now (synchronous)
         std::function<void(const QString&)> showTip; // status panel 1
-        std::function<void()> mascotIdle;
+        std::function<void()> mascotIdleCheck;   // the mascot falls asleep after 90 s without input
         std::function<void()> returnToMainMenu;
     };
 

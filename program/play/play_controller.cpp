@@ -215,15 +215,11 @@ void PlayController::pointAtUnit(QPoint to)
     chrome::Scroller* bars = window_.scroller();
     const QSize view = window_.drawingArea()->viewportSize();
     auto follow = [&](int bar, int start, int extent, int offset) {
-        const int max = bars->Max(bar);
-        if (max <= 0)
+        const int top = bars->logic().topValue(bar);
+        if (top <= 0)
             return;
-        int wanted = offset;
-        if (start < offset)
-            wanted = start;
-        else if (start + cs > offset + extent)
-            wanted = start + cs - extent;
-        wanted = std::clamp(wanted, 0, max);
+        // The cell and its closing grid line.
+        const int wanted = offsetShowing(start, cs + 1, extent, offset, top);
         if (wanted != offset) {
             bars->setValue(bar, wanted);
             window_.Scroll(bar, wanted);

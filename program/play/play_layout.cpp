@@ -101,6 +101,34 @@ WindowSize computeWindowSize(const WindowSizeInput& in)
     return r;
 }
 
+ViewScroll viewScroll(int pictureW, int pictureH, int areaW, int areaH, int barExtent, int cellSize)
+{
+    ViewScroll v;
+    v.hBar = pictureW > areaW;
+    v.vBar = pictureH > areaH - (v.hBar ? barExtent : 0);
+    if (v.vBar && !v.hBar)
+        v.hBar = pictureW > areaW - barExtent;
+    v.viewW = std::max(0, areaW - (v.vBar ? barExtent : 0));
+    v.viewH = std::max(0, areaH - (v.hBar ? barExtent : 0));
+    if (v.hBar)
+        v.hTop = std::max(0, pictureW - v.viewW);
+    if (v.vBar)
+        v.vTop = std::max(0, pictureH - v.viewH);
+    v.hPage = pageStep(v.viewW, cellSize);
+    v.vPage = pageStep(v.viewH, cellSize);
+    return v;
+}
+
+int offsetShowing(int start, int length, int view, int offset, int top)
+{
+    int wanted = offset;
+    if (start < offset)
+        wanted = start;
+    else if (start + length > offset + view)
+        wanted = start + length - view;
+    return std::clamp(wanted, 0, std::max(0, top));
+}
+
 IntRect placeInWorkArea(const IntRect& work, int left, int top, int width, int height)
 {
     int x = std::max(left, work.x);

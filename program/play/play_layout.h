@@ -74,6 +74,21 @@ inline int pictureHeight(int height, int columnClueDepth, int cellSize) { return
 // cell of the old view stays in sight.
 inline int pageStep(int visibleExtent, int cellSize) { return std::max(2, visibleExtent - cellSize); }
 
+// Scrolling of the drawing area for the picture it really shows: which bars the area needs
+// (a bar takes `barExtent` pixels from the other direction), what they leave free, the
+// highest offsets (the picture's last pixel at the view's far edge) and the track steps.
+struct ViewScroll {
+    bool hBar = false, vBar = false;
+    int viewW = 0, viewH = 0;
+    int hTop = 0, vTop = 0;
+    int hPage = 2, vPage = 2;
+};
+ViewScroll viewScroll(int pictureW, int pictureH, int areaW, int areaH, int barExtent, int cellSize);
+
+// The offset that brings [start, start + length) into a view of `view` pixels now at
+// `offset`, moving as little as possible and never past 0 ... top.
+int offsetShowing(int start, int length, int view, int offset, int top);
+
 // Main-menu size of the window.
 inline int mainMenuHeight(int statusHeight) { return kMainMenuDrawHeight + statusHeight + 7; }
 

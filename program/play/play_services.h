@@ -33,6 +33,8 @@ public:
     virtual void closeCompanions() {}         // mini view, toolbox, clue windows
     virtual void hideCompanions() {}          // minimised or rolled up
     virtual void companionsToDefaultPlaces() {}
+    // The companion windows were placed or opened: the mascot keeps clear of them.
+    virtual void companionsPlaced() {}
     // The play window came to the front: the windows it owns stay in front of it.
     virtual void raiseCompanions() {}
     virtual bool clueWindowsOpen() const { return false; }

@@ -34,6 +34,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QUrl>
+#include <QWindowStateChangeEvent>
 
 #include <new>
 #include <utility>
@@ -132,6 +133,17 @@ PlayWindow::PlayWindow(QWidget* parent) : chrome::SkinnedWindow(Kind::Main, pare
     connect(&raiseTimer_, &QTimer::timeout, this, [this] { services_->raiseCompanions(); });
     qApp->installEventFilter(this);
 
+    heldOpenTimer_.setInterval(kOpenDelayMs);
+    connect(&heldOpenTimer_, &QTimer::timeout, this, [this] {
+        if (heldOutsidePath_.isEmpty() || (controller_->completing())) {
+            heldOpenTimer_.stop();
+            return;
+        }
+        if (!modalDialogOpen()) {
+            heldOpenTimer_.stop();
+            openFromOutside(std::exchange(heldOutsidePath_, QString()));
+        }
+    });
     openTimer_.setSingleShot(true);
     openTimer_.setInterval(kOpenDelayMs);
     connect(&openTimer_, &QTimer::timeout, this, &PlayWindow::onPendingOpen);
@@ -215,7 +227,7 @@ void PlayWindow::installAnimatedMainMenu()
     host.surface = [this] { return &picMain_->image(); };
     host.present = [this] { picMain_->repaint(); };
     host.showTip = [this](const QString& tip) { picStatus_->setPanel1(tip); };
-    host.mascotIdle = [this] { services_->mascotIdle(); };
+    host.mascotIdleCheck = [this] { services_->mascotIdleCheck(); };
     host.returnToMainMenu = [this] { ReturnToMainMenu(); };
     screen->setHost(std::move(host));
     setMainMenuScreen(std::move(screen));
@@ -244,6 +256,8 @@ void PlayWindow::layoutChildren()
     picMenu_->setVisible(!rolled);
     picStatus_->setVisible(!rolled);
     picMain_->setVisible(!rolled);
+    if (!onMainMenu_ && !rolled)
+        applyScrollRanges(picMain_->size());
     picMain_->updateViewport();
 }
 
@@ -251,14 +265,18 @@ void PlayWindow::resizeEvent(QResizeEvent* e)
 {
     chrome::SkinnedWindow::resizeEvent(e);
     layoutChildren();
-    if (!isMinimized() && !creating_) {
-        if (!pblnMacMode())
-            PhaseSound(soundPhase());
-        if (playing_)
-            services_->openCompanionsForPlay();
-        if (!pblnMacMode() && firstFrameShown_)
-            services_->showMascot(true); // shown when its setting is on
-    }
+    if (!isMinimized() && !creating_)
+        bringBackSoundAndCompanions();
+}
+
+void PlayWindow::bringBackSoundAndCompanions()
+{
+    if (!pblnMacMode())
+        PhaseSound(soundPhase());
+    if (playing_)
+        services_->openCompanionsForPlay();
+    if (!pblnMacMode() && firstFrameShown_)
+        services_->showMascot(true); // shown when its setting is on
 }
 
 void PlayWindow::firstFrameShown()
@@ -282,9 +300,16 @@ void PlayWindow::showEvent(QShowEvent* e)
 void PlayWindow::changeEvent(QEvent* e)
 {
     chrome::SkinnedWindow::changeEvent(e);
-    if (e->type() == QEvent::WindowStateChange && isMinimized()) {
-        StopAllSound();
-        services_->hideCompanions();
+    if (e->type() == QEvent::WindowStateChange) {
+        const bool wasMinimized = static_cast<QWindowStateChangeEvent*>(e)->oldState() & Qt::WindowMinimized;
+        if (isMinimized()) {
+            StopAllSound();
+            services_->hideCompanions();
+            services_->showMascot(false);
+        } else if (wasMinimized && !creating_) {
+            // A restore brings no resize: what the minimise put away comes back here.
+            bringBackSoundAndCompanions();
+        }
     }
     // A window manager raises the window it activates or is clicked above everything of the
     // program; the companion windows are the play window's own and go back in front of it,
@@ -325,25 +350,28 @@ void PlayWindow::ComputeWindowSize()
     SetOffset(0, 0);
     mclsSbPic_->setValue(chrome::HorizontalBar, 0);
     mclsSbPic_->setValue(chrome::VerticalBar, 0);
-    mclsSbPic_->setMax(chrome::HorizontalBar, computed_.hMax);
-    if (computed_.hMax > 0)
-        mclsSbPic_->setSmallChange(chrome::HorizontalBar, cellSize_);
-    mclsSbPic_->setMax(chrome::VerticalBar, computed_.vMax);
-    if (computed_.vMax > 0)
-        mclsSbPic_->setSmallChange(chrome::VerticalBar, cellSize_);
-    updatePageSteps();
+    // The ranges of the drawing area the computed size gives; the layout sets them again from
+    // the size the window really gets.
+    const PlayAreas areas = playAreas(computed_.W, computed_.H, statusHeight_, picStatus_->panel0Width());
+    applyScrollRanges(QSize(areas.drawing.w, areas.drawing.h));
     // The clue windows follow every size computation (zoom, scrolling ranges).
     if (playing_)
         services_->openCompanionsForPlay();
 }
 
-void PlayWindow::updatePageSteps()
+void PlayWindow::applyScrollRanges(QSize area)
 {
-    const QRect view = mclsSbPic_->viewportRect();
-    if (view.isEmpty())
+    const PuzzleModel& m = puzzle();
+    if (m.width <= 0 || m.height <= 0 || area.isEmpty())
         return;
-    mclsSbPic_->setLargeChange(chrome::HorizontalBar, pageStep(view.width(), cellSize_));
-    mclsSbPic_->setLargeChange(chrome::VerticalBar, pageStep(view.height(), cellSize_));
+    const ViewScroll v = viewScroll(pictureWidth(m.width, m.rowClueDepth, cellSize_),
+                                    pictureHeight(m.height, m.columnClueDepth, cellSize_), area.width(), area.height(),
+                                    chrome::kScrollBarExtent, cellSize_);
+    const struct {
+        int bar, top, page;
+    } bars[] = {{chrome::HorizontalBar, v.hTop, v.hPage}, {chrome::VerticalBar, v.vTop, v.vPage}};
+    for (const auto& b : bars)
+        mclsSbPic_->setRange(b.bar, b.top, b.page, cellSize_);
 }
 
 // ----------------------------------------------------------------------------------------
@@ -593,10 +621,20 @@ void PlayWindow::closeWithoutQuestions()
     close();
 }
 
+bool PlayWindow::modalDialogOpen()
+{
+    return chrome::modalDialogCount() > 0 || QApplication::activeModalWidget() != nullptr;
+}
+
 void PlayWindow::openFromOutside(const QString& path)
 {
-    if (controller_ && controller_->completing()) {
+    // Not inside a completion or a modal dialog (their own event loops run under it): the path
+    // waits until they are over. The latest path handed over wins.
+    const bool completing = controller_ && controller_->completing();
+    if (completing || modalDialogOpen()) {
         heldOutsidePath_ = path;
+        if (!completing)
+            heldOpenTimer_.start();
         return;
     }
     if (!saveQuestion(true))

@@ -128,6 +128,9 @@ public:
     // once the completion has recorded and saved the solved puzzle.
     void openFromOutside(const QString& path);
     void completionFinished();
+    // A modal dialog (the program's own or Qt's) is open.
+    static bool modalDialogOpen();
+    bool holdingOutsidePath() const { return !heldOutsidePath_.isEmpty(); }
     // Closes without any question (automated runs).
     void closeWithoutQuestions();
 
@@ -169,9 +172,12 @@ private:
     void setPanel1(const QString& text) override;
 
     void layoutChildren();
+    // Not minimised (any more): the phase music, the companions and the mascot by their settings.
+    void bringBackSoundAndCompanions();
     void placeWindow(int width, int height);
     void bindDrawTarget();
-    void updatePageSteps(); // scroll bars' page: the visible extent less one cell
+    // The scroll bars' ranges and pages for a drawing area of this size.
+    void applyScrollRanges(QSize area);
     void bindGlyphSheet();
     GuidePuzzle guidePuzzle() const;
     void onPendingOpen();
@@ -202,7 +208,8 @@ private:
 
     PlayArea* picMain_ = nullptr;
     PlayController* controller_ = nullptr;
-    QString heldOutsidePath_; // handed over during a completion
+    QString heldOutsidePath_; // handed over during a completion or a modal dialog
+    QTimer heldOpenTimer_;    // looks every 200 ms whether the modal dialogs are closed
     PlayMenuBar* picMenu_ = nullptr;
     PlayStatusBar* picStatus_ = nullptr;
     chrome::Scroller* mclsSbPic_ = nullptr;

@@ -41,6 +41,8 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include "chrome/file_dialogs.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -74,6 +76,11 @@ void PlayWindow::setPendingOpenPath(const QString& path, int32_t setNumber)
 
 void PlayWindow::onPendingOpen()
 {
+    // Not inside a modal dialog's event loop: try again once it is closed.
+    if (modalDialogOpen()) {
+        openTimer_.start();
+        return;
+    }
     // PuzzlePath is not touched here: ReadPuzzle sets it only when the file was read, so a
     // refused file never becomes the path the puzzle still on screen is saved to.
     const QString path = pendingOpenPath_.isEmpty() ? puzzle().puzzlePath : pendingOpenPath_;
@@ -347,14 +354,11 @@ void PlayWindow::cmdOpen()
     if (!saveQuestion(true))
         return;
     setAcceptDrops(false);
-    QString chosen;
-    {
-        chrome::ModalDialogScope modal;
-        QDir().mkpath(PuzzleFolder());
-        chosen = QFileDialog::getOpenFileName(this, QStringLiteral("パズルを開く"), PuzzleFolder(),
-                                              APPLICATION_TITLE + QStringLiteral("(*.pz3; *.ps3) (*.pz3 *.ps3);;") +
-                                                  QStringLiteral("他の形式のパズル (*.non *.xml)"));
-    }
+    // The user's folder, where the puzzle sets' folder is and the editors save by default.
+    QDir().mkpath(PuzzleFolder());
+    const QString chosen = chooseFile(this, FileDialogKind::Open, QStringLiteral("パズルを開く"), UserFolder(),
+                                      APPLICATION_TITLE + QStringLiteral("(*.pz3; *.ps3) (*.pz3 *.ps3);;") +
+                                          QStringLiteral("他の形式のパズル(*.non; *.xml) (*.non *.xml)"));
     setAcceptDrops(true);
     if (chosen.isEmpty())
         return;
@@ -604,6 +608,13 @@ void PlayWindow::keyPressEvent(QKeyEvent* e)
     case Qt::Key_Menu:
         if (playing_ && puzzle().finishedView && puzzle().width <= 100 && puzzle().height <= 100)
             ShowMenu(12);
+        return;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        // A page of the drawing, as a click on the bar's track: down or up, with Shift sideways.
+        if (!onMainMenu_)
+            mclsSbPic_->request(mods & Qt::ShiftModifier ? chrome::HorizontalBar : chrome::VerticalBar,
+                                key == Qt::Key_PageUp ? chrome::ScrollRequest::PageUp : chrome::ScrollRequest::PageDown);
         return;
     case Qt::Key_Backspace: runCommand(Cmd::Undo); return;
     case Qt::Key_Home: runCommand(Cmd::Restart); return;

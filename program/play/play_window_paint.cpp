@@ -18,7 +18,6 @@ namespace zem {
 void PlayWindow::onDrawingAreaResized()
 {
     bindDrawTarget();
-    updatePageSteps();
     if (!creating_)
         Repaint();
 }

@@ -1,6 +1,6 @@
 #include "printing/printer_output.h"
 
-#include <QFontInfo>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QMarginsF>
@@ -76,9 +76,36 @@ std::optional<PageGeometry> ReadPageGeometry(const QPrinter& printer)
     return g;
 }
 
+QString ChoosePrinterFace(const QStringList& japaneseFaces, const QStringList& fixedPitchFaces)
+{
+    if (japaneseFaces.contains(kPrinterFace))
+        return kPrinterFace;
+    for (const QString& face : japaneseFaces)
+        if (fixedPitchFaces.contains(face))
+            return face;
+    return japaneseFaces.value(0);
+}
+
+namespace {
+// The installed faces are read once: the list does not change while the program runs.
+const QString& installedPrinterFace()
+{
+    static const QString face = [] {
+        const QStringList japanese = QFontDatabase::families(QFontDatabase::Japanese);
+        QStringList fixed;
+        for (const QString& f : japanese)
+            if (QFontDatabase::isFixedPitch(f))
+                fixed << f;
+        return ChoosePrinterFace(japanese, fixed);
+    }();
+    return face;
+}
+} // namespace
+
 QFont PrinterFont()
 {
-    QFont font(kPrinterFace);
+    const QString& face = installedPrinterFace();
+    QFont font(face.isEmpty() ? kPrinterFace : face);
     font.setStyleHint(QFont::TypeWriter, QFont::PreferOutline);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setFixedPitch(true);
@@ -86,10 +113,7 @@ QFont PrinterFont()
     return font;
 }
 
-bool PrinterFontAvailable()
-{
-    return QFontInfo(PrinterFont()).family() == kPrinterFace;
-}
+bool PrinterFontAvailable() { return !installedPrinterFace().isEmpty(); }
 
 double FullWidthDigitWidth(const QFont& font)
 {

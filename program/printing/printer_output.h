@@ -37,9 +37,12 @@ std::unique_ptr<QPrinter> MakePrinter(const PrintOutput& output);
 // The printer's sheet and printable area in twips; nothing when it reports no usable page.
 std::optional<PageGeometry> ReadPageGeometry(const QPrinter& printer);
 
-// The printer font: the fixed-pitch IPAGothic at 9 points, sized in twips (180).
+// The printer face among the installed Japanese faces: IPAGothic, else the first fixed-pitch
+// one, else the first one; empty when there is none.
+QString ChoosePrinterFace(const QStringList& japaneseFaces, const QStringList& fixedPitchFaces);
+// The printer font: that face (IPAGothic where installed) at 9 points, sized in twips (180).
 QFont PrinterFont();
-// Whether the printer font is really there (and not a substitute).
+// Whether a Japanese face is installed for the printout (no warning is due then).
 bool PrinterFontAvailable();
 // Width of the full-width "８" in the font, in the font's units (twips for PrinterFont()).
 double FullWidthDigitWidth(const QFont& font);

@@ -205,6 +205,41 @@ QString UserFolder()
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Zemlitta/");
 }
 
+namespace {
+// Moves every entry of `from` into `to`, merging folders; false when something stayed behind.
+bool mergeInto(const QString& from, const QString& to)
+{
+    QDir source(from);
+    bool all = true;
+    const QFileInfoList entries =
+        source.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    for (const QFileInfo& entry : entries) {
+        const QString target = to + u'/' + entry.fileName();
+        const QFileInfo there(target);
+        if (!there.exists() && !there.isSymLink()) {
+            if (!QFile::rename(entry.filePath(), target))
+                all = false;
+        } else if (entry.isDir() && !entry.isSymLink() && there.isDir() && !there.isSymLink()) {
+            all = mergeInto(entry.filePath(), target) && all;
+        } else {
+            all = false; // both have it: the newer place keeps its own, the old one stays
+        }
+    }
+    if (all)
+        source.rmdir(from);
+    return all;
+}
+} // namespace
+
+bool MoveNestedUserFolder(const QString& userFolder)
+{
+    const QString nested = QDir(userFolder).filePath(QStringLiteral("Zemlitta"));
+    const QFileInfo info(nested);
+    if (!info.isDir() || info.isSymLink())
+        return true;
+    return mergeInto(nested, QDir::cleanPath(userFolder));
+}
+
 QString PuzzleFolder()
 {
     return UserFolder() + QStringLiteral("パズル");

@@ -82,6 +82,10 @@ QString PuzzleFolder();
 QString RandomPuzzleFolder();
 // The user's own folder for files made in the editors and other defaults, ending in '/'.
 QString UserFolder();
+// Files that earlier versions kept one folder deeper (userFolder + "Zemlitta/") move up into
+// `userFolder`, once: nothing is overwritten, and what cannot move stays where it was. The
+// emptied folder is removed. Returns whether everything moved (or there was nothing).
+bool MoveNestedUserFolder(const QString& userFolder);
 
 // Defaults of the `File` keys that name a place.
 QString DefaultPreNumFile();    // UserFolder() + "*.pz3"

@@ -1,11 +1,11 @@
 #include "records/player_list.h"
 
 #include "puzzle/file_io.h"
+#include "puzzle/startup.h"
 #include "records/record_rules.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QStringDecoder>
 
 namespace zem {
@@ -158,7 +158,7 @@ QString PlayerFilePath()
 {
     if (!playerFileOverride().isEmpty())
         return playerFileOverride();
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/AllUsers.ini");
+    return UserFolder() + QStringLiteral("AllUsers.ini");
 }
 
 void SetPlayerFilePath(const QString& path) { playerFileOverride() = path; }

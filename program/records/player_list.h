@@ -7,7 +7,7 @@
 // Player file (little-endian, our own format): four i32 icon numbers (players 1 ... 4), then
 // the four names, each a u16 byte count followed by that many bytes of UTF-8. Bytes after the
 // last name are ignored. The file lives in the user data folder (the program folder is not
-// writable): QStandardPaths::AppDataLocation + "/AllUsers.ini".
+// writable): UserFolder() + "AllUsers.ini".
 #pragma once
 
 #include "puzzle/file_error.h"

@@ -47,6 +47,7 @@ ExitScreen::ExitScreen(const QString& text, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), text_(text)
 {
     setWindowTitle(APPLICATION_TITLE);
+    wallpaperVariant_ = RandomBelow(chrome::pic::kWallpaperVariants);
     picture_ = chrome::readPictureFile(chrome::dataFolder() + QStringLiteral("/resource/Finish.bmp"));
     const QSize size = ExitScreenSize(QFontMetrics(exitFont()).horizontalAdvance(text_));
     setFixedSize(size);
@@ -61,7 +62,7 @@ void ExitScreen::paintEvent(QPaintEvent*)
     const int w = width(), h = height();
     p.fillRect(rect(), skin.background());
     if (skin.wallpaperEnabled())
-        chrome::paintWallpaper(p, rect(), 0);
+        chrome::paintWallpaper(p, rect(), wallpaperVariant_);
     if (!picture_.isNull())
         p.drawImage(QRect(3, 3, 32, 32), picture_);
     p.setFont(exitFont());

@@ -23,6 +23,8 @@ class ExitScreen : public QWidget {
 public:
     explicit ExitScreen(const QString& text, QWidget* parent = nullptr);
     QString text() const { return text_; }
+    // One of the wallpaper's variants, chosen at random when the screen opens.
+    int wallpaperVariant() const { return wallpaperVariant_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -30,6 +32,7 @@ protected:
 private:
     QString text_;
     QImage picture_;
+    int wallpaperVariant_ = 0;
 };
 
 // Shows the exit screen centred on the work area, painted at once, holds it holdMs and closes it.

@@ -1,5 +1,6 @@
 // The message box: buttons, icons and focus per style, letter keys, closing rules, result
 // codes, geometry, and the presenter that replaces the plain box.
+#include "chrome/file_dialogs.h"
 #include "chrome/messages.h"
 #include "chrome/message_box.h"
 #include "chrome/message_layout.h"
@@ -292,4 +293,20 @@ TEST(QtTexts, StandardDialogTextsAreJapanese)
     chrome::installQtJapaneseTexts(); // a second call adds nothing
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("キャンセル"));
     EXPECT_NE(QCoreApplication::translate("QFileDialog", "File &name:"), QStringLiteral("File &name:"));
+    // The file list's type column, which Qt's translation leaves in English.
+    EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Folder", "All other platforms"),
+              QStringLiteral("フォルダ"));
+    EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Drive"), QStringLiteral("ドライブ"));
+}
+
+// A filter label that names its own patterns is shown alone, not followed by them again.
+TEST(FileDialogs, LabelsThatNameTheirPatternsHideTheDetails)
+{
+    EXPECT_TRUE(filterLabelsNameTheirPatterns(QStringLiteral("Zemlitta(*.pz3; *.ps3) (*.pz3 *.ps3)")));
+    EXPECT_TRUE(filterLabelsNameTheirPatterns(
+        QStringLiteral("Zemlitta(*.pz3; *.ps3) (*.pz3 *.ps3);;他の形式のパズル(*.non; *.xml) (*.non *.xml)")));
+    EXPECT_FALSE(filterLabelsNameTheirPatterns(QStringLiteral("サムネイル画像 (*.bmp)")));
+    EXPECT_FALSE(filterLabelsNameTheirPatterns(
+        QStringLiteral("Zemlitta(*.pz3; *.ps3) (*.pz3 *.ps3);;他の形式のパズル (*.non *.xml)")));
+    EXPECT_FALSE(filterLabelsNameTheirPatterns(QString()));
 }

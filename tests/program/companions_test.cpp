@@ -1,6 +1,11 @@
 // Mini view, clue windows and toolbox: their size rules, and the windows following play.
 #include "chrome/placement.h"
+#include "companions/companion_places.h"
 #include "companions/companion_rules.h"
+#include "app/program_services.h"
+#include "mascot/mascot.h"
+#include "mascot/mascot_logic.h"
+#include "play/play_layout.h"
 #include "companions/companions.h"
 #include "play/engine_pictures.h"
 #include "play/menu_table.h"
@@ -40,8 +45,19 @@ TEST(CompanionRules, MiniCellSizeIsOddAndWiderThanTheTitle)
     for (const Case& c : cases)
         EXPECT_EQ(miniOpeningCellSize(c.stored, c.columns, c.title), c.expected) << c.stored << " " << c.columns;
     EXPECT_EQ(miniSmallestCellSize(5, 36), 11);
-    EXPECT_TRUE(miniCanGrow(7));
-    EXPECT_FALSE(miniCanGrow(9));
+    const QSize work(1600, 1000);
+    EXPECT_TRUE(miniCanGrow(7, 30, 30, work));
+    EXPECT_FALSE(miniCanGrow(9, 30, 30, work));
+    // Not past a quarter of the work area: 100 columns at 9 would be 914 pixels wide, 100 rows
+    // at 5 would be 530 high.
+    EXPECT_TRUE(miniCanGrow(5, 100, 50, work));
+    EXPECT_FALSE(miniCanGrow(7, 100, 50, work));
+    EXPECT_FALSE(miniCanGrow(3, 100, 100, work));
+    // The opening size: the player's size, made smaller to keep within the quarter.
+    EXPECT_EQ(miniFittedCellSize(9, 100, 50, 36, work), 7);
+    EXPECT_EQ(miniFittedCellSize(9, 100, 100, 36, work), 3);
+    EXPECT_EQ(miniFittedCellSize(3, 10, 10, 36, work), 7); // narrow: raised for the title
+    EXPECT_EQ(miniFittedCellSize(3, 200, 200, 36, QSize(640, 480)), 1);
     EXPECT_FALSE(miniCanShrink(11, 5, 36));
     EXPECT_TRUE(miniCanShrink(13, 5, 36));
     EXPECT_EQ(miniWindowSize(3, 20, 10), QSize(74, 60));
@@ -75,12 +91,142 @@ TEST(CompanionRules, ToolboxButtonsPiecesAndBlinking)
     EXPECT_EQ(toolboxBlinkingButton(true, true), 2);
     EXPECT_EQ(toolboxBlinkingButton(true, false), 0); // after the last puzzle of a set
 
-    // Above the play window, or in the work area's bottom-right corner when there is no room
-    // above it (it would cover the title and the menu bar).
-    const QRect work(0, 0, 1280, 900);
-    EXPECT_EQ(toolboxDefaultPlace(QRect(300, 200, 400, 400), work), QPoint(300, 95));
-    EXPECT_EQ(toolboxDefaultPlace(QRect(300, 105, 400, 400), work), QPoint(300, 0));
-    EXPECT_EQ(toolboxDefaultPlace(QRect(168, 0, 1112, 900), work), QPoint(1280 - 282, 900 - 105));
+    EXPECT_EQ(toolboxDefaultPlace(QRect(300, 200, 400, 400)), QPoint(300, 95));
+}
+
+// The play window of a puzzle at its computed size, placed at `anchor` (0 ... 2 each way: left,
+// centre, right; top, middle, bottom) of the work area, as parts on the screen.
+PlayWindowParts playWindowAt(const QRect& work, int columns, int rows, int depth, int anchorX, int anchorY)
+{
+    const int statusHeight = 20, bar = 17, cs = 20;
+    WindowSizeInput in;
+    in.width = columns;
+    in.height = rows;
+    in.rowClueDepth = in.columnClueDepth = depth;
+    in.cellSize = cs;
+    in.statusHeight = statusHeight;
+    in.workWidth = work.width();
+    in.workHeight = work.height();
+    in.hBarHeight = in.vBarWidth = bar;
+    const WindowSize size = computeWindowSize(in);
+    const int left = work.left() + (work.width() - size.W) * anchorX / 2;
+    const int top = work.top() + (work.height() - size.H) * anchorY / 2;
+    const IntRect frame = placeInWorkArea({work.left(), work.top(), work.width(), work.height()}, left, top, size.W, size.H);
+    const PlayAreas areas = playAreas(size.W, size.H, statusHeight, 60);
+    const QRect drawing(frame.x + areas.drawing.x, frame.y + areas.drawing.y, areas.drawing.w, areas.drawing.h);
+    const ViewScroll v = viewScroll(pictureWidth(columns, depth, cs), pictureHeight(rows, depth, cs), drawing.width(),
+                                    drawing.height(), bar, cs);
+    PlayPartsInput p;
+    p.frame = QRect(frame.x, frame.y, frame.w, frame.h);
+    p.statusHeight = statusHeight;
+    p.view = QRect(drawing.topLeft(), QSize(v.viewW, v.viewH));
+    if (v.hBar)
+        p.hBar = QRect(drawing.left(), drawing.bottom() + 1 - bar, v.viewW, bar);
+    if (v.vBar)
+        p.vBar = QRect(drawing.right() + 1 - bar, drawing.top(), bar, v.viewH);
+    p.puzzle = true;
+    p.cellSize = cs;
+    p.columns = columns;
+    p.rows = rows;
+    p.rowClueDepth = p.columnClueDepth = depth;
+    return playWindowParts(p);
+}
+
+long long overlap(const QRect& a, const QRect& b)
+{
+    const QRect i = a & b;
+    return i.isEmpty() ? 0 : static_cast<long long>(i.width()) * i.height();
+}
+
+// Companions placed one after the other beside play windows of every size at every place on
+// small and large desktops: each lies in the work area, covers no more of the grid, the bars,
+// the menu bar, the status bar, the title buttons and the companions before it than any place
+// a coarse search finds, and keeps off the play window altogether wherever that search finds a
+// place beside it.
+TEST(CompanionPlaces, BesideThePlayWindowAndNeverOverItsWorkingParts)
+{
+    const QRect works[] = {{0, 0, 640, 480}, {0, 0, 1024, 768}, {0, 0, 1600, 1000}, {0, 26, 1920, 1054}};
+    struct Puzzle {
+        int columns, rows, depth;
+    };
+    const Puzzle puzzles[] = {{5, 5, 3}, {10, 10, 5}, {20, 30, 8}, {30, 30, 10}, {50, 50, 13}, {100, 100, 25}};
+    int beside = 0, crowded = 0;
+    for (const QRect& work : works)
+        for (const Puzzle& pz : puzzles)
+            for (int ax = 0; ax <= 2; ++ax)
+                for (int ay = 0; ay <= 2; ++ay) {
+                    const PlayWindowParts play = playWindowAt(work, pz.columns, pz.rows, pz.depth, ax, ay);
+                    const int mini = miniFittedCellSize(3, pz.columns, pz.rows, 36, work.size());
+                    const QSize rowWindow = rowClueClientSize(pz.depth) + QSize(4, 4);
+                    const QSize columnWindow = columnClueClientSize(pz.depth) + QSize(4, 4);
+                    const struct {
+                        const char* name;
+                        QSize size;
+                        QPoint preferred;
+                    } companions[] = {
+                        {"toolbox", kToolboxSize, toolboxDefaultPlace(play.frame)},
+                        {"mini view", miniWindowSize(mini, pz.columns, pz.rows), miniDefaultPlace(play.frame, miniWindowSize(mini, pz.columns, pz.rows))},
+                        {"row clues", rowWindow, rowClueDefaultPlace(play.frame, rowWindow, columnWindow)},
+                        {"column clues", columnWindow, columnClueDefaultPlace(play.frame, rowWindow, columnWindow)},
+                        {"mascot", kMascotRoom, mascotPlace(play.frame)},
+                    };
+                    std::vector<QRect> placed;
+                    for (const auto& c : companions) {
+                        const QRect r(placeCompanion(c.size, c.preferred, play, work, placed), c.size);
+                        const auto covered = [&](const QRect& at) {
+                            long long n = coveredWorkingParts(at, play);
+                            for (const QRect& o : placed)
+                                n += overlap(at, o);
+                            return n;
+                        };
+                        SCOPED_TRACE(::testing::Message() << c.name << " " << pz.columns << "x" << pz.rows << " at "
+                                                          << ax << "," << ay << " on " << work.width() << "x"
+                                                          << work.height() << ": " << r.x() << "," << r.y());
+                        if (work.width() >= c.size.width() && work.height() >= c.size.height())
+                            EXPECT_TRUE(work.contains(r));
+                        long long least = covered(r);
+                        bool clearPlace = false;
+                        for (int y = work.top(); y + c.size.height() <= work.bottom() + 1; y += 16)
+                            for (int x = work.left(); x + c.size.width() <= work.right() + 1; x += 16) {
+                                const QRect at(QPoint(x, y), c.size);
+                                least = std::min(least, covered(at));
+                                clearPlace = clearPlace || (covered(at) == 0 && overlap(at, play.frame) == 0);
+                            }
+                        EXPECT_EQ(covered(r), least);
+                        if (clearPlace)
+                            EXPECT_EQ(overlap(r, play.frame), 0);
+                        beside += clearPlace;
+                        crowded += !clearPlace;
+                        placed.push_back(r);
+                    }
+                }
+    // The table holds both: desktops with room beside the window and crowded ones.
+    EXPECT_GT(beside, 100);
+    EXPECT_GT(crowded, 20);
+}
+
+TEST(CompanionPlaces, PartsOfAScrolledPlayWindow)
+{
+    PlayPartsInput in;
+    in.frame = QRect(100, 50, 800, 600);
+    in.statusHeight = 20;
+    in.view = QRect(107, 96, 769, 500);
+    in.vBar = QRect(876, 96, 17, 500);
+    in.puzzle = true;
+    in.cellSize = 20;
+    in.columns = in.rows = 50;
+    in.rowClueDepth = in.columnClueDepth = 10;
+    in.scroll = QPoint(0, 100);
+    const PlayWindowParts p = playWindowParts(in);
+    EXPECT_EQ(p.titleButtons, QRect(860, 50, 40, 23));
+    EXPECT_EQ(p.menuBar, QRect(107, 73, 786, 23));
+    EXPECT_EQ(p.statusBar, QRect(107, 623, 786, 20));
+    // The grid starts 10 cells right of the view's left and 10 cells less the scroll below its top.
+    EXPECT_EQ(p.grid, QRect(307, 196, 569, 400));
+    // The clues: the row clues down the left, the column clues' last 100 pixels at the top.
+    EXPECT_EQ(p.rowClues, QRect(107, 96, 200, 500));
+    EXPECT_EQ(p.columnClues, QRect(107, 96, 769, 100));
+    EXPECT_EQ(p.vBar, in.vBar);
 }
 
 class CompanionsTest : public ::testing::Test {
@@ -145,12 +291,13 @@ TEST_F(CompanionsTest, PlayOpensMiniViewAndToolboxAndTheMiniViewFollowsCells)
     const uint32_t pixel = dc->pixels[(kMiniPictureOrigin.y() + 3 * c + c / 2) * dc->stride + kMiniPictureOrigin.x() + 2 * c];
     EXPECT_EQ(pixel & 0xffffff, 0u);
 
-    // The menu entry switches it off and stores the size and the setting.
+    // The menu entry switches it off and stores the setting; the size the puzzle forced is
+    // not stored over the player's.
     const int size = mini->cellSize();
     window->runCommand(Cmd::MiniView);
     EXPECT_FALSE(companions->miniViewOpen());
     EXPECT_FALSE(settings().readTruth(Setting::MenuMini, true));
-    EXPECT_EQ(settings().readText(Setting::MiniSize), QString::number(size)); // read back as at most 9
+    EXPECT_EQ(settings().readNumber(Setting::MiniSize, 0), 4);
     window->runCommand(Cmd::MiniView);
     EXPECT_TRUE(companions->miniViewOpen());
     EXPECT_TRUE(settings().readTruth(Setting::MenuMini, false));
@@ -245,6 +392,121 @@ TEST_F(CompanionsTest, ToolboxFollowsTheCommandsAndBlinksInTheFinishedView)
     companions->hideCompanions();
     EXPECT_FALSE(companions->toolboxOpen());
     EXPECT_FALSE(companions->miniViewOpen());
+}
+
+// Minimising puts the companions away and stops the music; restoring brings back both (Qt
+// sends no resize on a restore).
+TEST_F(CompanionsTest, RestoreAfterMinimiseBringsBackTheCompanionsAndTheMusic)
+{
+    struct Player : LoopingSoundPlayer {
+        void playLoop(const QString& file) override { loops << file; }
+        void stopAll() override { ++stops; }
+        QStringList loops;
+        int stops = 0;
+    } player;
+    const bool soundBefore = program().flags.sound;
+    program().flags.sound = true;
+    SetLoopingSoundPlayer(&player);
+    play(10, 10);
+    ASSERT_TRUE(companions->toolboxOpen());
+    ASSERT_TRUE(companions->miniViewOpen());
+    ASSERT_FALSE(player.loops.isEmpty());
+    window->showMinimized();
+    QApplication::processEvents();
+    EXPECT_FALSE(companions->toolboxOpen());
+    EXPECT_FALSE(companions->miniViewOpen());
+    EXPECT_GT(player.stops, 0);
+    player.loops.clear();
+    window->showNormal();
+    QApplication::processEvents();
+    EXPECT_TRUE(companions->toolboxOpen());
+    EXPECT_TRUE(companions->miniViewOpen());
+    ASSERT_EQ(player.loops.size(), 1);
+    EXPECT_TRUE(player.loops[0].contains(QStringLiteral("play0"))); // the play phase's music
+    SetLoopingSoundPlayer(nullptr);
+    program().flags.sound = soundBefore;
+}
+
+// The mini view opens at the size the player chose; a size a narrow puzzle forces is not
+// stored, and no puzzle opens it past a quarter of the work area.
+TEST_F(CompanionsTest, MiniViewSizeIsThePlayersChoiceAndStaysWithinAQuarter)
+{
+    play(4, 4); // narrow: the title forces a bigger size
+    MiniView* mini = companions->miniView();
+    ASSERT_TRUE(mini);
+    EXPECT_GT(mini->cellSize(), 3);
+    window->runCommand(Cmd::MiniView); // closed by the player
+    window->runCommand(Cmd::MiniView);
+    EXPECT_FALSE(settings().contains(Setting::MiniSize));
+    play(30, 20);
+    EXPECT_EQ(mini->cellSize(), 3);
+    companions->companionCommand(Cmd::MiniBigger); // the player's choice is kept
+    EXPECT_EQ(settings().readNumber(Setting::MiniSize, 0), 5);
+    play(20, 20);
+    EXPECT_EQ(mini->cellSize(), 5);
+    const QRect work = chrome::workArea();
+    play(100, 100);
+    EXPECT_LE(mini->width(), work.width() / 2);
+    EXPECT_LE(mini->height(), work.height() / 2);
+}
+
+// Beside a small play window the companions stand clear of it; beside one that fills the
+// screen they still lie in the work area. A bigger puzzle moves those at their default places.
+TEST_F(CompanionsTest, CompanionsStandBesideThePlayWindow)
+{
+    for (const QSize puzzleSize : {QSize(10, 10), QSize(100, 100), QSize(8, 6)}) {
+        play(puzzleSize.width(), puzzleSize.height());
+        window->ApplyZoom(false); // the clue windows open too
+        ASSERT_TRUE(companions->clueWindowsOpen());
+        const PlayWindowParts parts = playWindowPartsOnScreen(*window);
+        ASSERT_FALSE(parts.grid.isEmpty());
+        const bool small = puzzleSize.width() < 100;
+        std::vector<QRect> seen;
+        for (QWidget* w : {static_cast<QWidget*>(companions->toolbox()), static_cast<QWidget*>(companions->miniView()),
+                           static_cast<QWidget*>(companions->rowClueWindow()),
+                           static_cast<QWidget*>(companions->columnClueWindow())}) {
+            const QRect r(w->pos(), w->size());
+            SCOPED_TRACE(::testing::Message() << puzzleSize.width() << " " << w->metaObject()->className());
+            EXPECT_TRUE(chrome::workArea().contains(r));
+            if (small) {
+                EXPECT_FALSE(r.intersects(parts.frame));
+                for (const QRect& other : seen)
+                    EXPECT_FALSE(r.intersects(other));
+            }
+            seen.push_back(r);
+        }
+    }
+}
+
+// The mascot comes up beside the play window clear of the companions and of the play window's
+// working parts, and follows the play window when a puzzle sizes it.
+TEST_F(CompanionsTest, MascotStandsClearOfTheCompanionsAndTheGrid)
+{
+    Mascot mascot(*window);
+    mascot.setCompanionAreas([this] { return companions->openAreas(); });
+    ProgramServices services;
+    services.setCompanions(companions.get());
+    services.setMascot(&mascot);
+    window->setServices(&services);
+    const bool mascotBefore = program().flags.mascot;
+    program().flags.mascot = true;
+    window->firstFrameShown();
+    for (const QSize puzzleSize : {QSize(10, 10), QSize(8, 6)}) {
+        play(puzzleSize.width(), puzzleSize.height());
+        ASSERT_TRUE(mascot.mascotOpen());
+        const QRect at(mascot.window()->pos(), mascot.window()->size());
+        const PlayWindowParts parts = playWindowPartsOnScreen(*window);
+        EXPECT_EQ(coveredWorkingParts(at, parts), 0);
+        EXPECT_FALSE(at.intersects(parts.frame));
+        for (const QRect& other : companions->openAreas())
+            EXPECT_FALSE(at.intersects(other));
+    }
+    window->showMinimized();
+    EXPECT_FALSE(mascot.mascotOpen());
+    window->showNormal();
+    EXPECT_TRUE(mascot.mascotOpen());
+    window->setServices(companions.get());
+    program().flags.mascot = mascotBefore;
 }
 
 } // namespace

@@ -97,14 +97,10 @@ QByteArray outlineBytes(const QVector<std::array<int32_t, 4>>& records)
     return b;
 }
 
-TEST(MascotPlace, AboveThePlayWindowsRightEdgeOrRightOfTheToolboxItWouldCover)
+TEST(MascotPlace, AboveThePlayWindowsRightEdge)
 {
-    const QSize size(69, 89);
-    const QRect wide(100, 300, 600, 400), narrow(100, 300, 250, 250);
-    EXPECT_EQ(mascotPlace(wide, size, QRect()), QPoint(700 - 101, 199));
-    EXPECT_EQ(mascotPlace(wide, size, QRect(QPoint(100, 195), QSize(282, 105))), QPoint(599, 199)); // clear of it
-    EXPECT_EQ(mascotPlace(narrow, size, QRect()), QPoint(350 - 101, 199));
-    EXPECT_EQ(mascotPlace(narrow, size, QRect(QPoint(100, 195), QSize(282, 105))), QPoint(382, 199));
+    EXPECT_EQ(mascotPlace(QRect(100, 300, 600, 400)), QPoint(700 - 101, 199));
+    EXPECT_EQ(mascotPlace(QRect(100, 300, 250, 250)), QPoint(350 - 101, 199));
 }
 
 TEST(MascotOutline, LastRecordIsUnusedAndBottomRowsAreIncluded)

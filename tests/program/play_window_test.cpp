@@ -1,5 +1,6 @@
 // The play window as a widget: main menu and play states, the computed size, zoom keys,
 // pointer texts, pop-up keys, the close rules, save and the commands that open addresses.
+#include "chrome/file_dialogs.h"
 #include "chrome/placement.h"
 #include "chrome/scroller.h"
 #include "play/engine_pictures.h"
@@ -14,6 +15,7 @@
 #include "records/hall_of_fame.h"
 #include "puzzle/puzzle_file.h"
 #include "puzzle/puzzle_model.h"
+#include "puzzle/startup.h"
 #include "puzzle_factory.h"
 #include "recording_presenter.h"
 #include "zemcore.h"
@@ -31,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 using namespace zem;
@@ -322,6 +325,42 @@ TEST_F(PlayWindowTest, SaveWritesThePuzzleAndOpenTimerReadsItBack)
     EXPECT_EQ(window->title(), QStringLiteral("輪"));
 }
 
+// A puzzle handed over by a second start while a message box is open does not start inside
+// that box's event loop: it waits until the box is closed.
+TEST_F(PlayWindowTest, HandOverWaitsUntilTheModalDialogsAreClosed)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ring.pz3"));
+    play(12, 8, QStringLiteral("輪"));
+    puzzle().puzzlePath = path;
+    key(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(QFileInfo::exists(path));
+    window->ReturnToMainMenu();
+    {
+        chrome::ModalDialogScope box;
+        window->openFromOutside(path);
+        EXPECT_TRUE(window->holdingOutsidePath());
+        EXPECT_FALSE(window->openTimerActive());
+        waitMs(500);
+        EXPECT_FALSE(window->playing()); // still held while the box is open
+    }
+    waitMs(700);
+    EXPECT_FALSE(window->holdingOutsidePath());
+    EXPECT_TRUE(window->playing());
+    EXPECT_EQ(window->title(), QStringLiteral("輪"));
+
+    // A path that reaches the open timer while a dialog is open waits for it too.
+    window->ReturnToMainMenu();
+    {
+        chrome::ModalDialogScope box;
+        window->setPendingOpenPath(path);
+        waitMs(500);
+        EXPECT_FALSE(window->playing());
+    }
+    waitMs(500);
+    EXPECT_TRUE(window->playing());
+}
+
 TEST_F(PlayWindowTest, CommentShowsLevelHintAndAuthor)
 {
     play(10, 10, QStringLiteral("丸い形"));
@@ -443,6 +482,89 @@ TEST_F(PlayWindowTest, WindowManagerCloseWhilePlayingGoesToTheExitQuestion)
     EXPECT_TRUE(window->playing());
 }
 
+// A puzzle taller and wider than the screen: each means of scrolling brings the last row and
+// column fully into view, and no further, at every cell size.
+TEST_F(PlayWindowTest, TheLastRowAndColumnScrollIntoView)
+{
+    play(50, 60);
+    chrome::Scroller* bars = window->scroller();
+    const PuzzleModel& m = puzzle();
+    int rounds = 0;
+    for (;; ++rounds) {
+        const int cs = window->cellSize();
+        if (bars->Max(chrome::VerticalBar) == 0)
+            break; // the smaller cells fit the screen
+        ASSERT_LT(rounds, 8);
+        const QRect view = bars->viewportRect();
+        const int bottom = pictureHeight(m.height, m.columnClueDepth, cs) - view.height();
+        const int right = pictureWidth(m.width, m.rowClueDepth, cs) - view.width();
+        ASSERT_GT(bottom, 0) << cs;
+        // Enough steps of a cell or more to cross the whole picture, and a few more.
+        const int steps = m.width + m.height + m.rowClueDepth + m.columnClueDepth + 3;
+        const auto repeat = [steps](const std::function<void()>& act) {
+            for (int i = 0; i < steps; ++i)
+                act();
+        };
+        const auto home = [&] {
+            bars->setValue(chrome::HorizontalBar, 0);
+            bars->setValue(chrome::VerticalBar, 0);
+            ASSERT_EQ(window->scrollOffset(), QPoint(0, 0));
+        };
+        const auto wheel = [&](Qt::KeyboardModifiers mods) {
+            QWheelEvent e(QPointF(50, 50), window->drawingArea()->mapToGlobal(QPointF(50, 50)), QPoint(),
+                          QPoint(0, -120), Qt::NoButton, mods, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(window->drawingArea(), &e);
+        };
+        SCOPED_TRACE(cs);
+        home();
+        repeat([&] { wheel(Qt::NoModifier); });
+        EXPECT_EQ(window->scrollOffset().y(), bottom) << "wheel";
+        repeat([&] { wheel(Qt::ShiftModifier); });
+        EXPECT_EQ(window->scrollOffset().x(), std::max(0, right)) << "wheel with Shift";
+        home();
+        repeat([&] { bars->bar(chrome::VerticalBar)->triggerAction(QAbstractSlider::SliderSingleStepAdd); });
+        EXPECT_EQ(window->scrollOffset().y(), bottom) << "arrow";
+        home();
+        repeat([&] { bars->bar(chrome::VerticalBar)->triggerAction(QAbstractSlider::SliderPageStepAdd); });
+        EXPECT_EQ(window->scrollOffset().y(), bottom) << "track";
+        home();
+        QScrollBar* vbar = bars->bar(chrome::VerticalBar);
+        vbar->setSliderDown(true);
+        vbar->setSliderPosition(vbar->maximum());
+        vbar->setSliderDown(false);
+        EXPECT_EQ(window->scrollOffset().y(), bottom) << "thumb";
+        home();
+        repeat([&] { key(Qt::Key_PageDown); });
+        EXPECT_EQ(window->scrollOffset().y(), bottom) << "page key";
+        home();
+        // The cursor keys walk to the bottom-right cell and the view follows.
+        window->drawingAreaPointerMoved(QPoint(m.rowClueDepth * cs + 2, m.columnClueDepth * cs + 2));
+        repeat([&] { key(Qt::Key_Down); });
+        repeat([&] { key(Qt::Key_Right); });
+        EXPECT_EQ(window->guide().guideRow(), m.height - 1) << "cursor keys";
+        EXPECT_EQ(window->guide().guideColumn(), m.width - 1) << "cursor keys";
+        EXPECT_EQ(window->scrollOffset().y(), bottom) << "cursor keys";
+        window->runCommand(Cmd::Smaller);
+    }
+    EXPECT_GE(rounds, 2); // at least at 20 and 16 pixels a cell
+}
+
+TEST_F(PlayWindowTest, OpenStartsInTheUserFolderWithLabelsShownOnce)
+{
+    QString initial, filter;
+    setFileChooserForTest([&](FileDialogKind, const QString& from, const QString& filters) {
+        initial = from;
+        filter = filters;
+        return QString();
+    });
+    window->runCommand(Cmd::Open);
+    setFileChooserForTest({});
+    // Where the puzzle sets' folder is and where the editors save by default.
+    EXPECT_EQ(initial, UserFolder());
+    EXPECT_TRUE(filter.startsWith(QStringLiteral("Zemlitta(*.pz3; *.ps3) (*.pz3 *.ps3)")));
+    EXPECT_TRUE(filterLabelsNameTheirPatterns(filter));
+}
+
 TEST_F(PlayWindowTest, AClickOnTheTrackScrollsByTheViewLessOneCell)
 {
     play(100, 100);
@@ -454,7 +576,7 @@ TEST_F(PlayWindowTest, AClickOnTheTrackScrollsByTheViewLessOneCell)
     EXPECT_EQ(bars->LargeChange(chrome::HorizontalBar), view.width() - 20);
     // The bar's own page action, as a click on its track makes it.
     bars->bar(chrome::VerticalBar)->triggerAction(QAbstractSlider::SliderPageStepAdd);
-    EXPECT_EQ(window->scrollOffset().y(), std::min(view.height() - 20, bars->Max(chrome::VerticalBar)));
+    EXPECT_EQ(window->scrollOffset().y(), std::min(view.height() - 20, bars->logic().topValue(chrome::VerticalBar)));
     // After a zoom the page follows the new cell size.
     window->runCommand(Cmd::Smaller);
     ASSERT_EQ(window->cellSize(), 16);

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
@@ -838,6 +839,22 @@ TEST_F(PrintFromPlay, CtrlPPrintsTheCellsAsTheyWereWhenTheCommandStarted)
     EXPECT_TRUE(shown);
     EXPECT_TRUE(QFileInfo::exists(pdf));
     EXPECT_TRUE(texts().contains(kStartPrintQuestion));
+}
+
+// Without IPAGothic the printout takes another installed Japanese face, a fixed-pitch one
+// first, and only with no Japanese face at all is there nothing to print with.
+TEST(PrinterFace, FallsBackToAnyInstalledJapaneseFace)
+{
+    const QStringList fixed{QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("IPAGothic")};
+    EXPECT_EQ(ChoosePrinterFace({QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic")}, fixed),
+              QStringLiteral("IPAGothic"));
+    EXPECT_EQ(ChoosePrinterFace({QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Noto Sans Mono CJK JP")}, fixed),
+              QStringLiteral("Noto Sans Mono CJK JP"));
+    EXPECT_EQ(ChoosePrinterFace({QStringLiteral("Takao PGothic")}, fixed), QStringLiteral("Takao PGothic"));
+    EXPECT_EQ(ChoosePrinterFace({}, fixed), QString());
+    // The build machine has a Japanese face: no warning is due, and the font is that face.
+    EXPECT_TRUE(PrinterFontAvailable());
+    EXPECT_TRUE(QFontDatabase::families(QFontDatabase::Japanese).contains(PrinterFont().family()));
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QTemporaryDir>
 
@@ -210,6 +212,45 @@ TEST(StartupFolders, DataAndPuzzleFolders)
     EXPECT_TRUE(data.endsWith(u'/'));
     EXPECT_TRUE(PuzzleFolder().endsWith(QStringLiteral("/Zemlitta/パズル")));
     EXPECT_TRUE(DefaultMouseSaveFile().endsWith(QStringLiteral("/Zemlitta/新しいパズル.mo3")));
+}
+
+namespace {
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
+
+// The player file and anything else an earlier version left in a nested "Zemlitta" folder
+// moves up once; a file the user folder has already keeps its content, and the nested copy
+// stays rather than being lost.
+TEST(StartupFolders, NestedUserFolderMovesUpOnceLosingNothing)
+{
+    QTemporaryDir dir;
+    const QString user = dir.path() + QStringLiteral("/Zemlitta/");
+    writeFile(user + QStringLiteral("Zemlitta/AllUsers.ini"), "players");
+    writeFile(user + QStringLiteral("Zemlitta/パズル/01/set.ps3"), "nested set");
+    writeFile(user + QStringLiteral("パズル/02/set.ps3"), "kept set");
+    EXPECT_TRUE(MoveNestedUserFolder(user));
+    EXPECT_EQ(readFile(user + QStringLiteral("AllUsers.ini")), "players");
+    EXPECT_EQ(readFile(user + QStringLiteral("パズル/01/set.ps3")), "nested set");
+    EXPECT_EQ(readFile(user + QStringLiteral("パズル/02/set.ps3")), "kept set");
+    EXPECT_FALSE(QFileInfo::exists(user + QStringLiteral("Zemlitta")));
+    EXPECT_TRUE(MoveNestedUserFolder(user)); // nothing left to move
+
+    // Both places hold the file: neither is overwritten, the nested folder stays.
+    writeFile(user + QStringLiteral("Zemlitta/AllUsers.ini"), "older players");
+    EXPECT_FALSE(MoveNestedUserFolder(user));
+    EXPECT_EQ(readFile(user + QStringLiteral("AllUsers.ini")), "players");
+    EXPECT_EQ(readFile(user + QStringLiteral("Zemlitta/AllUsers.ini")), "older players");
 }
 
 TEST(StartupSettings, LoadSettingsFillsFlagsAndHandsValuesOn)

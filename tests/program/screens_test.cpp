@@ -1,6 +1,7 @@
 // Splash, version window and exit screen: the translucent blit and its key mask, the frames of
 // the picture effects, the version window's keys, and the farewell texts and layout.
 #include "chrome/skin.h"
+#include "puzzle/startup.h"
 #include "screens/exit_screen.h"
 #include "screens/splash_effects.h"
 #include "screens/splash_window.h"
@@ -10,6 +11,8 @@
 #include <QKeyEvent>
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 using namespace zem::screens;
 
@@ -206,4 +209,17 @@ TEST(ExitScreen, LayoutAndRaisedBorder)
     EXPECT_EQ(shot.pixel(w - 1, 20) & 0xFFFFFF, 0u);            // black right
     EXPECT_EQ(shot.pixel(w / 2, h - 1) & 0xFFFFFF, 0u);         // black bottom
     EXPECT_EQ(QColor(shot.pixel(w / 2, h - 2)), zem::chrome::Skin::instance().foreground());
+}
+
+TEST(ExitScreen, WallpaperVariantIsChosenAtRandom)
+{
+    zem::SeedRandom(27);
+    std::set<int> variants;
+    for (int i = 0; i < 40; ++i) {
+        ExitScreen screen(QStringLiteral("「Zemlitta」は終了処理をしています..."));
+        EXPECT_GE(screen.wallpaperVariant(), 0);
+        EXPECT_LT(screen.wallpaperVariant(), zem::chrome::pic::kWallpaperVariants);
+        variants.insert(screen.wallpaperVariant());
+    }
+    EXPECT_EQ(int(variants.size()), zem::chrome::pic::kWallpaperVariants);
 }

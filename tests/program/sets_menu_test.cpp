@@ -96,6 +96,7 @@ struct ScreenFixture : ::testing::Test {
         host.present = [this] { ++presents; };
         host.showTip = [this](const QString& t) { tip = t; };
         host.returnToMainMenu = [this] { ++returns; screen->enter(); };
+        host.mascotIdleCheck = [this] { ++idleChecks; };
         screen->setHost(host);
         screen->setWipePauseMs(0);
         screen->setActionDelayMs(0);
@@ -105,7 +106,7 @@ struct ScreenFixture : ::testing::Test {
     QImage surface;
     std::unique_ptr<AnimatedMenuScreen> screen;
     bool active = true;
-    int repaints = 0, presents = 0, returns = 0;
+    int repaints = 0, presents = 0, returns = 0, idleChecks = 0;
     QString tip;
     std::vector<MainMenuScreen::Button> clicked;
 };
@@ -213,9 +214,12 @@ TEST_F(ScreenFixture, InactiveWindowNeitherAnimatesNorRunsTheDemo)
     screen->idleTick();
     EXPECT_EQ(screen->counter(), counter);
     EXPECT_EQ(screen->demoNumber(), 0);
+    EXPECT_EQ(idleChecks, 0);
     active = true;
     screen->animationTick();
     EXPECT_EQ(screen->counter(), counter + 1);
+    // Each animation tick lets the mascot check for 90 s without input (it falls asleep).
+    EXPECT_EQ(idleChecks, 1);
     // Hovering the play button holds the animation.
     screen->pointerMoved(menuart::buttonHitArea(0).center());
     screen->animationTick();

@@ -83,7 +83,8 @@ void DrawingWindow::applyMiniMenuRules()
 {
     MenuTable& t = menuTable();
     const bool shown = mini_ && mini_->isVisible() && !busy();
-    t.setEnabled(MiniCmd::Bigger, shown && companions::miniCanGrow(mini_->cellSize()));
+    t.setEnabled(MiniCmd::Bigger, shown && companions::miniCanGrow(mini_->cellSize(), picture_.width(),
+                                                                  picture_.height(), chrome::workArea().size()));
     t.setEnabled(MiniCmd::Smaller,
                  shown && companions::miniCanShrink(mini_->cellSize(), picture_.width(), MiniView::titleWidth()));
     t.setEnabled(MiniCmd::Export, shown);
