@@ -10,6 +10,7 @@ packages=(
   xvfb xauth
   poppler-utils
   appstream desktop-file-utils shared-mime-info libglib2.0-bin
+  dpkg-dev lintian python3 qt6-qpa-plugins
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -28,7 +28,7 @@ bool filterLabelsNameTheirPatterns(const QString& filter)
 }
 
 QString chooseFile(QWidget* owner, FileDialogKind kind, const QString& title, const QString& initial,
-                   const QString& filter)
+                   const QString& filter, QString* selectedFilter)
 {
     chrome::ModalDialogScope modal;
     if (chooser())
@@ -42,8 +42,12 @@ QString chooseFile(QWidget* owner, FileDialogKind kind, const QString& title, co
     }
     if (filterLabelsNameTheirPatterns(filter))
         dialog.setOption(QFileDialog::HideNameFilterDetails);
+    if (selectedFilter && !selectedFilter->isEmpty())
+        dialog.selectNameFilter(*selectedFilter);
     if (dialog.exec() != QDialog::Accepted)
         return {};
+    if (selectedFilter)
+        *selectedFilter = dialog.selectedNameFilter();
     return dialog.selectedFiles().value(0);
 }
 

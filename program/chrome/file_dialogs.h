@@ -13,9 +13,10 @@ namespace zem {
 enum class FileDialogKind { Open, Save };
 
 // Returns the chosen path, or an empty string when the user cancelled. `filter` uses Qt's form
-// ("サムネイル画像 (*.bmp)"); the save dialog asks before overwriting.
+// ("サムネイル画像 (*.bmp)"); the save dialog asks before overwriting. With several filters
+// (";;" between them), `selectedFilter` names the one shown first and receives the user's choice.
 QString chooseFile(QWidget* owner, FileDialogKind kind, const QString& title, const QString& initial,
-                   const QString& filter);
+                   const QString& filter, QString* selectedFilter = nullptr);
 
 // Whether every filter of a ";;" list names its patterns in its own label, as
 // "Zemlitta(*.pz3; *.ps3) (*.pz3 *.ps3)" does: the dialog then shows the labels alone, so the

@@ -17,6 +17,7 @@ void applyPlayMenuRules(MenuTable& t, int group, const PlayMenuState& s, Toolbox
             set(Cmd::Print, false);
         }
         set(Cmd::ReturnToMenu, s.playing);
+        set(Cmd::Export, s.playing && !s.rolledUp);
         if (s.finishedView)
             set(Cmd::Open, true);
         if (follow && s.toolboxOpen)

@@ -24,6 +24,7 @@ constexpr Def kDefs[] = {
     {6, "メインメニューへ戻る(&R)", "", "メインメニューへ戻ります。", 23},
     {7, "%Tの終了(&X)", "", "%Tを終了します。", 8},
     {8, "ランダム問題(&R)...", "", "大きさと難易度を選んで、新しいパズルを作ります。", 20},
+    {9, "エクスポート(&X)...", "", "パズルを他のソフトで開ける形式（.non、XML）で書き出します。", 34},
     // Group 1: edit and view.
     {10, "一時保存(&S)", "Ctrl+C", "パズルを一時保存します。", 16},
     {11, "一時保存の復旧(&R)", "Ctrl+V", "一時保存したパズルを戻します。", 14},
@@ -100,7 +101,7 @@ constexpr Def kDefs[] = {
     {133, "合成貼り付け(&M)", "", "", 0},
 };
 
-constexpr int kShown[MenuTable::kGroups] = {9, 8, 10, 4, 3, 8, 7, 8, 5, 3, 1, 2, 1, 4};
+constexpr int kShown[MenuTable::kGroups] = {10, 8, 10, 4, 3, 8, 7, 8, 5, 3, 1, 2, 1, 4};
 // The group each added entry (140 on) belongs to.
 constexpr int kAddedGroup[MenuTable::kAddedEntries] = {2};
 
@@ -144,8 +145,9 @@ int MenuTable::groupOf(int index)
 
 int MenuTable::rowsOf(int group, int* out) const
 {
-    // The file menu shows the random puzzle right below the other ways of opening a puzzle.
-    static constexpr int kFileMenuOrder[] = {0, 1, 8, 2, 3, 4, 5, 6, 7};
+    // The file menu shows the random puzzle right below the other ways of opening a puzzle, and
+    // the export below print.
+    static constexpr int kFileMenuOrder[] = {0, 1, 8, 2, 3, 9, 4, 5, 6, 7};
     int n = 0;
     const int shown = shownCount(group);
     for (int i = 0; i < shown; ++i) {

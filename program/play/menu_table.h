@@ -41,7 +41,8 @@ public:
     static int shownCount(int group);
     // The menu group an entry belongs to.
     static int groupOf(int index);
-    // Visible entries of a group, in order, its added entries last: the rows of its pop-up menu.
+    // Visible entries of a group in the order shown, its added entries last: the rows of its
+    // pop-up menu.
     int rowsOf(int group, int* out /* at least kMaxRows */) const;
 
     bool isEnabled(int index) const { return entries_[static_cast<size_t>(index)].enabled; }
@@ -58,6 +59,7 @@ MenuTable& menuTable();
 namespace Cmd {
 enum : int {
     QuickStart = 0, Open = 1, Save = 2, Print = 3, ClueEntry = 4, Drawing = 5, ReturnToMenu = 6, Exit = 7, RandomPuzzle = 8,
+    Export = 9,
     TempSave = 10, TempRestore = 11, Bigger = 12, Smaller = 13, Redo = 14, Undo = 15, Options = 16,
     SoundSettings = 17,
     Restart = 20, Hint = 21, Comment = 22, HallOfFame = 23, MiniView = 24, Toolbox = 25, Mascot = 26,

@@ -200,6 +200,7 @@ private:
     void cmdPuzzleList();
     void cmdStepInSet(int delta);
     void cmdComment();
+    void cmdExport();
     void cmdProductPage();
     void cmdSupportMail();
     void cmdVersion();

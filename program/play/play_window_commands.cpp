@@ -30,6 +30,7 @@
 #include "printing/print_dialog.h"
 #include "records/hall_of_fame.h"
 #include "screens/splash_window.h"
+#include "sharing/export_command.h"
 #include "sound/sound_settings_dialog.h"
 #include "zemcore.h"
 
@@ -274,6 +275,7 @@ void PlayWindow::runCommand(int index)
     case Cmd::TempSave: controller_->tempSave(); break;
     case Cmd::TempRestore: controller_->tempRestore(); break;
     case Cmd::Print: PrintOpenPuzzle(this); break;
+    case Cmd::Export: cmdExport(); break;
     case Cmd::ExportDrawing: ExportFinishedPuzzleAsDrawing(this); break;
     case Cmd::HallOfFame:
         ShowHallOfFame(startTick_, this);
@@ -493,6 +495,13 @@ bool PlayWindow::cmdSave()
     if (!created.isEmpty()) // an imported puzzle's first save: say where its file went
         setPanel1Text(QStringLiteral("保存しました：") + QDir::toNativeSeparators(created));
     return true;
+}
+
+void PlayWindow::cmdExport()
+{
+    const QString written = ExportOpenPuzzle(this);
+    if (!written.isEmpty())
+        setPanel1Text(QStringLiteral("書き出しました：") + QDir::toNativeSeparators(written));
 }
 
 void PlayWindow::cmdComment()

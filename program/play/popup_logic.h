@@ -29,7 +29,7 @@ public:
     void select(int row) { selected_ = row >= 0 && row < rowCount_ ? row : -1; }
 
     // Qt key code and the key's text (for letters and digits). Up/Down change the selection
-    // themselves and report Select.
+    // themselves and report Select; so does an access key that two entries share.
     PopupAction key(int qtKey, const QString& text);
 
     // A click on a row: Run for an enabled entry, None for a disabled one (the pop-up stays).

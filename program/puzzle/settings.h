@@ -57,6 +57,7 @@ inline constexpr SettingKey FileMouse{"File", "Mouse"};
 inline constexpr SettingKey FileMouseSave{"File", "MouseSave"};
 inline constexpr SettingKey FileMouseBMP{"File", "MouseBMP"};
 inline constexpr SettingKey FileBMP{"File", "BMP"};
+inline constexpr SettingKey FileExport{"File", "Export"}; // last puzzle exported for other programs
 inline constexpr SettingKey PuzzleSetName{"PuzzleSet", "Name"};
 inline constexpr SettingKey MiniSize{"Mini", "Size"};
 inline constexpr SettingKey MouseHairi{"Mouse", "Hairi"};

@@ -24,7 +24,7 @@ fi
 
 app=example.zemlitta.Zemlitta
 data=$prefix/share/zemlitta
-for f in bin/zemplay32 share/applications/$app.desktop share/metainfo/$app.metainfo.xml \
+for f in games/zemplay32 share/applications/$app.desktop share/metainfo/$app.metainfo.xml \
          share/mime/packages/zemlitta.xml share/zemlitta/help/index.html share/zemlitta/tiles.png \
          share/zemlitta/resource/autodemo/title.bmp share/zemlitta/resource/autodemo/first.bmp share/zemlitta/resource/zemlitta.png; do
   [ -f "$prefix/$f" ] || fail "$f is not installed"
@@ -43,7 +43,7 @@ for n in 16 22 24 32 48 64 96 128 256; do
 done
 
 # The engine library is the installed one.
-engine=$(ldd "$prefix/bin/zemplay32" | awk '/libzemcore32/ {print $3}')
+engine=$(ldd "$prefix/games/zemplay32" | awk '/libzemcore32/ {print $3}')
 case $engine in
   "$prefix"/*) ;;
   *) fail "zemplay32 loads its engine from '${engine:-nowhere}', not from the prefix" ;;
@@ -53,7 +53,7 @@ esac
 update-mime-database "$prefix/share/mime" >/dev/null || fail "update-mime-database"
 update-desktop-database "$prefix/share/applications" || fail "update-desktop-database"
 export XDG_DATA_DIRS=$prefix/share:/usr/share XDG_DATA_HOME=$tmp/data XDG_CONFIG_HOME=$tmp/config
-export XDG_RUNTIME_DIR=$tmp HOME=$tmp/home PATH=$prefix/bin:$PATH
+export XDG_RUNTIME_DIR=$tmp HOME=$tmp/home PATH=$prefix/games:$prefix/bin:$PATH
 mkdir -p "$tmp/files" "$HOME"
 set_file=$(ls "$data"/パズル/*/*.ps3 | head -n 1)
 puzzle=$(ls "$(dirname "$set_file")"/*.pz3 | head -n 1)

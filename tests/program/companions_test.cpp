@@ -328,7 +328,7 @@ TEST_F(CompanionsTest, AStoredMiniSizeBeyondTheMenusOpensAtNineInsideTheWorkArea
     EXPECT_EQ(mini->size(), miniWindowSize(9, 40, 40));
     EXPECT_TRUE(chrome::workArea().contains(mini->frameGeometry())) << mini->frameGeometry().x();
     companions->closeCompanions();
-    EXPECT_EQ(settings().readNumber(Setting::MiniSize, 0), 9);
+    EXPECT_EQ(settings().readNumber(Setting::MiniSize, 0), 9); // read back within what the commands reach
 }
 
 TEST_F(CompanionsTest, ZoomOpensClueWindowsAndADraggedWindowComesBackWhereItWas)

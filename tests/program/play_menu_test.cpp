@@ -5,9 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include <functional>
+#include <vector>
 
 using namespace zem;
 
@@ -40,7 +39,7 @@ TEST(PlayMenuTable, EntriesGroupsAndTitle)
     const MenuTable t = freshTable();
     int rows[MenuTable::kMaxRows];
     // Group 2 shows its ten entries and, below them, the red-clue switch added to it.
-    const int expected[MenuTable::kGroups] = {9, 8, 11, 4, 3, 8, 7, 8, 5, 3, 1, 2, 1, 4};
+    const int expected[MenuTable::kGroups] = {10, 8, 11, 4, 3, 8, 7, 8, 5, 3, 1, 2, 1, 4};
     int created = 0;
     for (int g = 0; g < MenuTable::kGroups; ++g) {
         EXPECT_EQ(t.rowsOf(g, rows), expected[g]) << "group " << g;
@@ -54,7 +53,7 @@ TEST(PlayMenuTable, EntriesGroupsAndTitle)
             }
         }
     }
-    EXPECT_EQ(created, 9 + 8 + 10 + 4 + 3 + 8 + 7 + 8 + 5 + 3 + 1 + 2 + 1 + 4);
+    EXPECT_EQ(created, 10 + 8 + 10 + 4 + 3 + 8 + 7 + 8 + 5 + 3 + 1 + 2 + 1 + 4);
     EXPECT_EQ(t.rowsOf(2, rows), 11);
     EXPECT_EQ(rows[10], Cmd::RedClues);
     EXPECT_EQ(MenuTable::groupOf(Cmd::RedClues), 2);
@@ -70,11 +69,14 @@ TEST(PlayMenuTable, EntriesGroupsAndTitle)
     EXPECT_TRUE(t[Cmd::MiniView].tickable);
     EXPECT_TRUE(t[74].tickable);
     EXPECT_FALSE(t[Cmd::Hint].tickable);
-    EXPECT_FALSE(t[9].visible);
-    // The random puzzle shows third in the file menu, below the other ways of opening a puzzle.
+    // The file menu: the random puzzle below the other ways of opening a puzzle, the export below
+    // print, the editors and the exit last.
     EXPECT_EQ(t[Cmd::RandomPuzzle].caption, QStringLiteral("ランダム問題(&R)..."));
-    t.rowsOf(0, rows);
-    EXPECT_EQ(std::vector<int>(rows, rows + 9), (std::vector<int>{0, 1, 8, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(t[Cmd::Export].caption, QStringLiteral("エクスポート(&X)..."));
+    const int fileRows = t.rowsOf(0, rows);
+    EXPECT_EQ(std::vector<int>(rows, rows + fileRows),
+              (std::vector<int>{Cmd::QuickStart, Cmd::Open, Cmd::RandomPuzzle, Cmd::Save, Cmd::Print, Cmd::Export,
+                                Cmd::ClueEntry, Cmd::Drawing, Cmd::ReturnToMenu, Cmd::Exit}));
     EXPECT_FALSE(t[139].visible);
 
     MenuTable other;
@@ -114,16 +116,16 @@ TEST(PlayMenuRules, Table)
 {
     const RuleCase cases[] = {
         {"playing, group 0", 0, [](PlayMenuState&) {},
-         {Cmd::QuickStart, Cmd::Save, Cmd::ReturnToMenu, Cmd::Exit},
+         {Cmd::QuickStart, Cmd::Save, Cmd::ReturnToMenu, Cmd::Exit, Cmd::Export},
          {Cmd::ClueEntry, Cmd::Drawing}},
         {"main menu, group 0", 0, [](PlayMenuState& s) { s.playing = false; s.puzzlePathSet = false; },
          {Cmd::QuickStart, Cmd::ClueEntry, Cmd::Drawing, Cmd::Exit},
-         {Cmd::Save, Cmd::Print, Cmd::ReturnToMenu}},
+         {Cmd::Save, Cmd::Print, Cmd::ReturnToMenu, Cmd::Export}},
         {"finished, group 0", 0, [](PlayMenuState& s) { s.finishedView = true; },
-         {Cmd::Open, Cmd::ReturnToMenu}, {Cmd::Save}},
+         {Cmd::Open, Cmd::ReturnToMenu, Cmd::Export}, {Cmd::Save}},
         {"no path, group 0", 0, [](PlayMenuState& s) { s.puzzlePathSet = false; }, {Cmd::ReturnToMenu}, {Cmd::Save}},
         {"rolled up, group 0", 0, [](PlayMenuState& s) { s.rolledUp = true; },
-         {Cmd::QuickStart, Cmd::Save, Cmd::Exit}, {Cmd::Open, Cmd::Print}},
+         {Cmd::QuickStart, Cmd::Save, Cmd::Exit}, {Cmd::Open, Cmd::Print, Cmd::Export}},
         {"playing, group 1", 1, [](PlayMenuState&) {},
          {Cmd::Smaller, Cmd::Options, Cmd::SoundSettings}, {Cmd::Bigger}},
         {"sound off, group 1", 1, [](PlayMenuState& s) { s.soundOn = false; }, {Cmd::Options}, {Cmd::SoundSettings}},

@@ -29,6 +29,24 @@ TEST(PlayPopupKeys, LetterRunsTheEntryWithThatAccessKey)
     EXPECT_EQ(group0.key(Qt::Key_Q, QStringLiteral("q")).kind, PopupAction::None);
 }
 
+TEST(PlayPopupKeys, ALetterTwoEntriesShareMovesBetweenThemAndEnterRunsOne)
+{
+    // "X" is the access key of both the export and the exit in the file menu.
+    MenuTable t = table();
+    PopupMenuLogic group0(t, 0);
+    PopupAction a = group0.key(Qt::Key_X, QStringLiteral("x"));
+    EXPECT_EQ(a.kind, PopupAction::Select);
+    EXPECT_EQ(group0.selectedEntry(), Cmd::Export);
+    a = group0.key(Qt::Key_X, QStringLiteral("X"));
+    EXPECT_EQ(a.kind, PopupAction::Select);
+    EXPECT_EQ(group0.selectedEntry(), Cmd::Exit);
+    EXPECT_EQ(group0.key(Qt::Key_X, QStringLiteral("x")).kind, PopupAction::Select);
+    EXPECT_EQ(group0.selectedEntry(), Cmd::Export);
+    a = group0.key(Qt::Key_Return, QString());
+    EXPECT_EQ(a.kind, PopupAction::Run);
+    EXPECT_EQ(a.value, Cmd::Export);
+}
+
 TEST(PlayPopupKeys, DisabledEntryIsNotRunByItsLetter)
 {
     MenuTable t = table();
