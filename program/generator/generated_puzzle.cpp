@@ -55,17 +55,7 @@ PuzzleModel generatedPuzzleModel(const GeneratedPuzzle& puzzle)
 
 QByteArray generatedPuzzleBytes(const GeneratedPuzzle& puzzle)
 {
-    const PuzzleModel model = generatedPuzzleModel(puzzle);
-    // New and unplayed: empty progress and marks, empty hall of fame.
-    const std::vector<int16_t> noCells(model.gridSize(), 0);
-    PuzzleWriteArgs args;
-    args.isNew = true;
-    args.cells = GridRef(noCells);
-    args.solution = GridRef(model.solutionGrid);
-    args.level = model.level;
-    args.authorIsMaker = model.authorIsMaker;
-    args.playerNumber = -1000;
-    return EncodePuzzle(model, args, 0);
+    return EncodeNewPuzzle(generatedPuzzleModel(puzzle));
 }
 
 QByteArray generatedPuzzleNonText(const GeneratedPuzzle& puzzle)

@@ -121,6 +121,20 @@ private:
 
 } // namespace
 
+QByteArray EncodeNewPuzzle(const PuzzleModel& model)
+{
+    // The empty grid's StatusWord keeps the puzzle from being taken as already cleared.
+    const std::vector<int16_t> noCells(model.gridSize(), 0);
+    PuzzleWriteArgs args;
+    args.isNew = true;
+    args.cells = GridRef(noCells);
+    args.solution = GridRef(model.solutionGrid);
+    args.level = model.level;
+    args.authorIsMaker = model.authorIsMaker;
+    args.playerNumber = -1000;
+    return EncodePuzzle(model, args, 0);
+}
+
 QByteArray EncodePuzzle(const PuzzleModel& model, const PuzzleWriteArgs& args, int32_t nowTick)
 {
     const int32_t w = model.width;

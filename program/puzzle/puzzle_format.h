@@ -54,6 +54,9 @@ struct PuzzleWriteArgs {
 // arguments into the bytes of a puzzle file. `nowTick` is the clock in milliseconds.
 QByteArray EncodePuzzle(const PuzzleModel& model, const PuzzleWriteArgs& args, int32_t nowTick);
 
+// A new, unplayed puzzle file of `model` and its solution: no progress, no marks, no hall of fame.
+QByteArray EncodeNewPuzzle(const PuzzleModel& model);
+
 // Milliseconds of a monotonic clock (since system start), wrapping like a 32-bit tick count.
 // startTick values and ElapsedTime are differences of this clock.
 int32_t TickCount();

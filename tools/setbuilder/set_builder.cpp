@@ -70,17 +70,7 @@ bool WriteSets(const std::vector<SourceSet>& sets, const QString& outRoot, QStri
 
         for (size_t i = 0; i < set.pictures.size(); ++i) {
             const PuzzleModel model = ModelForPicture(set.pictures[i]);
-            // New and unplayed: empty progress and marks, empty hall of fame, and a StatusWord
-            // of an all-white grid, so the puzzle is not taken as already cleared.
-            const std::vector<int16_t> noCells(model.gridSize(), 0);
-            PuzzleWriteArgs args;
-            args.isNew = true;
-            args.cells = GridRef(noCells);
-            args.solution = GridRef(model.solutionGrid);
-            args.level = model.level;
-            args.authorIsMaker = model.authorIsMaker;
-            args.playerNumber = -1000;
-            const QByteArray bytes = EncodePuzzle(model, args, 0);
+            const QByteArray bytes = EncodeNewPuzzle(model);
             if (!saveFile(folder.filePath(PuzzleFileName(set.baseName, int32_t(i + 1))), bytes, error))
                 return false;
         }
