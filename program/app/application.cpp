@@ -141,7 +141,7 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
 
     // 3. Command line.
     if (commandLine.kind == CommandLine::Kind::Invalid) {
-        ShowSystemError(INVALID_COMMAND_LINE);
+        ShowSystemError(InvalidCommandLineText());
         return 1;
     }
 

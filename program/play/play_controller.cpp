@@ -400,7 +400,7 @@ void PlayController::complete(int elapsedMs)
         m.clearedFlag = true;
         const int rank = RankForTime(elapsedMs, m.hallOfFame);
         QString name, comment;
-        dialogs().askEntry(rank > 0 ? RankPrompt(rank) : kFootprintPrompt, name, comment);
+        dialogs().askEntry(rank > 0 ? RankPrompt(rank) : FootprintPrompt(), name, comment);
         if (!name.isEmpty()) {
             player = dialogs().acceptName(name);
             if (rank > 0)

@@ -374,7 +374,7 @@ void PlayWindow::cmdQuickStart()
         return;
     const QString folder = PuzzleFolder();
     if (!QDir(folder).exists()) {
-        ShowError(PUZZLE_FOLDER_MISSING);
+        ShowError(PuzzleFolderMissingText());
         return;
     }
     // A player who has solved everything bundled is offered a fresh puzzle instead.

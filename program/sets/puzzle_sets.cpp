@@ -10,6 +10,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -82,16 +83,16 @@ BundledCopyResult CopyBundledSets(const QString& bundledFolder, const QString& p
 QString BundledCopyReport(const BundledCopyResult& result, const QString& puzzleFolder)
 {
     if (!result.folderMade)
-        return QStringLiteral("パズルフォルダを作成できませんでした。\r\n") + puzzleFolder;
+        return QCoreApplication::translate("PuzzleList", "パズルフォルダを作成できませんでした。\r\n") + puzzleFolder;
     if (result.failed.isEmpty())
         return {};
     constexpr int kListed = 8;
-    QString text = QStringLiteral("付属のパズルの一部をパズルフォルダにコピーできませんでした。\r\n") +
-                   QStringLiteral("空き容量を確保すると、次回の起動時に残りをコピーします。\r\n\r\n");
+    QString text = QCoreApplication::translate("PuzzleList", "付属のパズルの一部をパズルフォルダにコピーできませんでした。\r\n") +
+                   QCoreApplication::translate("PuzzleList", "空き容量を確保すると、次回の起動時に残りをコピーします。\r\n\r\n");
     for (int i = 0; i < result.failed.size() && i < kListed; ++i)
         text += result.failed[i] + QStringLiteral("\r\n");
     if (result.failed.size() > kListed)
-        text += QStringLiteral("ほか %1 個のファイル\r\n").arg(result.failed.size() - kListed);
+        text += QCoreApplication::translate("PuzzleList", "ほか %1 個のファイル\r\n").arg(result.failed.size() - kListed);
     return text.trimmed();
 }
 
@@ -113,7 +114,7 @@ std::vector<PuzzleListEntry> ScanPuzzleSets(const QString& puzzleFolder)
         }
         e.title = SetTitleFromHeader(header);
         if (e.title.isEmpty()) {
-            e.title = INVALID_SET_TITLE;
+            e.title = InvalidSetTitle();
             e.valid = false;
             e.setFilePath.clear();
         }
@@ -176,7 +177,7 @@ QString PuzzleEntryTooltip(const PuzzleListEntry& entry)
     if (entry.width <= 0 || entry.height <= 0)
         return entry.title;
     QString text = entry.title.isEmpty() ? QString() : entry.title + QLatin1Char('\n');
-    text += QStringLiteral("大きさ：%1 × %2　レベル：").arg(entry.width).arg(entry.height) + LevelStars(entry.level) +
+    text += QCoreApplication::translate("PuzzleList", "大きさ：%1 × %2　レベル：").arg(entry.width).arg(entry.height) + LevelStars(entry.level) +
             QLatin1Char(' ') + LevelName(entry.level);
     return text;
 }

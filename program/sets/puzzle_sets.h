@@ -3,6 +3,7 @@
 // rule and the step to the next or previous puzzle of a set.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -11,9 +12,9 @@
 
 namespace zem {
 
-inline const QString PUZZLE_FOLDER_MISSING = QStringLiteral("パズルフォルダが見つかりません。");
-inline const QString SET_LIST_CAPTION = QStringLiteral("パズルセットを選択して [選択] ボタンをクリックしてください。");
-inline const QString PUZZLE_LIST_CAPTION = QStringLiteral("パズルを選択して [選択] ボタンをクリックしてください。");
+inline QString PuzzleFolderMissingText() { return QCoreApplication::translate("PuzzleList", "パズルフォルダが見つかりません。"); }
+inline QString SetListCaption() { return QCoreApplication::translate("PuzzleList", "パズルセットを選択して [選択] ボタンをクリックしてください。"); }
+inline QString PuzzleListCaption() { return QCoreApplication::translate("PuzzleList", "パズルを選択して [選択] ボタンをクリックしてください。"); }
 
 // Copies the bundled sets into the user's puzzle folder file by file, on every start: each file
 // a set folder lacks is copied (an interrupted earlier copy is completed), a file that exists is
