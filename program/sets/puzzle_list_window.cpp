@@ -269,7 +269,7 @@ PuzzleListArea::PuzzleListArea(PuzzleListWindow* owner) : QWidget(owner), owner_
 
 int PuzzleListArea::rowHeight() const
 {
-    return QFontMetrics(font()).boundingRect(QCoreApplication::translate("PuzzleList", "重")).height() + 6;
+    return QFontMetrics(font()).boundingRect(QStringLiteral("重")).height() + 6;
 }
 
 QSize PuzzleListArea::sizeHint() const

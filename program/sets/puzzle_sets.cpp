@@ -177,8 +177,10 @@ QString PuzzleEntryTooltip(const PuzzleListEntry& entry)
     if (entry.width <= 0 || entry.height <= 0)
         return entry.title;
     QString text = entry.title.isEmpty() ? QString() : entry.title + QLatin1Char('\n');
-    text += QCoreApplication::translate("PuzzleList", "大きさ：%1 × %2　レベル：").arg(entry.width).arg(entry.height) + LevelStars(entry.level) +
-            QLatin1Char(' ') + LevelName(entry.level);
+    text += QCoreApplication::translate("PuzzleList", "大きさ：%1 × %2　レベル：%3 %4")
+                .arg(entry.width)
+                .arg(entry.height)
+                .arg(LevelStars(entry.level), LevelName(entry.level));
     return text;
 }
 

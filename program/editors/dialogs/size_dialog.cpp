@@ -32,17 +32,6 @@ constexpr int kRowAreaLeft = 20;  // where the horizontal lines start
 constexpr int kColumnAreaTop = 40; // where the vertical lines start
 } // namespace
 
-struct SizeDialog::FieldPlan {
-    bool isSize;
-    const char* boxName;
-    const char* barName;
-    const char* caption; // source texts of the catalogue (context "SizeDialog")
-    const char* tip;
-    Qt::Orientation orientation;
-    QPoint box;   // text box
-    QRect bar;    // its scroll bar
-    QPoint label; // its caption
-};
 
 void SizeDialog::makeField(Field& f, const FieldPlan& plan, int value)
 {

@@ -133,15 +133,15 @@ void DrawingWindow::startVerification()
                     break;
                 }
             }
-            message += QCoreApplication::translate("DrawingEditor", "\r\r別解があります。\r赤い枠のマスが、描いた絵と別の解とで異なります。");
+            message += QStringLiteral("\r\r") + QCoreApplication::translate("DrawingEditor", "別解があります。\r赤い枠のマスが、描いた絵と別の解とで異なります。");
         } else if (count.finished && count.solutions == 1) {
             message += report.verdict == VerificationVerdict::NotSolvable
-                ? QCoreApplication::translate("DrawingEditor", "\r\r解は一つですが、1マスずつの背理法より深い推論が必要です。")
-                : QCoreApplication::translate("DrawingEditor", "\r\r解は一つです。背理法を使えば解ける可能性があります。");
+                ? QStringLiteral("\r\r") + QCoreApplication::translate("DrawingEditor", "解は一つですが、1マスずつの背理法より深い推論が必要です。")
+                : QStringLiteral("\r\r") + QCoreApplication::translate("DrawingEditor", "解は一つです。背理法を使えば解ける可能性があります。");
         } else if (watch.stopped) {
-            message += QCoreApplication::translate("DrawingEditor", "\r\r理由の調査は中止されました。");
+            message += QStringLiteral("\r\r") + QCoreApplication::translate("DrawingEditor", "理由の調査は中止されました。");
         } else {
-            message += QCoreApplication::translate("DrawingEditor", "\r\r理由は調べきれませんでした（解の探索が長すぎます）。");
+            message += QStringLiteral("\r\r") + QCoreApplication::translate("DrawingEditor", "理由は調べきれませんでした（解の探索が長すぎます）。");
         }
         lastVerificationMessage_ = message;
         ShowWarning(message);
