@@ -620,6 +620,18 @@ Check that you have permission to write there.</translation>
         <source>ダイアログに壁紙が表示されます。</source>
         <translation>Shows wallpaper in the dialogs.</translation>
     </message>
+    <message>
+        <source>言語(&amp;G)</source>
+        <translation>Lan&amp;guage</translation>
+    </message>
+    <message>
+        <source>システム</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>画面の言語を選びます。次回の起動から切り替わります。</source>
+        <translation>Chooses the game&apos;s language; it changes at the next start.</translation>
+    </message>
 </context>
 <context>
     <name>PictureImport</name>

@@ -145,7 +145,7 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
     // 2. Program (data) folder.
     ProgramState& state = program();
     state.dataFolder = DataFolder();
-    state.helpFile = state.dataFolder + QStringLiteral("help/index.html");
+    state.helpFile = HelpPage(state.dataFolder);
     // The user's files live in one folder (earlier versions nested a second one inside).
     MoveNestedUserFolder(UserFolder());
     // (The bundled sets are copied to the user's puzzle folder once the window is up, below.)

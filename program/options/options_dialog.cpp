@@ -226,6 +226,20 @@ OptionsDialog::OptionsDialog(OptionsSession& session, QWidget* parent)
     picPreview_ = new OptionsPreview(this);
     picPreview_->move(kDialogWidth - 18 - picPreview_->width(), 40);
 
+    // The interface's language, under the preview; stored on OK, used from the next start.
+    const int languageLeft = kDialogWidth - 18 - picPreview_->width();
+    auto* lblLanguage = new QLabel(QCoreApplication::translate("OptionsDialog", "言語(&G)"), this);
+    lblLanguage->setGeometry(languageLeft, 194, picPreview_->width(), 18);
+    cmbLanguage_ = new QComboBox(this);
+    cmbLanguage_->setObjectName(QStringLiteral("cmbLanguage"));
+    // The two languages are named in their own words, so that each reader finds theirs.
+    cmbLanguage_->addItems({QCoreApplication::translate("OptionsDialog", "システム"), QStringLiteral("日本語"),
+                            QStringLiteral("English")});
+    cmbLanguage_->setGeometry(languageLeft, 214, picPreview_->width(), 24);
+    cmbLanguage_->setCurrentIndex(LanguageChoiceIndex(settings().readText(Setting::MenuLanguage)));
+    cmbLanguage_->installEventFilter(this);
+    lblLanguage->setBuddy(cmbLanguage_);
+
     const int buttonTop = 252;
     cmdStandard_ = new chrome::VelButton(QCoreApplication::translate("OptionsDialog", "標準(&N)"), this);
     cmdStandard_->setObjectName(QStringLiteral("cmdStandard"));
@@ -314,6 +328,9 @@ void OptionsDialog::standard()
 
 void OptionsDialog::accept()
 {
+    const QString language = LanguageChoiceSetting(cmbLanguage_->currentIndex());
+    if (LanguageChoiceIndex(settings().readText(Setting::MenuLanguage)) != cmbLanguage_->currentIndex())
+        settings().writeText(Setting::MenuLanguage, language);
     session_.accept(switches());
     close();
 }
@@ -331,6 +348,8 @@ bool OptionsDialog::eventFilter(QObject* watched, QEvent* e)
             lblHelp_->setText(SoundHelp());
         else if (watched == chkWallPaper_)
             lblHelp_->setText(WallPaperHelp());
+        else if (watched == cmbLanguage_)
+            lblHelp_->setText(LanguageHelp());
         else if (watched == fraFrame_)
             lblHelp_->clear();
     }

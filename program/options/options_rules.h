@@ -54,6 +54,15 @@ inline QString AutoCheckHelp() { return QCoreApplication::translate("OptionsDial
 inline QString SoundHelp() { return QCoreApplication::translate("OptionsDialog", "効果音を鳴らします。"); }
 inline QString WallPaperHelp() { return QCoreApplication::translate("OptionsDialog", "ダイアログに壁紙が表示されます。"); }
 
+// "言語(&G)": the stored language choice (Menu/Language) as the list's entry and back:
+// 0 the system's language, 1 Japanese, 2 English. The choice takes effect at the next start.
+int LanguageChoiceIndex(const QString& stored);
+QString LanguageChoiceSetting(int index); // "auto", "ja", "en"
+inline QString LanguageHelp()
+{
+    return QCoreApplication::translate("OptionsDialog", "画面の言語を選びます。次回の起動から切り替わります。");
+}
+
 // The four switches that take effect on OK.
 struct OptionSwitches {
     bool crossBeam = true;

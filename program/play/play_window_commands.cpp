@@ -30,6 +30,7 @@
 #include "printing/print_dialog.h"
 #include "records/hall_of_fame.h"
 #include "screens/splash_window.h"
+#include "sets/set_english.h"
 #include "sharing/export_command.h"
 #include "sound/sound_settings_dialog.h"
 #include "zemcore.h"
@@ -513,13 +514,13 @@ void PlayWindow::cmdComment()
         ShowWarning(levelLine + crlf2 + QStringLiteral("コメントは登録されていません。"));
         return;
     }
-    QString text = levelLine + crlf2 + (m.finishedView ? QString() : QStringLiteral("ヒント：")) + m.hintComment;
+    QString text = levelLine + crlf2 + (m.finishedView ? QString() : QStringLiteral("ヒント：")) + ShownHint(m);
     if (!m.authorName.isEmpty())
         text += crlf2 + AuthorLabel(m.authorIsMaker) + m.authorName;
     QString title = QStringLiteral("作成者のコメント");
     if (m.finishedView)
         title = m.answerComment.isEmpty() ? QStringLiteral("正解は登録されていません")
-                                          : QStringLiteral("解答：") + m.answerComment;
+                                          : QStringLiteral("解答：") + ShownAnswer(m);
     ShowTitled(text, title, MsgStyle::IconInformation);
 }
 
@@ -544,8 +545,7 @@ void PlayWindow::cmdVersion()
 
 void PlayWindow::openHelp(int topic)
 {
-    const QString file = program().helpFile.isEmpty() ? DataFolder() + QStringLiteral("help/index.html")
-                                                       : program().helpFile;
+    const QString file = program().helpFile.isEmpty() ? HelpPage(DataFolder()) : program().helpFile;
     if (!QFileInfo::exists(file)) {
         ShowWarning(QStringLiteral("ヘルプファイルが見つかりません。"));
         return;

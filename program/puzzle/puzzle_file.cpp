@@ -4,6 +4,7 @@
 #include "puzzle/file_io.h"
 #include "puzzle/puzzle_import.h"
 #include "puzzle/set_file.h"
+#include "sets/set_english.h"
 
 #include <QFileInfo>
 #include <QCoreApplication>
@@ -114,7 +115,7 @@ bool readPuzzleFile(const QString& puzzlePath, const SetPosition& position)
     model.importedFrom.clear();
     model.setPosition = position;
     model.puzzleChanged = false;
-    model.title = model.TitleForHint();
+    model.title = ShownHint(model).isEmpty() ? APPLICATION_TITLE : ShownHint(model);
     return false;
 }
 
@@ -149,7 +150,7 @@ bool readImport(const QString& path, const QString& kind)
     model.importedFrom = path;
     model.setPosition = SetPosition();
     model.puzzleChanged = false;
-    model.title = model.TitleForHint();
+    model.title = ShownHint(model).isEmpty() ? APPLICATION_TITLE : ShownHint(model);
     return false;
 }
 

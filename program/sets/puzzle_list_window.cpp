@@ -323,7 +323,7 @@ void PuzzleListArea::paintEvent(QPaintEvent*)
                 textRect.setRight(factsRect.left() - 1);
             }
         }
-        const QString title = fm.elidedText(e.title, Qt::ElideRight, textRect.width());
+        const QString title = fm.elidedText(e.shownTitle, Qt::ElideRight, textRect.width());
         const QRect numberRect(rowRect.left() + 6, rowRect.top(), numberWidth - 6, rh);
         auto drawTexts = [&](QPoint shift, const QColor& colour) {
             p.setPen(colour);
@@ -348,7 +348,7 @@ QString PuzzleListArea::tooltipAt(int y) const
     if (r < 0 || r >= PuzzleListPosition::kRows || index >= int(owner_->entries_.size()))
         return {};
     const PuzzleListEntry& e = owner_->entries_[size_t(index)];
-    return owner_->mode_ == PuzzleListWindow::Mode::Puzzles ? PuzzleEntryTooltip(e) : e.title;
+    return owner_->mode_ == PuzzleListWindow::Mode::Puzzles ? PuzzleEntryTooltip(e) : e.shownTitle;
 }
 
 bool PuzzleListArea::event(QEvent* e)

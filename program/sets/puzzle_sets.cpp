@@ -5,6 +5,7 @@
 #include "puzzle/puzzle_model.h"
 #include "puzzle/pz3_fields.h"
 #include "puzzle/set_file.h"
+#include "sets/set_english.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -118,6 +119,7 @@ std::vector<PuzzleListEntry> ScanPuzzleSets(const QString& puzzleFolder)
             e.valid = false;
             e.setFilePath.clear();
         }
+        e.shownTitle = ShownSetTitle(e.setFilePath, e.title);
         entries.push_back(e);
     }
     return entries;
@@ -148,6 +150,7 @@ PuzzleListEntry ReadPuzzleEntry(const QString& folderAndBase, int number)
             PuzzleParse::Ok) {
         const std::u16string& hint = fields.texts[PuzzleTextSlot::HintComment];
         e.title = QString::fromUtf16(hint.data(), qsizetype(hint.size()));
+        e.shownTitle = ShownPuzzleHint(path, e.title);
         e.solvedByMask = fields.solvedByMask;
         e.width = fields.width;
         e.height = fields.height;
@@ -157,6 +160,7 @@ PuzzleListEntry ReadPuzzleEntry(const QString& folderAndBase, int number)
     PuzzleSummary s;
     if (readSummary(path, s)) {
         e.title = s.hintComment;
+        e.shownTitle = ShownPuzzleHint(path, e.title);
         e.solvedByMask = s.solvedByMask;
     }
     return e;
@@ -175,8 +179,8 @@ QString PuzzleEntryFacts(const PuzzleListEntry& entry)
 QString PuzzleEntryTooltip(const PuzzleListEntry& entry)
 {
     if (entry.width <= 0 || entry.height <= 0)
-        return entry.title;
-    QString text = entry.title.isEmpty() ? QString() : entry.title + QLatin1Char('\n');
+        return entry.shownTitle;
+    QString text = entry.shownTitle.isEmpty() ? QString() : entry.shownTitle + QLatin1Char('\n');
     text += QCoreApplication::translate("PuzzleList", "大きさ：%1 × %2　レベル：%3 %4")
                 .arg(entry.width)
                 .arg(entry.height)

@@ -30,7 +30,8 @@ BundledCopyResult CopyBundledSets(const QString& bundledFolder, const QString& p
 QString BundledCopyReport(const BundledCopyResult& result, const QString& puzzleFolder);
 
 struct PuzzleListEntry {
-    QString title;
+    QString title;             // as the files hold it (the set's title is matched with the setting)
+    QString shownTitle;        // as the list shows it: English for a bundled set in English mode
     uint16_t solvedByMask = 0; // puzzle mode: bit p-1 set when player p solved it
     QString setFilePath;       // set mode: the set file, empty for an invalid set
     bool valid = true;         // set mode: false for a folder without a usable set file
