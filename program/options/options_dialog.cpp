@@ -236,7 +236,7 @@ OptionsDialog::OptionsDialog(OptionsSession& session, QWidget* parent)
     cmbLanguage_->addItems({QCoreApplication::translate("OptionsDialog", "システム"), QStringLiteral("日本語"),
                             QStringLiteral("English")});
     cmbLanguage_->setGeometry(languageLeft, 214, picPreview_->width(), 24);
-    cmbLanguage_->setCurrentIndex(LanguageChoiceIndex(settings().readText(Setting::MenuLanguage)));
+    cmbLanguage_->setCurrentIndex(session_.initialLanguageChoice());
     cmbLanguage_->installEventFilter(this);
     lblLanguage->setBuddy(cmbLanguage_);
 
@@ -328,9 +328,7 @@ void OptionsDialog::standard()
 
 void OptionsDialog::accept()
 {
-    const QString language = LanguageChoiceSetting(cmbLanguage_->currentIndex());
-    if (LanguageChoiceIndex(settings().readText(Setting::MenuLanguage)) != cmbLanguage_->currentIndex())
-        settings().writeText(Setting::MenuLanguage, language);
+    session_.acceptLanguageChoice(cmbLanguage_->currentIndex());
     session_.accept(switches());
     close();
 }

@@ -88,6 +88,18 @@ void OptionsSession::chooseShade(int index)
     effects_.repaintPlayArea();
 }
 
+int OptionsSession::initialLanguageChoice() const
+{
+    return LanguageChoiceIndex(store_.readText(Setting::MenuLanguage));
+}
+
+void OptionsSession::acceptLanguageChoice(int index)
+{
+    // An unchanged choice leaves the stored text as it was ("auto", a damaged value, nothing).
+    if (index != initialLanguageChoice())
+        store_.writeText(Setting::MenuLanguage, LanguageChoiceSetting(index));
+}
+
 void OptionsSession::accept(const OptionSwitches& s)
 {
     ProgramSettings& flags = program().flags;

@@ -92,6 +92,9 @@ public:
 class OptionsSession {
 public:
     OptionsSession(SettingsStore& store, OptionsEffects& effects);
+    // The language list's entry for the stored choice, and OK's storing of a changed one.
+    int initialLanguageChoice() const;
+    void acceptLanguageChoice(int index);
 
     // What the dialog shows when it opens.
     OptionSwitches initialSwitches() const { return remembered_.switches; }
