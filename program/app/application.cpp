@@ -146,7 +146,8 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
     // 2. Program (data) folder.
     ProgramState& state = program();
     state.dataFolder = DataFolder();
-    state.helpFile = state.dataFolder + QStringLiteral("help/index.html");
+    // The help page in the interface's language (help/index_en.html in English) where there is one.
+    state.helpFile = LocalisedFile(state.dataFolder + QStringLiteral("help/index.html"));
     // The user's files live in one folder (earlier versions nested a second one inside).
     MoveNestedUserFolder(UserFolder());
     // (The bundled sets are copied to the user's puzzle folder once the window is up, below.)

@@ -8,6 +8,7 @@
 #include "editors/drawing/drawing_launch.h"
 #include "generator/generated_puzzle.h"
 #include "generator/random_puzzle_dialog.h"
+#include "language/language.h"
 #include "menu/animated_menu_screen.h"
 #include "options/options_command.h"
 #include "pictures/finished_drawing.h"
@@ -549,7 +550,7 @@ void PlayWindow::cmdVersion()
 
 void PlayWindow::openHelp(int topic)
 {
-    const QString file = program().helpFile.isEmpty() ? DataFolder() + QStringLiteral("help/index.html")
+    const QString file = program().helpFile.isEmpty() ? LocalisedFile(DataFolder() + QStringLiteral("help/index.html"))
                                                        : program().helpFile;
     if (!QFileInfo::exists(file)) {
         ShowWarning(QCoreApplication::translate("Play", "ヘルプファイルが見つかりません。"));
