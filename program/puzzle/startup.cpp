@@ -1,7 +1,5 @@
 #include "puzzle/startup.h"
 
-#include "language/language.h"
-
 #include "chrome/messages.h"
 
 #include <QCoreApplication>
@@ -254,14 +252,6 @@ QString RandomPuzzleFolder()
 
 QString DefaultPreNumFile() { return UserFolder() + QStringLiteral("*.pz3"); }
 QString DefaultMouseFile() { return UserFolder() + QStringLiteral("*.mo3"); }
-QString HelpPage(const QString& dataFolder)
-{
-    const QString english = dataFolder + QStringLiteral("help/index_en.html");
-    if (uiLanguage() == UiLanguage::English && QFileInfo::exists(english))
-        return english;
-    return dataFolder + QStringLiteral("help/index.html");
-}
-
 QString DefaultMouseSaveFile() { return UserFolder() + QStringLiteral("新しいパズル.mo3"); }
 QString DefaultBmpFolder() { return UserFolder(); }
 

@@ -77,9 +77,6 @@ inline const QString TITLE_FONT_FAMILY = QStringLiteral("IPAPGothic");
 // The data folder (pictures, sounds, help), ending in '/': the installed <prefix>/share/zemlitta,
 // else the build tree's resources/ beside bin/, else the build's data folder.
 QString DataFolder();
-// The help page in the interface's language: dataFolder + "help/index.html" (Japanese), or
-// "help/index_en.html" in English mode where that page is there.
-QString HelpPage(const QString& dataFolder);
 // The user's puzzle sets: ~/.local/share/Zemlitta/パズル (no trailing '/').
 QString PuzzleFolder();
 // Where generated puzzles are kept (beside the puzzle folder, so the set list does not show it).

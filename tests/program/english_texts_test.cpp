@@ -1,7 +1,7 @@
 // English mode of the editors' side of the game: texts kept outside the catalogue calls (lists
 // of source texts, the readers without Qt) come out in English, the bundled sets' English texts
-// stand in for the Japanese ones they were written for and for no others, the help page and the
-// options dialog's language choice.
+// stand in for the Japanese ones they were written for and for no others, and the options
+// dialog's language choice.
 #include "editors/clues/clue_entry_rules.h"
 #include "generator/generated_puzzle.h"
 #include "language/language.h"
@@ -11,7 +11,6 @@
 #include "puzzle/puzzle_import.h"
 #include "puzzle/puzzle_model.h"
 #include "puzzle/settings.h"
-#include "puzzle/startup.h"
 #include "records/record_rules.h"
 #include "sets/set_english.h"
 
@@ -124,24 +123,6 @@ TEST(EnglishTexts, BundledSetTextsStandInForTheirJapaneseOnly)
     model.puzzlePath.clear();
     model.answerComment = QStringLiteral("答え");
     EXPECT_EQ(ShownAnswer(model), QStringLiteral("答え"));
-}
-
-// The help opens the English page in English mode where the data folder has one.
-TEST(EnglishTexts, HelpPageFollowsTheLanguage)
-{
-    BackToJapanese restore;
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString data = dir.path() + u'/';
-    ASSERT_TRUE(QDir().mkpath(data + QStringLiteral("help")));
-    ASSERT_TRUE(writeFile(data + QStringLiteral("help/index.html"), "<html></html>"));
-    EXPECT_EQ(HelpPage(data), data + QStringLiteral("help/index.html"));
-    installTranslations(UiLanguage::English);
-    EXPECT_EQ(HelpPage(data), data + QStringLiteral("help/index.html")) << "no English page: the Japanese one";
-    ASSERT_TRUE(writeFile(data + QStringLiteral("help/index_en.html"), "<html></html>"));
-    EXPECT_EQ(HelpPage(data), data + QStringLiteral("help/index_en.html"));
-    installTranslations(UiLanguage::Japanese);
-    EXPECT_EQ(HelpPage(data), data + QStringLiteral("help/index.html"));
 }
 
 // The options dialog's language list: the stored choice shown, OK storing a changed one only.
