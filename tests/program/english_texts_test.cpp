@@ -11,6 +11,7 @@
 #include "puzzle/puzzle_import.h"
 #include "puzzle/puzzle_model.h"
 #include "puzzle/settings.h"
+#include "puzzle/startup.h"
 #include "records/record_rules.h"
 #include "sets/set_english.h"
 
