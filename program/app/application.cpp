@@ -9,6 +9,7 @@
 #include "chrome/placement.h"
 #include "chrome/skin.h"
 #include "editors/dialog_providers.h"
+#include "language/language.h"
 #include "play/engine_pictures.h"
 #include "play/menu_table.h"
 #include "play/completion_effects.h"
@@ -122,8 +123,18 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
     // The launcher's name, so that desktops match the windows to it (icon, task bar).
     QGuiApplication::setDesktopFileName(QStringLiteral("example.zemlitta.Zemlitta"));
 
+    // The interface's language comes first: every text from here on is shown in it. A bad
+    // --lang is reported in the language the setting or the system gives.
+    const LanguageOption language = TakeLanguageOption(app.arguments().mid(1));
+    installTranslations(
+        ChooseUiLanguage(language.language, settings().readText(Setting::MenuLanguage), SystemLocaleName()));
+    if (language.error != LanguageOption::Error::None) {
+        ShowSystemError(LanguageOptionMessage(language));
+        return 1;
+    }
+
     // 1. Single instance: a later start hands its path to the running one and ends.
-    const CommandLine commandLine = ParseCommandLine(app.arguments().mid(1), QDir::currentPath());
+    const CommandLine commandLine = ParseCommandLine(language.rest, QDir::currentPath());
     SingleInstance* instance = nullptr;
     if (!options.quitAfterFirstPaint) {
         instance = ClaimSingleInstance(commandLine.kind == CommandLine::Kind::Path ? commandLine.path : QString(), &app);
