@@ -6,9 +6,10 @@
 // cell against a full pass over the same settled grid: with the techniques, with the complete
 // pass to its end, and as a single complete line pass); the hint's two silent runs on a
 // half-solved 100 x 100 grid; the wall time of zemsolve on the 5 x 10 dancer; the time to a
-// verdict (verification and count, as zemsolve runs them) on puzzles with several solutions and
-// on 100 x 100 random pictures at 50 %; a 400 x 400 line-solvable picture, and the cost per line
-// visited on line-solvable pictures of 100 to 400 cells a side.
+// verdict (verification and count, as zemsolve runs them) on puzzles with several solutions, on
+// 100 x 100 random pictures at 50 % and on chains of L-shaped pieces that only the count decides;
+// a 400 x 400 line-solvable picture, and the cost per line visited on line-solvable pictures of
+// 100 to 400 cells a side.
 #include "solving/clue_derivation.h"
 #include "solving/hint_runs.h"
 #include "solving/solution_count.h"
@@ -216,6 +217,39 @@ void registerAmbiguousPictures()
                                      [clues](benchmark::State& s) { runVerdict(s, clues); })
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
+    }
+}
+
+// A chain of n L-shaped pieces on a (2n + 1)-square grid, each piece a run of three in a row and
+// a run of three in a column, the next piece hooked below the last: unique, but line logic and
+// single-cell trials decide nothing, and the count must search every other placement of the
+// chain. The time to a verdict grows about sevenfold with every piece.
+DerivedClues dominoChainClues(int n)
+{
+    const int size = 2 * n + 1;
+    std::vector<int16_t> p(size_t(size) * size_t(size), 0);
+    auto black = [&](int row, int column) { p[size_t(row) * size_t(size) + size_t(column)] = -1; };
+    for (int k = 0; k < n; ++k) {
+        const int right = size - 1 - 2 * k;
+        for (int column = right - 2; column <= right; ++column)
+            black(2 * k, column); // the piece's row of three
+        black(2 * k + 1, right);  // the piece's column of three runs down from its right end
+        if (k > 0)
+            black(2 * k, right + 2);
+    }
+    black(size - 1, 2);
+    return deriveClues(p.data(), size, size, size);
+}
+
+void registerDominoChains()
+{
+    for (int n : {5, 6, 7, 8}) {
+        const DerivedClues clues = dominoChainClues(n);
+        auto* b = benchmark::RegisterBenchmark(("VerdictDominoChain/" + std::to_string(n)).c_str(),
+                                               [clues](benchmark::State& s) { runVerdict(s, clues); });
+        b->UseManualTime()->Unit(benchmark::kMillisecond);
+        if (n >= 7)
+            b->Iterations(1);
     }
 }
 
@@ -520,6 +554,7 @@ int main(int argc, char** argv)
     registerRandomPictures();
     registerAmbiguousPictures();
     registerRandomVerdicts();
+    registerDominoChains();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

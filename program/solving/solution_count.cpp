@@ -1,5 +1,6 @@
 #include "solving/solution_count.h"
 
+#include "solving/solution_switch.h"
 #include "solving/solver_driver.h"
 #include "solving/verification.h"
 #include "zemcore.h"
@@ -42,6 +43,20 @@ uint64_t cellsDetermined()
     return sum;
 }
 
+// What a consistent probe found, kept while no line it touched changes: line logic works on
+// each line alone, so a probe none of whose lines holds a cell decided since (by a forced value
+// or a branching) decides the same cells again. Rows are bits 0 ... height-1, columns follow.
+struct ProbeMemo {
+    bool valid = false;
+    int64_t decided = 0;
+    uint64_t lines[2] = {0, 0};
+};
+
+// Grids whose rows and columns fit the two words of a memo keep one.
+constexpr int32_t kMemoLines = 128;
+// Nodes up to this depth keep a copy of the memo for their second branch.
+constexpr size_t kMemoDepth = 64;
+
 class Counter {
 public:
     Counter(const DerivedClues& clues, int limit, int64_t nodeBudget, SolutionCountWatch* watch)
@@ -54,6 +69,11 @@ public:
         columns_ = clues.columnClues;
         rowFlags_.assign(size_t(clues.height), 0);
         columnFlags_.assign(size_t(clues.width), 0);
+        memoOn_ = clues.width + clues.height <= kMemoLines;
+        if (memoOn_) {
+            memo_.assign(2 * n, ProbeMemo{});
+            memoCells_.assign(n, 0);
+        }
         InitTable(clues.width, clues.height, clues.rowClueDepth, clues.columnClueDepth, 20, cells_.data(), 0,
                   shadow_.data());
         SetPointer(&quiet_, &changed_, &contradiction_);
@@ -117,12 +137,52 @@ private:
         ++result_.solutions;
         if (watch_)
             watch_->solutions.push_back(cells_);
+        // A switch next to it is another solution, found without a branching.
+        if (result_.solutions < limit_ && limit_ <= kKeptSolutions) {
+            std::vector<int16_t> other = switchedSolution(cells_, clues_);
+            if (!other.empty() && std::find(kept_.begin(), kept_.end(), other) == kept_.end()) {
+                ++result_.solutions;
+                if (watch_)
+                    watch_->solutions.push_back(other);
+                kept_.push_back(std::move(other));
+            }
+        }
     }
 
     // Assumes `value` at cell, propagates and undoes it: the cells it decides, or -1 when it
     // ends in a contradiction. A probe that completes the grid has found a solution.
+    // Sets the line bits of cell i.
+    void markLines(size_t i, uint64_t* lines) const
+    {
+        const size_t row = i / size_t(clues_.width);
+        const size_t column = size_t(clues_.height) + i % size_t(clues_.width);
+        lines[row >> 6] |= uint64_t(1) << (row & 63);
+        lines[column >> 6] |= uint64_t(1) << (column & 63);
+    }
+
+    // Brings the probe memo to the current cells: the memos that share a line with a cell
+    // decided since the last time are dropped.
+    void syncMemo()
+    {
+        if (!memoOn_)
+            return;
+        uint64_t changed[2] = {0, 0};
+        for (size_t i = 0; i < cells_.size(); ++i)
+            if (cells_[i] != memoCells_[i])
+                markLines(i, changed);
+        if ((changed[0] | changed[1]) == 0)
+            return;
+        for (ProbeMemo& m : memo_)
+            if ((m.lines[0] & changed[0]) != 0 || (m.lines[1] & changed[1]) != 0)
+                m.valid = false;
+        memoCells_ = cells_;
+    }
+
     int64_t probe(size_t cell, int16_t value)
     {
+        ProbeMemo* memo = memoOn_ ? &memo_[2 * cell + (value == -1 ? 0 : 1)] : nullptr;
+        if (memo && memo->valid)
+            return memo->decided;
         const uint64_t before = cellsDetermined();
         TrailOpen();
         PutBlock(int32_t(cell % size_t(clues_.width)), int32_t(cell / size_t(clues_.width)), value);
@@ -130,6 +190,14 @@ private:
         if (consistent && limit_ <= kKeptSolutions && allLinesComplete())
             countSolution();
         const int64_t decided = int64_t(cellsDetermined() - before);
+        if (memo && consistent) {
+            memo->valid = true;
+            memo->decided = decided;
+            memo->lines[0] = memo->lines[1] = 0;
+            for (size_t i = 0; i < cells_.size(); ++i)
+                if (cells_[i] != memoCells_[i])
+                    markLines(i, memo->lines);
+        }
         TrailUndo(nullptr);
         contradiction_ = 0;
         return consistent ? decided : -1;
@@ -205,6 +273,7 @@ private:
         const uint64_t allowance = kSweepWorkPerCell * uint64_t(cells_.size());
         int stale = 0; // cells probed since the last forced value or better score
         int probed = 0;
+        syncMemo();
         for (size_t c = 0; c < cells_.size(); ++c) {
             if (cells_[c] != 0)
                 continue;
@@ -218,6 +287,7 @@ private:
                 PutBlock(int32_t(c % size_t(clues_.width)), int32_t(c / size_t(clues_.width)), black < 0 ? 1 : -1);
                 if (contradiction_ != 0 || !propagate())
                     return Choice::Dead;
+                syncMemo();
                 forced = true;
                 stale = 0;
                 if (overBudget())
@@ -268,6 +338,16 @@ private:
         ++result_.nodes;
         if ((result_.nodes & 15) == 0 && stopAsked())
             return;
+        // The memo of this node's cells, for the second branch and the nodes above.
+        // Deep nodes do not keep a copy (memory grows with the depth): they start over instead.
+        const bool keepMemo = memoOn_ && depth < kMemoDepth;
+        std::vector<ProbeMemo> memo;
+        std::vector<int16_t> memoCells;
+        if (keepMemo) {
+            syncMemo();
+            memo = memo_;
+            memoCells = memoCells_;
+        }
         for (int16_t value : {first, int16_t(-first)}) {
             TrailOpen();
             contradiction_ = 0;
@@ -276,6 +356,14 @@ private:
                 search(depth + 1);
             TrailUndo(nullptr);
             contradiction_ = 0;
+            if (keepMemo) {
+                memo_ = memo;
+                memoCells_ = memoCells;
+            } else if (memoOn_) {
+                for (ProbeMemo& m : memo_)
+                    m.valid = false;
+                memoCells_ = cells_;
+            }
             if (stop())
                 return;
         }
@@ -292,6 +380,9 @@ private:
     SolutionCount result_;
     std::vector<std::vector<int16_t>> kept_; // the solutions counted (limits up to kKeptSolutions)
     int dryDives_ = 0; // descents in a row that counted no new solution
+    bool memoOn_ = false;
+    std::vector<ProbeMemo> memo_;     // two per cell: black, white
+    std::vector<int16_t> memoCells_; // the cells the memo holds for
 };
 
 } // namespace

@@ -250,8 +250,14 @@ void SolverDriver::keepSolution()
     std::vector<int16_t> grid(a_.cells, a_.cells + size_t(a_.width) * size_t(a_.height));
     if (!solutionsFound_.empty() && solutionsFound_.front() == grid)
         return;
-    if (solutionCheck_(grid))
-        solutionsFound_.push_back(std::move(grid));
+    if (!solutionCheck_(grid))
+        return;
+    solutionsFound_.push_back(std::move(grid));
+    if (solutionsFound_.size() == 1 && neighbourSolution_) {
+        std::vector<int16_t> other = neighbourSolution_(solutionsFound_.front());
+        if (!other.empty() && other != solutionsFound_.front() && solutionCheck_(other))
+            solutionsFound_.push_back(std::move(other));
+    }
 }
 
 void SolverDriver::descend(int descents)

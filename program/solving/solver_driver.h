@@ -118,6 +118,12 @@ public:
     // differ and, when it has them, ends as failed at once, since no cell on which they differ
     // can ever be decided. A drawing run shows the whole search and sets none.
     void setSolutionCheck(std::function<bool(const std::vector<int16_t>&)> check) { solutionCheck_ = std::move(check); }
+    // With a checker set: a second solution next to the first one kept (empty when none is
+    // found), asked once the first is kept; a checked one ends the search as two found would.
+    void setNeighbourSolution(std::function<std::vector<int16_t>(const std::vector<int16_t>&)> neighbour)
+    {
+        neighbourSolution_ = std::move(neighbour);
+    }
     // Quick descents for complete pictures: from the current cells, the first
     // open cell is set (black on the first descent; on the second, against the picture the first
     // reached) and line logic settles, again and again until the grid is complete or a cell
@@ -184,6 +190,7 @@ private:
     int64_t callbackNanoseconds_ = 0;
 
     std::function<bool(const std::vector<int16_t>&)> solutionCheck_;
+    std::function<std::vector<int16_t>(const std::vector<int16_t>&)> neighbourSolution_;
     std::vector<std::vector<int16_t>> solutionsFound_;
     bool trialCompleted_ = false; // the last trial ended in a complete picture
     int64_t descentSteps_ = 0;    // cells set by descend()

@@ -1,5 +1,7 @@
 #include "solving/verification.h"
 
+#include "solving/solution_switch.h"
+
 #include "zemcore.h"
 
 #include <chrono>
@@ -115,8 +117,10 @@ VerificationReport Verification::run()
     driver.setEventPump(eventPump_);
     driver.setFailureHandler(failureHandler_);
     driver.setWorkLimit(options_.workLimit);
-    if (options_.stopAtTwoSolutions && !options_.drawing)
+    if (options_.stopAtTwoSolutions && !options_.drawing) {
         driver.setSolutionCheck([this](const std::vector<int16_t>& grid) { return gridMatchesClues(grid, clues_); });
+        driver.setNeighbourSolution([this](const std::vector<int16_t>& grid) { return switchedSolution(grid, clues_); });
+    }
 
     const int64_t start = nowNanoseconds();
     int64_t hookNanoseconds = 0;

@@ -70,9 +70,9 @@ TEST(SolverDriver, TwoDiagonalCellsInTenByTenAreNotAPuzzle)
     EXPECT_EQ(verify(clues, false, memory).verdict, VerificationVerdict::NeedsTrials);
 }
 
-// A single black cell in every row and column (n! solutions): the search and the solution count
-// stop at their bound on work and say that they gave up; within a large bound the search ends
-// with its plain verdict instead.
+// A single black cell in every row and column (n! solutions): the search stops at its bound on
+// work and says that it gave up; within a large bound it ends with its plain verdict instead. The
+// count gives up at its bound on a unique puzzle that needs many branchings.
 TEST(SolverDriver, SearchAndCountGiveUpAtTheirBoundOnWork)
 {
     std::vector<int16_t> p(40 * 40, 0);
@@ -95,7 +95,15 @@ TEST(SolverDriver, SearchAndCountGiveUpAtTheirBoundOnWork)
     EXPECT_FALSE(full.gaveUp);
     EXPECT_GT(full.trials, bounded.trials);
 
-    const SolutionCount capped = countSolutions(clues, 2, 50000, {}, nullptr, 20000);
+    // The count meets two of these solutions at once, within the same small bound (its first
+    // descent reaches one, and a switch beside it is another); a unique puzzle that needs many
+    // branchings stops at that bound.
+    const SolutionCount quick = countSolutions(clues, 2, 50000, {}, nullptr, 20000);
+    EXPECT_TRUE(quick.finished);
+    EXPECT_EQ(quick.solutions, 2);
+    VerificationInput deep;
+    ASSERT_TRUE(test::loadBenchPuzzle("webpbn-06574-forever.non", deep));
+    const SolutionCount capped = countSolutions(deep.clues, 2, 50000, {}, nullptr, 20000);
     EXPECT_FALSE(capped.finished);
     EXPECT_TRUE(capped.gaveUp);
     const SolutionCount counted = countSolutions(clues, 2, 50000);
