@@ -1,7 +1,8 @@
 // Random-puzzle generator: time to a proved, graded puzzle of each difficulty at the dialog's
-// sizes (the median and the slowest of 21 seeds, with the median rounds of line deduction of
-// what was made), and the longest stretch between two of the generator's questions whether to
-// go on: the most a キャンセル waits.
+// sizes (the median and the slowest of 21 seeds, in elapsed and in processor time, which a busy
+// machine disturbs less, with the median rounds of line deduction of what was made), and the
+// longest stretch between two of the generator's questions whether to go on: the most a
+// キャンセル waits.
 #include "generator/game_grader.h"
 #include "generator/puzzle_generator.h"
 
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,14 @@ double milliseconds(Clock::duration d)
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
+// Processor time of this thread, in milliseconds.
+double threadMilliseconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 template <typename T>
 T median(std::vector<T> values)
 {
@@ -37,17 +47,20 @@ void BM_Generate(benchmark::State& state)
     request.width = request.height = int32_t(state.range(0));
     request.difficulty = int(state.range(1));
     const GradeFunction grader = gameGradeFunction();
-    std::vector<double> times;
+    std::vector<double> times, cpuTimes;
     std::vector<int> rounds, attempts;
     int failed = 0;
     for (auto _ : state) {
         times.clear();
+        cpuTimes.clear();
         rounds.clear();
         attempts.clear();
         for (int i = 0; i < kSeeds; ++i) {
             request.seed = "BENCH" + std::to_string(i);
             const auto start = Clock::now();
+            const double cpuStart = threadMilliseconds();
             const GeneratedPuzzle puzzle = generatePuzzle(request, grader);
+            cpuTimes.push_back(threadMilliseconds() - cpuStart);
             times.push_back(milliseconds(Clock::now() - start));
             failed += puzzle.status != GenerationStatus::Done;
             rounds.push_back(puzzle.grade.rounds);
@@ -56,6 +69,8 @@ void BM_Generate(benchmark::State& state)
     }
     state.counters["median_ms"] = median(times);
     state.counters["max_ms"] = *std::max_element(times.begin(), times.end());
+    state.counters["median_cpu_ms"] = median(cpuTimes);
+    state.counters["max_cpu_ms"] = *std::max_element(cpuTimes.begin(), cpuTimes.end());
     state.counters["median_rounds"] = median(rounds);
     state.counters["median_attempts"] = median(attempts);
     state.counters["failed"] = failed;

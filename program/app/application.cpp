@@ -9,6 +9,7 @@
 #include "chrome/placement.h"
 #include "chrome/skin.h"
 #include "editors/dialog_providers.h"
+#include "language/language.h"
 #include "play/engine_pictures.h"
 #include "play/menu_table.h"
 #include "play/completion_effects.h"
@@ -26,6 +27,7 @@
 
 #include "zemcore.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
@@ -122,8 +124,18 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
     // The launcher's name, so that desktops match the windows to it (icon, task bar).
     QGuiApplication::setDesktopFileName(QStringLiteral("example.zemlitta.Zemlitta"));
 
+    // The interface's language comes first: every text from here on is shown in it. A bad
+    // --lang is reported in the language the setting or the system gives.
+    const LanguageOption language = TakeLanguageOption(app.arguments().mid(1));
+    installTranslations(
+        ChooseUiLanguage(language.language, settings().readText(Setting::MenuLanguage), SystemLocaleName()));
+    if (language.error != LanguageOption::Error::None) {
+        ShowSystemError(LanguageOptionMessage(language));
+        return 1;
+    }
+
     // 1. Single instance: a later start hands its path to the running one and ends.
-    const CommandLine commandLine = ParseCommandLine(app.arguments().mid(1), QDir::currentPath());
+    const CommandLine commandLine = ParseCommandLine(language.rest, QDir::currentPath());
     SingleInstance* instance = nullptr;
     if (!options.quitAfterFirstPaint) {
         instance = ClaimSingleInstance(commandLine.kind == CommandLine::Kind::Path ? commandLine.path : QString(), &app);
@@ -134,7 +146,8 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
     // 2. Program (data) folder.
     ProgramState& state = program();
     state.dataFolder = DataFolder();
-    state.helpFile = state.dataFolder + QStringLiteral("help/index.html");
+    // The help page in the interface's language (help/index_en.html in English) where there is one.
+    state.helpFile = LocalisedFile(state.dataFolder + QStringLiteral("help/index.html"));
     // The user's files live in one folder (earlier versions nested a second one inside).
     MoveNestedUserFolder(UserFolder());
     // (The bundled sets are copied to the user's puzzle folder once the window is up, below.)
@@ -176,8 +189,9 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     if (splash && (workArea.width() < 640 || workArea.height() < 440))
-        ShowWarning(QStringLiteral("このゲームは 640x480以上のワークエリアがないと快適に遊ぶことができません。\r\n"
-                                   "ウィンドウを閉じることができない場合は、Alt+F4で閉じてください。"));
+        ShowWarning(QCoreApplication::translate("Application",
+                                                "このゲームは 640x480以上のワークエリアがないと快適に遊ぶことができません。\r\n"
+                                                "ウィンドウを閉じることができない場合は、Alt+F4で閉じてください。"));
 
     // 7. Engine, and the dialogs it calls back into.
     DllInit();
@@ -300,7 +314,7 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
             splashWindow.reset();
         }
         if (screen && screen->depth() <= 8)
-            ShowSystemWarning(QStringLiteral("256色以下の環境では色化けするなど正しく動作しません。"));
+            ShowSystemWarning(QCoreApplication::translate("Application", "256色以下の環境では色化けするなど正しく動作しません。"));
         window->show();
         window->activateWindow();
         // A window that comes up without being painted (minimised) still gets the rest soon.

@@ -159,7 +159,7 @@ void installChrome()
 {
     static SkinnedMessagePresenter presenter;
     installJapaneseFonts();
-    installQtJapaneseTexts();
+    installQtTexts();
     setMessagePresenter(&presenter);
 }
 

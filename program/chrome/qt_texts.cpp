@@ -6,6 +6,9 @@
 #include <QTranslator>
 
 #include <cstring>
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace zem::chrome {
 
@@ -37,21 +40,34 @@ public:
 
 } // namespace
 
-void installQtJapaneseTexts()
+void installQtTexts(UiLanguage language)
 {
-    static QTranslator* translator = nullptr;
-    if (translator)
+    static std::optional<UiLanguage> current;
+    static std::vector<std::unique_ptr<QTranslator>> installed;
+    if (current == language)
         return;
-    // File types in the file dialogs are named in the program's language too.
-    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
-    QCoreApplication::installTranslator(new MissingQtTexts(QCoreApplication::instance()));
-    auto* candidate = new QTranslator(QCoreApplication::instance());
-    if (!candidate->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete candidate;
+    for (const auto& translator : installed)
+        QCoreApplication::removeTranslator(translator.get());
+    installed.clear();
+    current = language;
+    if (language == UiLanguage::English) {
+        // Qt's texts are English already; the locale names file types and formats numbers.
+        const QLocale system = QLocale::system();
+        QLocale::setDefault(system.language() == QLocale::English ? system
+                                                                  : QLocale(QLocale::English, QLocale::UnitedStates));
         return;
     }
-    QCoreApplication::installTranslator(candidate);
-    translator = candidate;
+    // File types in the file dialogs are named in the program's language too.
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+    installed.push_back(std::make_unique<MissingQtTexts>());
+    QCoreApplication::installTranslator(installed.back().get());
+    auto qtTexts = std::make_unique<QTranslator>();
+    if (qtTexts->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(qtTexts.get());
+        installed.push_back(std::move(qtTexts));
+    }
 }
+
+void installQtTexts() { installQtTexts(uiLanguage()); }
 
 } // namespace zem::chrome

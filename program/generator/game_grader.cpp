@@ -6,8 +6,7 @@ namespace zem::gen {
 
 GradeFunction gameGradeFunction()
 {
-    return [](const DerivedClues& clues) {
-        const Grade grade = gradePuzzle(clues);
+    return [](const DerivedClues& clues, const Grade& grade) {
         GradeFigures figures;
         figures.solved = grade.solved();
         figures.needsTrials = grade.needsTrials;

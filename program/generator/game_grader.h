@@ -5,8 +5,9 @@
 
 namespace zem::gen {
 
-// Grades clues with the game's grader (rounds of whole-grid line deduction, first-glance
-// share, trials) and hands the generator the figures it needs.
+// The game's grade of a proved picture (rounds of whole-grid line deduction, first-glance share,
+// trials), as the proof measured it with the grader's own round count and the game's search,
+// turned into the figures the generator needs.
 GradeFunction gameGradeFunction();
 
 // The puzzle level (1 ... 5) the game's level rule gives a graded puzzle of width x height.

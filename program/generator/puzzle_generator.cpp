@@ -1,7 +1,7 @@
 #include "generator/puzzle_generator.h"
 
+#include "generator/picture_mending.h"
 #include "generator/random_source.h"
-#include "solving/solution_count.h"
 #include "solving/verification.h"
 
 #include <algorithm>
@@ -14,9 +14,8 @@ namespace {
 // Bound on the work (cells of the lines the solver visits) of one attempt's search by trials:
 // a picture whose search costs more is dropped rather than waited for.
 constexpr uint64_t kTrialWorkLimit = 10'000'000;
-// Bounds of the count that looks for two solutions of a stuck picture.
-constexpr int64_t kCountNodes = 64;
-constexpr uint64_t kCountWork = 4'000'000;
+// Descents that look for a second solution of a stuck picture, at most.
+constexpr int kMendingDescents = 6;
 
 uint64_t mix(uint64_t a, uint64_t b)
 {
@@ -168,40 +167,52 @@ std::vector<int16_t> growPicture(const GenerationRequest& request, Random& rando
     return g.cells;
 }
 
-// The cells where a stuck picture may be mended: where two solutions differ when a small
-// count finds two, else every cell the proof left undecided.
-std::vector<size_t> mendingCells(const DerivedClues& clues, const std::vector<int16_t>& decided,
-                                 const std::function<bool()>& keepGoing)
+// The cells where a stuck picture may be mended: where another solution differs from it when
+// the descents find one, else every cell the proof left undecided.
+std::vector<size_t> mendingCells(const DerivedClues& clues, const std::vector<int16_t>& picture,
+                                 const std::vector<int16_t>& decided, Random& random,
+                                 const std::function<bool()>& keepGoing, bool& cancelled)
 {
-    SolutionCountWatch watch;
-    watch.keepGoing = [&](int64_t) { return !keepGoing || keepGoing(); };
-    countSolutions(clues, 2, kCountNodes, decided, &watch, kCountWork);
+    std::vector<uint32_t> starts(kMendingDescents);
+    for (uint32_t& s : starts)
+        s = uint32_t(random.next() >> 32);
+    const OtherSolution other = findOtherSolution(clues, picture, decided, starts, keepGoing);
+    cancelled = other.cancelled;
+    if (!other.differing.empty())
+        return other.differing;
     std::vector<size_t> cells;
-    if (watch.solutions.size() >= 2) {
-        const auto& a = watch.solutions[0];
-        const auto& b = watch.solutions[1];
-        for (size_t i = 0; i < a.size(); ++i)
-            if (a[i] != b[i])
-                cells.push_back(i);
-    }
-    if (cells.empty())
-        for (size_t i = 0; i < decided.size(); ++i)
-            if (decided[i] == 0)
-                cells.push_back(i);
+    for (size_t i = 0; i < decided.size(); ++i)
+        if (decided[i] == 0)
+            cells.push_back(i);
     return cells;
 }
 
 enum class Proof { Proved, ByLinesOnly, Stuck, Dropped, Cancelled };
 
-// Proves the picture's clues with the game's verification: line logic alone, or with trials
-// for the hardest difficulty. `decided` receives the cells it reached.
-Proof prove(const DerivedClues& clues, bool trials, const std::function<bool()>& keepGoing,
-            std::vector<int16_t>& decided)
+// Proves the picture's clues, grading them on the way: the grader's rounds of line deduction
+// prove a picture that line logic completes; where they stop short, the hardest difficulty runs
+// the game's search by trials. `decided` receives the cells the proof reached, `proof` the
+// grade (without technique statistics). A picture of the hardest difficulty whose rounds fall
+// short of its band is dropped before the search: its grade could not be the one asked for.
+Proof prove(const DerivedClues& clues, bool trials, int32_t leastRounds, const std::function<bool()>& keepGoing,
+            std::vector<int16_t>& decided, Grade& proof)
 {
+    LineRounds lines = countLineRounds(clues);
+    proof = gradeOfRounds(clues, lines);
+    if (lines.contradiction)
+        return Proof::Dropped;
+    if (lines.complete)
+        return trials ? Proof::ByLinesOnly : Proof::Proved;
+    decided = std::move(lines.grid);
+    if (!trials)
+        return Proof::Stuck;
+    if (lines.rounds < leastRounds)
+        return Proof::Dropped;
+
     SearchMemory memory;
     Verification verification(memory);
     verification.setClues(clues);
-    verification.options().useContradiction = trials;
+    verification.options().useContradiction = true;
     verification.options().techniques = false;
     verification.options().workLimit = kTrialWorkLimit;
     bool cancelled = false;
@@ -217,8 +228,10 @@ Proof prove(const DerivedClues& clues, bool trials, const std::function<bool()>&
         return Proof::Cancelled;
     if (!report.gridMatchesClues && isSolved(report.verdict))
         return Proof::Dropped;
-    if (trials && report.verdict == VerificationVerdict::SolvedByLines)
-        return Proof::ByLinesOnly;
+    proof.needsTrials = true;
+    proof.verdict = report.verdict;
+    proof.trials = report.trials;
+    proof.trialDecisions = report.cellsByTrials;
     if (isSolved(report.verdict))
         return Proof::Proved;
     if (report.verdict == VerificationVerdict::Contradictory || report.gaveUp)
@@ -344,6 +357,7 @@ GeneratedPuzzle generatePuzzle(const GenerationRequest& asked, const GradeFuncti
         return out;
     const int32_t w = request.width, h = request.height;
     const bool trials = request.difficulty == kHardestDifficulty;
+    const GradeBand band = gradeBand(request.difficulty, w, h);
     const int allowed = attemptsAllowed(request);
     auto keepGoing = [&] { return !hooks.keepGoing || hooks.keepGoing(); };
 
@@ -364,9 +378,10 @@ GeneratedPuzzle generatePuzzle(const GenerationRequest& asked, const GradeFuncti
         bool proved = false;
         DerivedClues clues;
         std::vector<int16_t> decided;
+        Grade proofGrade;
         for (;;) {
             clues = deriveClues(picture.data(), w, h, w);
-            const Proof proof = prove(clues, trials, keepGoing, decided);
+            const Proof proof = prove(clues, trials, band.minRounds, keepGoing, decided, proofGrade);
             if (proof == Proof::Cancelled) {
                 out.status = GenerationStatus::Cancelled;
                 return out;
@@ -381,8 +396,9 @@ GeneratedPuzzle generatePuzzle(const GenerationRequest& asked, const GradeFuncti
                 break;
             if (proof == Proof::Dropped || mended >= mendLimit(w, h))
                 break;
-            const std::vector<size_t> cells = mendingCells(clues, decided, keepGoing);
-            if (!keepGoing()) {
+            bool cancelled = false;
+            const std::vector<size_t> cells = mendingCells(clues, picture, decided, random, keepGoing, cancelled);
+            if (cancelled || !keepGoing()) {
                 out.status = GenerationStatus::Cancelled;
                 return out;
             }
@@ -397,7 +413,7 @@ GeneratedPuzzle generatePuzzle(const GenerationRequest& asked, const GradeFuncti
         if (!proved)
             continue;
 
-        const GradeFigures figures = grade(clues);
+        const GradeFigures figures = grade(clues, proofGrade);
         if (!figures.solved || !matchesDifficulty(figures, request.difficulty, w, h))
             continue;
         out.status = GenerationStatus::Done;

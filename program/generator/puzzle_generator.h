@@ -1,9 +1,11 @@
 // Random puzzles that are proved and graded: from a size, a difficulty and a seed text, the
 // generator grows a picture of connected shapes (a random field smoothed by cellular-automaton
-// steps, sometimes mirrored left to right), proves with the game's verification that its clues
-// have exactly one solution reachable by line logic (with trials only for the hardest
-// difficulty), mends an ambiguous picture at a few cells where two solutions differ, and keeps
-// it only when the grader puts it in the band asked for. Plain C++ without widgets.
+// steps, sometimes mirrored left to right), proves that its clues have exactly one solution
+// reachable by line logic (with trials only for the hardest difficulty), mends an ambiguous
+// picture at a few cells where two solutions differ, and keeps it only when the grader puts it
+// in the band asked for. One pass proves and grades: the grader's rounds of line deduction,
+// when they complete the grid, are the proof; the game's search by trials runs only where they
+// stop short, for the hardest difficulty. Plain C++ without widgets.
 //
 // The same size, difficulty and seed give the same puzzle everywhere: the random numbers are the
 // generator's own, every bound on work counts solver steps (never time), and no floating point
@@ -15,6 +17,7 @@
 
 #include "generator/grade_bands.h"
 #include "solving/clue_derivation.h"
+#include "solving/grade.h"
 
 #include <cstdint>
 #include <functional>
@@ -54,8 +57,10 @@ std::string requestProblemText(RequestProblem problem);
 // entropy source: what a request without a seed uses, printed so it can be given again.
 std::string drawSeed();
 
-// The grader, as the generator calls it on every proved picture's clues.
-using GradeFunction = std::function<GradeFigures(const DerivedClues&)>;
+// The grader, as the generator calls it on every proved picture's clues. `proof` is the game's
+// grade as the proof measured it on the way (rounds of line deduction, and the trials where
+// line logic stopped short), without the technique statistics.
+using GradeFunction = std::function<GradeFigures(const DerivedClues&, const Grade& proof)>;
 
 // What a caller watches while a puzzle is made. keepGoing is asked often (at least every few
 // milliseconds of work): returning false stops the generation. progress reports the attempts

@@ -44,6 +44,7 @@ inline constexpr SettingKey MenuFrame{"Menu", "Frame"};
 inline constexpr SettingKey MenuMasu{"Menu", "Masu"};
 inline constexpr SettingKey MenuPath{"Menu", "Path"};
 inline constexpr SettingKey MenuRedClues{"Menu", "RedClues"};
+inline constexpr SettingKey MenuLanguage{"Menu", "Language"}; // "ja", "en"; else the system's
 inline constexpr SettingKey SoundSound{"Sound", "Sound"};
 inline constexpr SettingKey SoundNew0{"SoundNew", "0"};
 inline constexpr SettingKey SoundNew1{"SoundNew", "1"};

@@ -39,6 +39,7 @@ public:
         columnFlags_.resize(size_t(clues.width));
     }
 
+    // Settles the lines of one axis whose flag in `rowOpen` / `columnOpen` is set.
     bool settle(const std::vector<int16_t>& start, bool rows, const std::vector<int16_t>& rowOpen,
                 const std::vector<int16_t>& columnOpen)
     {
@@ -83,90 +84,111 @@ private:
     int32_t quiet_ = -1, changed_ = 0, contradiction_ = 0;
 };
 
-struct RoundsResult {
-    int32_t rounds = 0;
-    int64_t firstRoundCells = 0;
-    bool contradiction = false;
-};
+} // namespace
 
-RoundsResult countRounds(const DerivedClues& clues)
+LineRounds countLineRounds(const DerivedClues& clues)
 {
     const int32_t w = clues.width, h = clues.height;
-    std::vector<int16_t> state(size_t(w) * size_t(h), 0);
-    std::vector<int16_t> rowOpen(size_t(h), 1), columnOpen(size_t(w), 1);
+    LineRounds result;
+    result.grid.assign(size_t(std::max(w, 0)) * size_t(std::max(h, 0)), 0);
+    if (w < 1 || h < 1)
+        return result;
+    std::vector<int16_t>& state = result.grid;
+    // The lines a round settles: open lines with a cell decided by the round before (every line
+    // in the first). A line whose cells did not change would only find again what the last
+    // round already wrote.
+    std::vector<int16_t> rowWork(size_t(h), 1), columnWork(size_t(w), 1);
+    std::vector<int32_t> rowOpenCells(size_t(h), w), columnOpenCells(size_t(w), h);
     AxisRound byRows(clues), byColumns(clues);
-    RoundsResult result;
     for (;;) {
-        if (!byRows.settle(state, true, rowOpen, columnOpen)
-            || !byColumns.settle(state, false, rowOpen, columnOpen)) {
+        if (!byRows.settle(state, true, rowWork, columnWork)
+            || !byColumns.settle(state, false, rowWork, columnWork)) {
             result.contradiction = true;
             return result;
         }
+        std::fill(rowWork.begin(), rowWork.end(), int16_t(0));
+        std::fill(columnWork.begin(), columnWork.end(), int16_t(0));
         int64_t decided = 0;
-        for (size_t i = 0; i < state.size(); ++i) {
-            if (state[i] != 0)
-                continue;
-            const int16_t a = byRows.grid()[i], b = byColumns.grid()[i];
-            if (a != 0 && b != 0 && a != b) {
-                result.contradiction = true;
-                return result;
+        for (int32_t r = 0; r < h; ++r)
+            for (int32_t c = 0; c < w; ++c) {
+                const size_t i = size_t(r) * size_t(w) + size_t(c);
+                if (state[i] != 0)
+                    continue;
+                const int16_t a = byRows.grid()[i], b = byColumns.grid()[i];
+                if (a != 0 && b != 0 && a != b) {
+                    result.contradiction = true;
+                    return result;
+                }
+                if (a != 0 || b != 0) {
+                    state[i] = a != 0 ? a : b;
+                    ++decided;
+                    rowWork[size_t(r)] = --rowOpenCells[size_t(r)] > 0;
+                    columnWork[size_t(c)] = --columnOpenCells[size_t(c)] > 0;
+                }
             }
-            if (a != 0 || b != 0) {
-                state[i] = a != 0 ? a : b;
-                ++decided;
-            }
-        }
         if (decided == 0)
-            return result; // line logic is done: complete, or stuck
+            break; // line logic is done: complete, or stuck
         if (++result.rounds == 1)
             result.firstRoundCells = decided;
-        for (int32_t r = 0; r < h; ++r)
-            rowOpen[size_t(r)] = std::any_of(state.begin() + ptrdiff_t(r) * w,
-                                             state.begin() + ptrdiff_t(r + 1) * w,
-                                             [](int16_t v) { return v == 0; });
-        for (int32_t c = 0; c < w; ++c) {
-            bool open = false;
-            for (int32_t r = 0; r < h && !open; ++r)
-                open = state[size_t(r) * w + c] == 0;
-            columnOpen[size_t(c)] = open;
-        }
     }
+    // A grid that line logic completed is the one solution when it matches the clues (a line
+    // completed by the other axis is not settled again, so it is checked here).
+    result.complete = std::find(state.begin(), state.end(), int16_t(0)) == state.end();
+    if (result.complete && !gridMatchesClues(state, clues)) {
+        result.complete = false;
+        result.contradiction = true;
+    }
+    return result;
 }
 
-} // namespace
-
 Grade gradePuzzle(const DerivedClues& clues)
+{
+    if (clues.width < 1 || clues.height < 1)
+        return Grade{};
+    return gradePuzzle(clues, countLineRounds(clues), true);
+}
+
+Grade gradeOfRounds(const DerivedClues& clues, const LineRounds& rounds)
 {
     Grade grade;
     if (clues.width < 1 || clues.height < 1)
         return grade;
-    const RoundsResult rounds = countRounds(clues);
     grade.rounds = rounds.rounds;
     grade.firstGlanceCells = rounds.firstRoundCells;
     grade.firstGlance = double(rounds.firstRoundCells) / (double(clues.width) * double(clues.height));
-    if (rounds.contradiction) {
-        grade.verdict = VerificationVerdict::Contradictory;
-        return grade;
-    }
+    grade.verdict = rounds.contradiction ? VerificationVerdict::Contradictory
+                    : rounds.complete    ? VerificationVerdict::SolvedByLines
+                                         : VerificationVerdict::NeedsTrials;
+    return grade;
+}
 
-    // Line logic as the drawing editor runs it (the eight techniques, then the complete line
-    // pass), counting the cells each finds.
-    SearchMemory memory;
-    Verification lines(memory);
-    lines.setClues(clues);
-    lines.options().useContradiction = false;
-    lines.options().techniques = true;
-    ZemSolverStats before, after;
-    GetSolverStats(&before);
-    const VerificationReport lineReport = lines.run();
-    GetSolverStats(&after);
-    for (int i = 0; i < kGradeTechniques; ++i) {
-        const int source = kFirstTechniqueSource + i;
-        grade.techniqueCells[size_t(i)] = int64_t(after.cells[source] - before.cells[source]);
-    }
-    if (lineReport.verdict != VerificationVerdict::NeedsTrials) {
-        grade.verdict = lineReport.verdict;
+Grade gradePuzzle(const DerivedClues& clues, const LineRounds& rounds, bool techniques)
+{
+    Grade grade = gradeOfRounds(clues, rounds);
+    if (clues.width < 1 || clues.height < 1 || rounds.contradiction)
         return grade;
+    if (!techniques && rounds.complete)
+        return grade;
+    SearchMemory memory;
+    if (techniques) {
+        // Line logic as the drawing editor runs it (the eight techniques, then the complete
+        // line pass), counting the cells each finds.
+        Verification lines(memory);
+        lines.setClues(clues);
+        lines.options().useContradiction = false;
+        lines.options().techniques = true;
+        ZemSolverStats before, after;
+        GetSolverStats(&before);
+        const VerificationReport lineReport = lines.run();
+        GetSolverStats(&after);
+        for (int i = 0; i < kGradeTechniques; ++i) {
+            const int source = kFirstTechniqueSource + i;
+            grade.techniqueCells[size_t(i)] = int64_t(after.cells[source] - before.cells[source]);
+        }
+        if (lineReport.verdict != VerificationVerdict::NeedsTrials) {
+            grade.verdict = lineReport.verdict;
+            return grade;
+        }
     }
 
     // Stuck: the game's search by trials and contradiction.

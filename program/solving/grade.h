@@ -48,8 +48,27 @@ struct Grade {
     bool usedTechnique(int i) const { return techniqueCells[size_t(i)] > 0; }
 };
 
+// Rounds of whole-grid line deduction from the empty grid, as the grade counts them, and the
+// grid they leave: line logic's fixed point (complete, or stuck where trials would begin).
+struct LineRounds {
+    int32_t rounds = 0;
+    int64_t firstRoundCells = 0; // cells the first round decides
+    bool contradiction = false;  // the clues contradict themselves (no solution)
+    bool complete = false;       // line logic decided every cell, and the grid matches the clues
+    std::vector<int16_t> grid;   // height x width: -1 black, 1 white, 0 undecided
+};
+LineRounds countLineRounds(const DerivedClues& clues);
+
+// What the rounds alone tell of the grade: rounds and first glance, and the verdict where line
+// logic ended it (SolvedByLines, Contradictory); NeedsTrials where it stopped short.
+Grade gradeOfRounds(const DerivedClues& clues, const LineRounds& rounds);
+
 // Grades the clues (width and height at least 1).
 Grade gradePuzzle(const DerivedClues& clues);
+// The same with the rounds already counted (countLineRounds on these clues). Without the
+// technique statistics (`techniques` false) the verdict, rounds and trials are the same, and
+// line logic is not run a second time: what a caller that needs no statistics should use.
+Grade gradePuzzle(const DerivedClues& clues, const LineRounds& rounds, bool techniques);
 // The same for clue lists (one list of run lengths per row / column).
 Grade gradePuzzle(int32_t width, int32_t height, const std::vector<std::vector<int>>& rows,
                   const std::vector<std::vector<int>>& columns);

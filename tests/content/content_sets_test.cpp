@@ -7,6 +7,7 @@
 
 #include "puzzle/puzzle_format.h"
 #include "puzzle/set_file.h"
+#include "sets/set_english.h"
 #include "solving/verification.h"
 #include "solving/verification_input.h"
 
@@ -14,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -278,6 +280,112 @@ TEST(ContentSets, BuilderReplacesStaleFilesAndRefusesBadSources)
     write(src + QStringLiteral("/01-test/set.txt"), "title: T\nname: t\nrounds: 12-5\n");
     EXPECT_FALSE(zem::content::ReadSourceSets(src, sets, error));
     EXPECT_TRUE(error.contains(QStringLiteral("range"))) << error.toStdString();
+}
+
+// Every bundled set has its English texts, complete, and the built sets carry them: the game
+// finds each puzzle's English hint and answer by its file and its Japanese text.
+TEST(ContentSets, EverySetHasItsEnglishTextsInTheBuiltSets)
+{
+    ASSERT_FALSE(sources().empty());
+    for (const SourceSet& set : sources()) {
+        SCOPED_TRACE(set.folder.toStdString());
+        ASSERT_TRUE(set.hasEnglish) << "the set has no english.txt";
+        const QString folder = QDir(kBuilt).filePath(set.folder);
+        const QString setFile = QDir(folder).filePath(zem::SetFileName(set.baseName));
+        EXPECT_EQ(zem::EnglishSetTitle(setFile, set.title, QString()), set.english.title);
+        for (size_t i = 0; i < set.pictures.size(); ++i) {
+            const SourcePicture& picture = set.pictures[i];
+            const QString name = QFileInfo(picture.path).completeBaseName();
+            SCOPED_TRACE(name.toStdString());
+            const QString puzzle = QDir(folder).filePath(zem::PuzzleFileName(set.baseName, int32_t(i + 1)));
+            EXPECT_EQ(zem::EnglishHint(puzzle, picture.hint, QString()), set.english.hints.value(name));
+            EXPECT_EQ(zem::EnglishAnswer(puzzle, picture.answer, QString()), set.english.answers.value(name));
+            EXPECT_FALSE(set.english.hints.value(name).isEmpty());
+            EXPECT_FALSE(set.english.answers.value(name).isEmpty());
+        }
+    }
+}
+
+// The builder on a set of its own: the built English file, the lookups that fall back to the
+// bundled copy of a set and give nothing for a changed Japanese text, and incomplete or
+// malformed English files refused with the file and the reason named.
+TEST(ContentSets, BuilderCarriesEnglishTextsAndRefusesIncompleteOnes)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString src = dir.filePath(QStringLiteral("src"));
+    const QString out = dir.filePath(QStringLiteral("out"));
+    QDir().mkpath(src + QStringLiteral("/01-test"));
+    auto write = [](const QString& path, const QByteArray& text) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+    };
+    write(src + QStringLiteral("/01-test/set.txt"), "title: テスト\nname: test\n");
+    write(src + QStringLiteral("/01-test/01-a.txt"), "hint: ヒント\nanswer: 答え\nauthor: 作者\n#.\n##\n");
+    write(src + QStringLiteral("/01-test/02-b.txt"), "hint: 二つ目\nanswer: 棒\nauthor: 作者\n#\n");
+    const QByteArray good = "# comment\ntitle: Test set\n01-a.hint: A hint: with a colon\n01-a.answer: Corner\n"
+                            "\n02-b.hint: Second\n02-b.answer: Dot\n";
+    write(src + QStringLiteral("/01-test/english.txt"), good);
+
+    std::vector<SourceSet> sets;
+    QString error;
+    ASSERT_TRUE(zem::content::ReadSourceSets(src, sets, error)) << error.toStdString();
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_EQ(sets[0].pictures.size(), 2u) << "english.txt is no picture";
+    ASSERT_TRUE(zem::content::WriteSets(sets, out, error)) << error.toStdString();
+    zem::ForgetEnglishTexts();
+    const QString puzzle1 = out + QStringLiteral("/01-test/test001.pz3");
+    const QString puzzle2 = out + QStringLiteral("/01-test/test002.pz3");
+    EXPECT_EQ(zem::EnglishSetTitle(out + QStringLiteral("/01-test/test###.ps3"), QStringLiteral("テスト"), QString()),
+              QStringLiteral("Test set"));
+    EXPECT_EQ(zem::EnglishHint(puzzle1, QStringLiteral("ヒント"), QString()), QStringLiteral("A hint: with a colon"));
+    EXPECT_EQ(zem::EnglishAnswer(puzzle2, QStringLiteral("棒"), QString()), QStringLiteral("Dot"));
+    // The texts of another puzzle, or a Japanese text the player has changed, have no English.
+    EXPECT_EQ(zem::EnglishHint(puzzle2, QStringLiteral("ヒント"), QString()), QString());
+    EXPECT_EQ(zem::EnglishHint(puzzle1, QStringLiteral("私のヒント"), QString()), QString());
+    EXPECT_EQ(zem::EnglishAnswer(puzzle1, QString(), QString()), QString());
+
+    // A player's copy of the set made before the English texts existed: the bundled copy of the
+    // same folder answers.
+    const QString copy = dir.filePath(QStringLiteral("player/01-test"));
+    QDir().mkpath(copy);
+    QFile::copy(puzzle1, copy + QStringLiteral("/test001.pz3"));
+    EXPECT_EQ(zem::EnglishHint(copy + QStringLiteral("/test001.pz3"), QStringLiteral("ヒント"), QString()), QString());
+    EXPECT_EQ(zem::EnglishHint(copy + QStringLiteral("/test001.pz3"), QStringLiteral("ヒント"), out),
+              QStringLiteral("A hint: with a colon"));
+
+    // A set without english.txt builds, and leaves no English file of an earlier build behind.
+    QFile::remove(src + QStringLiteral("/01-test/english.txt"));
+    ASSERT_TRUE(zem::content::ReadSourceSets(src, sets, error)) << error.toStdString();
+    EXPECT_FALSE(sets[0].hasEnglish);
+    ASSERT_TRUE(zem::content::WriteSets(sets, out, error)) << error.toStdString();
+    EXPECT_FALSE(QFile::exists(out + QStringLiteral("/01-test/english.txt")));
+
+    struct Bad {
+        const char* text;
+        const char* reason;
+    };
+    const Bad bad[] = {
+        {"title: T\n01-a.hint: h\n01-a.answer: a\n02-b.hint: h\n", "02-b.answer is missing"},
+        {"title: T\n01-a.answer: a\n02-b.hint: h\n02-b.answer: a\n", "01-a.hint is missing"},
+        {"01-a.hint: h\n01-a.answer: a\n02-b.hint: h\n02-b.answer: a\n", "English title is missing"},
+        {"title: T\n01-a.hint: h\n01-a.answer: a\n02-b.hint: h\n02-b.answer: a\n03-c.hint: h\n",
+         "03-c.hint names no picture"},
+        {"title: T\n01-a.hint: h\n01-a.answer: a\n02-b.hint: h\n02-b.answer: a\n02-b.title: x\n",
+         "02-b.title names no picture"},
+        {"title: T\n01-a.hint: h\n01-a.hint: h\n", "line 3: 01-a.hint is given twice"},
+        {"title: T\njust words\n", "line 2: not a \"key: value\" line"},
+        {"title: T\n01-a.hint:\n", "line 2: 01-a.hint has no text"},
+        {"title: T\n01-a.hint: This hint runs on for far too long\n", "longer than 30"},
+    };
+    for (const Bad& b : bad) {
+        SCOPED_TRACE(b.text);
+        write(src + QStringLiteral("/01-test/english.txt"), b.text);
+        EXPECT_FALSE(zem::content::ReadSourceSets(src, sets, error));
+        EXPECT_TRUE(error.contains(QStringLiteral("01-test/english.txt"))) << error.toStdString();
+        EXPECT_TRUE(error.contains(QString::fromUtf8(b.reason))) << error.toStdString();
+    }
 }
 
 // Every set that declares its grade band meets the quality bar: the band, the picture figures,

@@ -289,8 +289,8 @@ TEST(ChromeMessage, BoxIsCentredOverTheOpenEditor)
 // Qt's own dialogs (file, colour, font pickers) speak Japanese like the rest of the game.
 TEST(QtTexts, StandardDialogTextsAreJapanese)
 {
-    chrome::installQtJapaneseTexts();
-    chrome::installQtJapaneseTexts(); // a second call adds nothing
+    chrome::installQtTexts(UiLanguage::Japanese);
+    chrome::installQtTexts(UiLanguage::Japanese); // a second call adds nothing
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("キャンセル"));
     EXPECT_NE(QCoreApplication::translate("QFileDialog", "File &name:"), QStringLiteral("File &name:"));
     // The file list's type column, which Qt's translation leaves in English.

@@ -54,7 +54,7 @@ TEST(RandomPuzzleDialog, BadSeedIsRefusedWithItsMessage)
     test::RecordingPresenter messages;
     RandomPuzzleDialog dialog;
     int graded = 0;
-    dialog.setGradeFunction([&](const DerivedClues&) { return ++graded, gen::GradeFigures{}; });
+    dialog.setGradeFunction([&](const DerivedClues&, const Grade&) { return ++graded, gen::GradeFigures{}; });
     dialog.seedBox()->setText(QStringLiteral("ねこ"));
     dialog.start();
     ASSERT_EQ(messages.messages.size(), 1u);
@@ -92,7 +92,7 @@ TEST(RandomPuzzleDialog, EmptySeedDrawsOne)
 // A grader that never accepts keeps the generator at work until it is stopped.
 gen::GradeFunction neverAccepts()
 {
-    return [](const DerivedClues&) { return gen::GradeFigures{}; };
+    return [](const DerivedClues&, const Grade&) { return gen::GradeFigures{}; };
 }
 
 TEST(RandomPuzzleDialog, CancelStopsTheWorkAndTheDialogStays)

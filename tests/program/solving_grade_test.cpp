@@ -53,6 +53,7 @@ struct ReferenceRounds {
     int rounds = 0;
     int64_t firstRound = 0;
     bool complete = false;
+    std::vector<int16_t> grid; // where the rounds stop
 };
 
 // Rounds of whole-grid line deduction, every line judged against the round's starting grid.
@@ -89,6 +90,7 @@ ReferenceRounds referenceRounds(const DerivedClues& d)
         grid = next;
     }
     out.complete = std::none_of(grid.begin(), grid.end(), [](int16_t v) { return v == 0; });
+    out.grid = grid;
     return out;
 }
 
@@ -113,6 +115,18 @@ TEST(Grade, RoundsAndFirstGlanceAgreeWithIndependentCount)
         EXPECT_DOUBLE_EQ(grade.firstGlance, double(expected.firstRound) / (w * h));
         // Line logic finishes the grid exactly when the rounds do.
         ASSERT_EQ(grade.needsTrials, !expected.complete);
+        // The rounds on their own stop at the same grid, and the grade from them without the
+        // technique statistics is the same grade.
+        const LineRounds lines = countLineRounds(clues);
+        EXPECT_EQ(lines.grid, expected.grid);
+        EXPECT_EQ(lines.complete, expected.complete);
+        EXPECT_FALSE(lines.contradiction);
+        const Grade quick = gradePuzzle(clues, lines, false);
+        EXPECT_EQ(quick.verdict, grade.verdict);
+        EXPECT_EQ(quick.rounds, grade.rounds);
+        EXPECT_EQ(quick.firstGlanceCells, grade.firstGlanceCells);
+        EXPECT_EQ(quick.needsTrials, grade.needsTrials);
+        EXPECT_EQ(quick.trials, grade.trials);
         if (expected.complete) {
             ++solved;
             EXPECT_EQ(grade.verdict, VerificationVerdict::SolvedByLines);
@@ -194,6 +208,12 @@ TEST(Grade, TrialsSeveralSolutionsAndContradictions)
     const Grade none = gradePuzzle(3, 3, {{3}, {}, {1, 1}}, {{2}, {1}, {2}});
     EXPECT_EQ(none.verdict, VerificationVerdict::Contradictory);
     EXPECT_EQ(puzzleLevel(none, 3, 3), 0);
+    // Rows 1 / 1 against columns 2 / 1: the first column fills, the rows then whiten the second
+    // against its clue; no solution either, whether or not the statistics are taken.
+    const DerivedClues clash = packClues(2, 2, {{1}, {1}}, {{2}, {1}});
+    EXPECT_FALSE(countLineRounds(clash).complete);
+    EXPECT_EQ(gradePuzzle(clash).verdict, VerificationVerdict::Contradictory);
+    EXPECT_EQ(gradePuzzle(clash, countLineRounds(clash), false).verdict, VerificationVerdict::Contradictory);
 }
 
 TEST(Grade, LevelFollowsRoundsTrialsAndSize)

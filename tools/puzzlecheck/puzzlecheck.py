@@ -353,7 +353,7 @@ def picture_files(path):
         return [path]
     if os.path.exists(os.path.join(path, "set.txt")):
         return sorted(os.path.join(path, n) for n in os.listdir(path)
-                      if n.endswith(".txt") and n != "set.txt")
+                      if n.endswith(".txt") and n not in ("set.txt", "english.txt"))
     files = []
     for name in sorted(os.listdir(path)):
         if os.path.isdir(os.path.join(path, name)):

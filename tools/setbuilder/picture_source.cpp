@@ -239,6 +239,7 @@ bool ReadSourceSet(const QString& folderPath, SourceSet& out, QString& error)
 
     QStringList names = dir.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
     names.removeAll(QStringLiteral("set.txt"));
+    names.removeAll(ENGLISH_TEXTS_FILE);
     if (names.isEmpty())
         return fail(error, folderPath, 0, QStringLiteral("holds no pictures"));
     if (names.size() > 999)
@@ -248,6 +249,19 @@ bool ReadSourceSet(const QString& folderPath, SourceSet& out, QString& error)
         if (!ReadSourcePicture(dir.filePath(name), picture, error))
             return false;
         out.pictures.push_back(std::move(picture));
+    }
+    const QString englishPath = dir.filePath(ENGLISH_TEXTS_FILE);
+    if (QFileInfo::exists(englishPath)) {
+        QFile file(englishPath);
+        if (!file.open(QIODevice::ReadOnly))
+            return fail(error, englishPath, 0, QStringLiteral("cannot be read"));
+        QStringList pictureNames;
+        for (const QString& name : names)
+            pictureNames << QFileInfo(name).completeBaseName();
+        QString reason;
+        if (!ReadSourceEnglish(file.readAll(), pictureNames, out.english, reason))
+            return fail(error, englishPath, 0, reason);
+        out.hasEnglish = true;
     }
     return true;
 }

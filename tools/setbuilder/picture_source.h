@@ -3,6 +3,7 @@
 // described in resources/puzzles/README.md. Plain reading and checking, no files written.
 #pragma once
 
+#include "sets/set_english.h"
 #include "solving/grade.h"
 
 #include <QString>
@@ -55,12 +56,17 @@ struct SourceSet {
     QString baseName; // puzzle files are baseName + "001.pz3" ...
     SetBand band;
     std::vector<SourcePicture> pictures; // in file-name order
+    // The English texts from the folder's "english.txt" (checked complete when read); the
+    // content test requires one for every set.
+    bool hasEnglish = false;
+    SourceEnglish english;
 };
 
 // Reads one picture file and grades it; a picture that is no puzzle (several solutions, or
 // none that the game's solver finds) is refused. On failure returns false and sets `error` to "path:line: reason".
 bool ReadSourcePicture(const QString& path, SourcePicture& out, QString& error);
-// Reads one set folder (set.txt and every other "*.txt", sorted by name).
+// Reads one set folder (set.txt, the English texts in english.txt when there, and every other
+// "*.txt" as a picture, sorted by name).
 bool ReadSourceSet(const QString& folderPath, SourceSet& out, QString& error);
 // Reads every set folder (a folder holding "set.txt") below `root`, sorted by folder name.
 bool ReadSourceSets(const QString& root, std::vector<SourceSet>& out, QString& error);

@@ -5,6 +5,8 @@
 #include "solving/clue_derivation.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 
@@ -68,11 +70,26 @@ bool WriteSets(const std::vector<SourceSet>& sets, const QString& outRoot, QStri
         for (const QString& old : folder.entryList({QStringLiteral("*.pz3"), QStringLiteral("*.ps3")}, QDir::Files))
             folder.remove(old);
 
+        std::vector<BuiltEnglishPuzzle> english;
         for (size_t i = 0; i < set.pictures.size(); ++i) {
-            const PuzzleModel model = ModelForPicture(set.pictures[i]);
+            const SourcePicture& picture = set.pictures[i];
+            const PuzzleModel model = ModelForPicture(picture);
             const QByteArray bytes = EncodeNewPuzzle(model);
-            if (!saveFile(folder.filePath(PuzzleFileName(set.baseName, int32_t(i + 1))), bytes, error))
+            const QString fileName = PuzzleFileName(set.baseName, int32_t(i + 1));
+            if (!saveFile(folder.filePath(fileName), bytes, error))
                 return false;
+            const QString name = QFileInfo(picture.path).completeBaseName();
+            english.push_back({QFileInfo(fileName).completeBaseName(), picture.hint, set.english.hints.value(name),
+                               picture.answer, set.english.answers.value(name)});
+        }
+        // The English texts go beside the puzzles, keyed by their file names.
+        const QString englishPath = folder.filePath(ENGLISH_TEXTS_FILE);
+        if (set.hasEnglish) {
+            if (!saveFile(englishPath, EncodeBuiltEnglish(set.title, set.english.title, english), error))
+                return false;
+        } else if (QFileInfo::exists(englishPath) && !QFile::remove(englishPath)) {
+            error = QStringLiteral("%1: an old file that cannot be removed").arg(englishPath);
+            return false;
         }
         PuzzleSetFile setFile;
         setFile.header = SetHeaderForTitle(set.title);

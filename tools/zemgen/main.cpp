@@ -9,6 +9,7 @@
 // grade and seed always give the same puzzle. --non writes a ".non" file beside each ".pz3".
 //
 // Exit status: 0 every puzzle written, 1 a puzzle could not be made or written, 2 bad usage.
+#include "chrome/messages.h"
 #include "generator/game_grader.h"
 #include "generator/generated_puzzle.h"
 #include "generator/puzzle_generator.h"
@@ -52,6 +53,33 @@ std::optional<int> parseNumber(const std::string& text)
 }
 
 } // namespace
+
+// zemgen has no windows: a message any shared code would show goes to standard error, and a
+// question is answered as its cancel (or no) button would. Supplying this default keeps the
+// widget libraries out of the tool, and its start-up short.
+namespace zem {
+namespace {
+class StderrPresenter final : public MessagePresenter {
+public:
+    int present(const QString& text, const QString&, int style) override
+    {
+        std::fprintf(stderr, "zemgen: %s\n", text.toLocal8Bit().constData());
+        switch (style & 15) {
+        case MsgStyle::OkCancel:
+        case MsgStyle::YesNoCancel: return MsgResult::Cancel;
+        case MsgStyle::YesNo: return MsgResult::No;
+        default: return MsgResult::Ok;
+        }
+    }
+};
+} // namespace
+
+MessagePresenter& defaultMessagePresenter()
+{
+    static StderrPresenter presenter;
+    return presenter;
+}
+} // namespace zem
 
 int main(int argc, char** argv)
 {
