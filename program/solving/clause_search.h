@@ -38,8 +38,9 @@ struct ClauseSearchResult {
 };
 
 // The default bound on a search's conflicts (both solver calls together): it does not depend on
-// the machine's speed. A 100 x 100 random picture at 50 % needs some tens of thousands.
-constexpr int64_t kClauseSearchConflicts = 2'000'000;
+// the machine's speed. Random pictures of 75 x 75 need a few dozen; at some 0.5 ms a conflict on a
+// 100 x 100 grid, the bound ends a search there within minutes.
+constexpr int64_t kClauseSearchConflicts = 200'000;
 // Past this many variables the encoding is not built (about 1 GB of solver memory): lines of
 // hundreds of cells with few, short runs have that many automaton states.
 constexpr int64_t kClauseSearchMaxVariables = 6'000'000;
