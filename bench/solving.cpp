@@ -6,10 +6,12 @@
 // cell against a full pass over the same settled grid: with the techniques, with the complete
 // pass to its end, and as a single complete line pass); the hint's two silent runs on a
 // half-solved 100 x 100 grid; the wall time of zemsolve on the 5 x 10 dancer; the time to a
-// verdict (verification and count, as zemsolve runs them) on puzzles with several solutions, on
-// 100 x 100 random pictures at 50 % and on chains of L-shaped pieces that only the count decides;
-// a 400 x 400 line-solvable picture, and the cost per line visited on line-solvable pictures of
-// 100 to 400 cells a side.
+// verdict (verification, count and clause search, as zemsolve runs them) on puzzles with several
+// solutions, on 100 x 100 random pictures at 50 % and on chains of L-shaped pieces that only the
+// count decides; the clause search alone on random pictures of 50 x 50 to 100 x 100; a 400 x 400
+// line-solvable picture, and the cost per line visited on line-solvable pictures of 100 to 400
+// cells a side.
+#include "solving/clause_search.h"
 #include "solving/clue_derivation.h"
 #include "solving/hint_runs.h"
 #include "solving/solution_count.h"
@@ -155,31 +157,68 @@ void BM_VerifyLineSolvable100(benchmark::State& state)
 }
 BENCHMARK(BM_VerifyLineSolvable100)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The clause search's verdict as a number of solutions (2: several, 1: one, 0: none, -1: not known).
+int solutionsOf(const ClauseSearchResult& found)
+{
+    switch (found.verdict) {
+    case ClauseVerdict::Several:
+        return 2;
+    case ClauseVerdict::Unique:
+        return 1;
+    case ClauseVerdict::None:
+        return 0;
+    case ClauseVerdict::Unknown:
+        break;
+    }
+    return -1;
+}
+
 // The time to a verdict as zemsolve gives it: the verification with the complete line pass alone,
-// then, when it fails without having met two solutions, the solution count up to two (the time
-// is both together). Counters: solutions (2: several, 1: exactly one, 0: none, -1: not known).
+// then, when it fails without having met two solutions, the solution count up to two and the
+// clause search when the count ends at its bound (on grids of kClauseSearchFirstCells or more the
+// clause search first, and the count only when it decides nothing); the time is all together.
+// Counters: solutions (2: several, 1: exactly one, 0: none, -1: not known), conflicts of the
+// clause search.
 void runVerdict(benchmark::State& state, const DerivedClues& clues)
 {
     SearchMemory memory;
     int solutions = -1;
+    int64_t conflicts = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         Verification v(memory);
         v.setClues(clues);
         v.options().techniques = false;
         const VerificationReport report = v.run();
+        conflicts = 0;
         if (isSolved(report.verdict)) {
             solutions = 1;
         } else if (report.severalSolutions()) {
             solutions = 2;
         } else {
-            const SolutionCount count = countSolutions(clues, 2, 50000, v.grid());
-            solutions = count.finished || count.solutions >= 2 ? count.solutions : -1;
+            solutions = -1;
+            bool clauseRun = false;
+            if (int64_t(clues.width) * clues.height >= kClauseSearchFirstCells) {
+                const ClauseSearchResult found = clauseSearch(clues, v.grid());
+                solutions = solutionsOf(found);
+                conflicts = found.conflicts;
+                clauseRun = true;
+            }
+            if (solutions < 0) {
+                const SolutionCount count = countSolutions(clues, 2, 50000, v.grid());
+                solutions = count.finished || count.solutions >= 2 ? count.solutions : -1;
+                if (solutions < 0 && !clauseRun) {
+                    const ClauseSearchResult found = clauseSearch(clues, v.grid());
+                    solutions = solutionsOf(found);
+                    conflicts = found.conflicts;
+                }
+            }
         }
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     state.counters["solutions"] = solutions;
+    state.counters["conflicts"] = double(conflicts);
 }
 
 // Puzzles with several solutions: a verdict of "several" must come as fast as a proof of one.
@@ -253,8 +292,8 @@ void registerDominoChains()
     }
 }
 
-// 100 x 100 random pictures at 50 % from fixed seeds: line logic decides little, and the
-// verification and the count end at their bounds unless the search finds a verdict first.
+// 100 x 100 random pictures at 50 % from fixed seeds: line logic decides nothing, and the
+// verification and the count end at their bounds; the clause search decides or ends at its own.
 void registerRandomVerdicts()
 {
     for (uint32_t seed : {1u, 2u}) {
@@ -264,6 +303,28 @@ void registerRandomVerdicts()
             ->UseManualTime()
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
+    }
+}
+
+// The clause search alone (encoding, beliefs and solver; its own CPU time) on random pictures from
+// fixed seeds, 50 x 50 to 100 x 100 at 50 % and 60 %. Counters: solutions as above, conflicts.
+void registerClauseSearches()
+{
+    for (int size : {50, 75, 100}) {
+        for (int percent : {50, 60}) {
+            for (uint32_t seed : {1u, 2u}) {
+                const DerivedClues clues = randomClues(size, percent / 100.0, uint32_t(size * 1000 + percent * 10) + seed);
+                const std::string name = "ClauseSearchRandom/" + std::to_string(size) + "x" + std::to_string(size) + "/" +
+                                         std::to_string(percent) + "pct/" + std::to_string(seed);
+                benchmark::RegisterBenchmark(name.c_str(), [clues](benchmark::State& s) {
+                    ClauseSearchResult found;
+                    for (auto _ : s)
+                        found = clauseSearch(clues);
+                    s.counters["solutions"] = solutionsOf(found);
+                    s.counters["conflicts"] = double(found.conflicts);
+                })->Iterations(1)->Unit(benchmark::kMillisecond);
+            }
+        }
     }
 }
 
@@ -555,6 +616,7 @@ int main(int argc, char** argv)
     registerAmbiguousPictures();
     registerRandomVerdicts();
     registerDominoChains();
+    registerClauseSearches();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -6,6 +6,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-translations-l10n qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools qt6-image-formats-plugins libgl-dev libxcb1-dev
   fonts-ipafont-gothic fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
+  libcadical-dev
   clang libclang-rt-14-dev
   xvfb xauth
   poppler-utils

@@ -2,7 +2,8 @@
 // whether their clues make a puzzle (exactly one solution, found by line logic alone or
 // with trials by contradiction).
 //
-//   zemsolve [--no-trials] [--no-count] [--techniques] [--stats] FILE...   FILE: .pz3, .non or .xml
+//   zemsolve [--no-trials] [--no-count] [--clause-search] [--techniques] [--stats] FILE...
+//            FILE: .pz3, .non or .xml
 //   zemsolve --grade FILE...   FILE: .pz3, .non, .xml or a text picture (.txt)
 //
 // --grade measures each puzzle's difficulty instead (solving/grade.h): rounds of whole-grid line
@@ -13,7 +14,10 @@
 // techniques first, as the drawing editor shows them: the verdict, the cells and the trials are
 // the same either way; with --techniques, --stats tells which technique found which cells.
 // When the verification fails, a complete search (of bounded size) tells whether the
-// clues have several solutions or one that needs deeper reasoning; --no-count skips it.
+// clues have several solutions or one that needs deeper reasoning; --no-count skips it. That is the
+// solution count (probing, branching), followed by the clause search (solution_count.h,
+// clause_search.h) when the count reaches its bound; on grids of 2500 cells or more the clause
+// search goes first, and --clause-search runs it alone.
 // --stats prints the counts that explain the time: passes, lines visited, cells decided by
 // each technique, trials and branchings.
 //
@@ -22,6 +26,7 @@
 // still have exactly one solution: the count says so on its own line), 2 bad input, bad usage, or
 // a decided cell that disagrees with the solution the file carries.
 #include "puzzle/file_read.h"
+#include "solving/clause_search.h"
 #include "solving/grade.h"
 #include "solving/solution_count.h"
 #include "solving/verification.h"
@@ -133,10 +138,38 @@ std::string differenceText(const std::vector<int16_t>& a, const std::vector<int1
 // How many cells the explaining solution count of a failed verification may branch on.
 constexpr int64_t kCountBudget = 50000;
 
+// The clause search's verdict as the solutions line gives it; empty when it decided nothing.
+std::string clauseVerdictText(const zem::ClauseSearchResult& found, int32_t width)
+{
+    switch (found.verdict) {
+    case zem::ClauseVerdict::Several:
+        return "2 or more (found by the clause search; " +
+               differenceText(found.solutions[0], found.solutions[1], width) + ")";
+    case zem::ClauseVerdict::Unique:
+        return "exactly 1 (unique, proved by the clause search)";
+    case zem::ClauseVerdict::None:
+        return "none (proved by the clause search)";
+    case zem::ClauseVerdict::Unknown:
+        break;
+    }
+    return {};
+}
+
+// Why the clause search decided nothing.
+std::string clauseUnknownText(const zem::ClauseSearchResult& found)
+{
+    if (found.tooLarge)
+        return format("the clause search was not run: its encoding would need %lld variables", ll(found.variables));
+    if (found.gaveUp)
+        return format("the clause search gave up: it reached its bound of %lld conflicts", ll(zem::kClauseSearchConflicts));
+    return "the clause search stopped";
+}
+
 struct RunOptions {
     bool grade = false;
     bool useTrials = true;
     bool countAfterFailure = true;
+    bool clauseSearch = false; // the clause search in place of the count, at every size
     bool techniques = false;
     bool stats = false;
 };
@@ -185,28 +218,52 @@ int checkFile(const std::string& path, const RunOptions& run, zem::SearchMemory&
                               differenceText(report.solutionsFound[0], report.solutionsFound[1], clues.width) + ")");
     } else if (run.countAfterFailure && (report.verdict == zem::VerificationVerdict::NotSolvable ||
                                          report.verdict == zem::VerificationVerdict::NeedsTrials)) {
-        // Starts from the cells the verification proved, which are forced.
-        const auto countStart = std::chrono::steady_clock::now();
-        zem::SolutionCountWatch found;
-        const zem::SolutionCount count = zem::countSolutions(clues, 2, kCountBudget, verification.grid(), &found);
-        countNanoseconds =
-            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - countStart).count();
-        branchings = count.nodes;
-        std::string text;
-        if (!count.finished && count.gaveUp)
-            text = "not known (the search gave up: it reached its bound on work)";
-        else if (!count.finished)
-            text = format("not known (the search stopped after %lld branchings)", ll(kCountBudget));
-        else if (count.solutions >= 2 && found.solutions.size() >= 2)
-            text = "2 or more (" + differenceText(found.solutions[0], found.solutions[1], clues.width) + ")";
-        else if (count.solutions >= 2)
-            text = "2 or more";
-        else if (count.solutions == 1)
-            text = std::string("exactly 1 (unique, but beyond ") + (useTrials ? "single-cell trials" : "line logic alone") + ")";
-        else
-            text = "none";
-        printLine(stdout, "  solutions: " + text + format(" (%lld branchings)", ll(count.nodes)));
-        printLine(stdout, format("  time in count: %.3f ms", double(countNanoseconds) / 1e6));
+        // Both start from the cells the verification proved, which are forced. On big grids (or
+        // when asked) the clause search goes first and the count runs only when it decides
+        // nothing; otherwise the count goes first and the clause search follows when the count
+        // ends at its bound.
+        zem::ClauseSearchResult found;
+        bool clauseRun = false;
+        auto runClauseSearch = [&]() {
+            const auto start = std::chrono::steady_clock::now();
+            found = zem::clauseSearch(clues, verification.grid());
+            countNanoseconds +=
+                std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
+            clauseRun = true;
+            printLine(stdout, format("  clause search: %lld conflicts, %lld variables, %lld clauses", ll(found.conflicts),
+                                     ll(found.variables), ll(found.clauses)));
+            const std::string text = clauseVerdictText(found, clues.width);
+            printLine(stdout, "  solutions: " + (text.empty() ? "not known (" + clauseUnknownText(found) + ")" : text));
+            return !text.empty();
+        };
+        const bool clauseFirst = run.clauseSearch || cells >= zem::kClauseSearchFirstCells;
+        const bool decided = clauseFirst && runClauseSearch();
+        if (!decided && !run.clauseSearch) {
+            const auto countStart = std::chrono::steady_clock::now();
+            zem::SolutionCountWatch counted;
+            const zem::SolutionCount count = zem::countSolutions(clues, 2, kCountBudget, verification.grid(), &counted);
+            countNanoseconds +=
+                std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - countStart).count();
+            branchings = count.nodes;
+            std::string text;
+            if (!count.finished && count.gaveUp)
+                text = "not known (the search gave up: it reached its bound on work)";
+            else if (!count.finished)
+                text = format("not known (the search stopped after %lld branchings)", ll(kCountBudget));
+            else if (count.solutions >= 2 && counted.solutions.size() >= 2)
+                text = "2 or more (" + differenceText(counted.solutions[0], counted.solutions[1], clues.width) + ")";
+            else if (count.solutions >= 2)
+                text = "2 or more";
+            else if (count.solutions == 1)
+                text = std::string("exactly 1 (unique, but beyond ") + (useTrials ? "single-cell trials" : "line logic alone") + ")";
+            else
+                text = "none";
+            printLine(stdout, "  solutions: " + text + format(" (%lld branchings)", ll(count.nodes)));
+            if (!count.finished && !clauseRun)
+                runClauseSearch();
+        }
+        printLine(stdout, format(clauseRun ? "  time in count and clause search: %.3f ms" : "  time in count: %.3f ms",
+                                 double(countNanoseconds) / 1e6));
     }
     printLine(stdout, format("  time in total: %.3f ms (solver and count)",
                              double(report.solverNanoseconds + countNanoseconds) / 1e6));
@@ -366,11 +423,15 @@ int gradeFile(const std::string& path)
 
 void printUsage(FILE* stream)
 {
-    std::fputs("usage: zemsolve [--no-trials] [--no-count] [--techniques] [--stats] FILE...   (FILE: .pz3, .non or .xml)\n"
+    std::fputs("usage: zemsolve [--no-trials] [--no-count] [--clause-search] [--techniques] [--stats] FILE...\n"
+               "                (FILE: .pz3, .non or .xml)\n"
                "       zemsolve --grade FILE...   (FILE: .pz3, .non, .xml or a text picture .txt)\n"
                "Verifies that the clues of each puzzle have exactly one solution that line logic,\n"
                "helped by single-cell trials unless --no-trials is given, finds. When it does not,\n"
-               "a complete search of bounded size tells how many solutions there are, unless --no-count.\n"
+               "a complete search of bounded size tells how many solutions there are, unless --no-count:\n"
+               "the solution count, and the clause search (learning from its contradictions) when the count\n"
+               "reaches its bound, or first on grids of 2500 cells or more; --clause-search runs the clause\n"
+               "search alone, at every size.\n"
                "--techniques runs the drawing editor's eight line techniques before the complete line pass\n"
                "(the same verdict, cells and trials; slower, but --stats then counts cells by technique).\n"
                "--stats prints the solver's counts: passes, lines visited, cells by technique, trials, branchings.\n"
@@ -399,6 +460,8 @@ int main(int argc, char* argv[])
             run.useTrials = false;
         } else if (!optionsEnded && arg == "--no-count") {
             run.countAfterFailure = false;
+        } else if (!optionsEnded && arg == "--clause-search") {
+            run.clauseSearch = true;
         } else if (!optionsEnded && arg == "--techniques") {
             run.techniques = true;
         } else if (!optionsEnded && arg == "--stats") {

@@ -1,0 +1,343 @@
+#include "solving/clause_search.h"
+
+#include "solving/line_automaton.h"
+#include "solving/line_beliefs.h"
+
+#include <cadical.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <cmath>
+#include <memory>
+
+namespace zem {
+
+namespace {
+
+// A literal that may be a constant: the extra white cell after each line.
+constexpr int kFalse = 0;
+
+// Builds the clauses into the solver, dropping literals known false and clauses holding a literal
+// known true.
+class Encoder {
+public:
+    explicit Encoder(CaDiCaL::Solver& solver) : solver_(solver) {}
+
+    int newVariable() { return ++variables_; }
+    int64_t variables() const { return variables_; }
+    int64_t clauses() const { return clauses_; }
+
+    // Literals equal to kFalse are left out; a literal equal to -kFalse (true) cannot be written,
+    // so callers negate the cell literal only when it is a real variable.
+    void clause(std::initializer_list<int> literals)
+    {
+        for (int lit : literals)
+            if (lit != kFalse)
+                solver_.add(lit);
+        solver_.add(0);
+        ++clauses_;
+    }
+    void clause(const std::vector<int>& literals)
+    {
+        for (int lit : literals)
+            if (lit != kFalse)
+                solver_.add(lit);
+        solver_.add(0);
+        ++clauses_;
+    }
+
+private:
+    CaDiCaL::Solver& solver_;
+    int variables_ = 0;
+    int64_t clauses_ = 0;
+};
+
+// Encodes one line whose cells are the variables `cells` (black = true). False when the clue
+// cannot fit the line at all.
+bool encodeLine(Encoder& out, const std::vector<int>& runs, const std::vector<int>& cells)
+{
+    const int32_t n = int32_t(cells.size());
+    if (runs.empty()) {
+        for (int x : cells)
+            out.clause({-x});
+        return true;
+    }
+    const LineAutomaton a(runs, n);
+    if (a.slack < 0)
+        return false;
+    // state[i][j - lowest(i)]: after i cells the automaton is in state j.
+    std::vector<std::vector<int>> state(size_t(n) + 2);
+    for (int32_t i = 0; i <= n + 1; ++i)
+        for (int32_t j = a.lowest(i); j <= a.highest(i); ++j)
+            state[size_t(i)].push_back(out.newVariable());
+    auto at = [&](int32_t i, int32_t j) { return a.live(i, j) ? state[size_t(i)][size_t(j - a.lowest(i))] : 0; };
+    out.clause({at(0, 0)});
+    out.clause({at(n + 1, a.finalState())});
+    for (int32_t i = 0; i <= n; ++i) {
+        const bool extra = i == n; // the extra white cell
+        const int x = extra ? kFalse : cells[size_t(i)];
+        for (int32_t j = a.lowest(i); j <= a.highest(i); ++j) {
+            const int y = at(i, j);
+            // Forward: the cell's colour leads the state on, or the line is broken.
+            if (!extra) {
+                const int nb = a.afterBlack(j);
+                const int yb = nb < 0 ? 0 : at(i + 1, nb);
+                if (yb != 0)
+                    out.clause({-y, -x, yb});
+                else
+                    out.clause({-y, -x});
+            }
+            const int nw = a.afterWhite(j);
+            const int yw = nw < 0 ? 0 : at(i + 1, nw);
+            if (yw != 0)
+                out.clause({-y, x, yw});
+            else
+                out.clause({-y, x});
+        }
+        // Backward: a state after this cell has a predecessor, reached by the one colour that
+        // leads into it.
+        std::vector<int> any, intoBlack{-x}, intoWhite{x};
+        for (int32_t j = a.lowest(i + 1); j <= a.highest(i + 1); ++j) {
+            const int y = at(i + 1, j);
+            any.push_back(y);
+            if (a.entersBlack(j)) {
+                intoBlack.push_back(y);
+                if (extra)
+                    out.clause({-y}); // a run cannot end on the extra white cell
+                else
+                    out.clause({-y, x});
+                out.clause({-y, at(i, j - 1)});
+                continue;
+            }
+            intoWhite.push_back(y);
+            if (!extra)
+                out.clause({-y, -x});
+            std::vector<int> from{-y};
+            if (j > 0 && at(i, j - 1) != 0)
+                from.push_back(at(i, j - 1));
+            if (at(i, j) != 0)
+                from.push_back(at(i, j));
+            out.clause(from);
+        }
+        // Supports, implied by the clauses above but found by propagation alone only with them:
+        // some state after the cell, a state with a way on, and a state the cell's colour enters.
+        out.clause(any);
+        for (int32_t j = a.lowest(i); j <= a.highest(i); ++j) {
+            std::vector<int> on{-at(i, j)};
+            const int32_t nb = extra ? -1 : a.afterBlack(j), nw = a.afterWhite(j);
+            if (nb >= 0 && at(i + 1, nb) != 0)
+                on.push_back(at(i + 1, nb));
+            if (nw >= 0 && at(i + 1, nw) != 0)
+                on.push_back(at(i + 1, nw));
+            out.clause(on);
+        }
+        if (!extra) {
+            out.clause(intoBlack);
+            out.clause(intoWhite);
+        }
+    }
+    return true;
+}
+
+// A belief this far from 0.5 makes a guess; a few rounds of dropping guesses the solver blames.
+constexpr double kConfident = 0.9;
+constexpr int kGuessRounds = 48;
+
+// Calls the watcher at the solver's first check, then at most every few milliseconds: the solver
+// checks very often.
+class Watch : public CaDiCaL::Terminator {
+public:
+    explicit Watch(const std::function<bool()>& keepGoing) : keepGoing_(keepGoing) {}
+    bool terminate() override
+    {
+        if (stopped_)
+            return true;
+        if (!keepGoing_ || (calls_++ & 255) != 0)
+            return false;
+        const auto now = std::chrono::steady_clock::now();
+        if (now - last_ < std::chrono::milliseconds(20))
+            return false;
+        last_ = now;
+        stopped_ = !keepGoing_();
+        return stopped_;
+    }
+    bool stopped() const { return stopped_; }
+
+private:
+    const std::function<bool()>& keepGoing_;
+    std::chrono::steady_clock::time_point last_{}; // the first call asks at once
+    uint32_t calls_ = 0;
+    bool stopped_ = false;
+};
+
+// Counts the clauses the solver learns: one for each conflict it analyses.
+class ConflictCounter : public CaDiCaL::Learner {
+public:
+    bool learning(int) override
+    {
+        ++count;
+        return false;
+    }
+    void learn(int) override {}
+    int64_t count = 0;
+};
+
+} // namespace
+
+ClauseSearchResult clauseSearch(const DerivedClues& clues, const std::vector<int16_t>& start,
+                                const ClauseSearchOptions& options)
+{
+    ClauseSearchResult result;
+    const int32_t w = clues.width, h = clues.height;
+    if (w < 1 || h < 1)
+        return result;
+
+    std::vector<std::vector<int>> rowRuns(static_cast<size_t>(h)), columnRuns(static_cast<size_t>(w));
+    int64_t estimate = int64_t(w) * h;
+    for (int32_t r = 0; r < h; ++r) {
+        rowRuns[size_t(r)] = runsOfLine(clues, true, r);
+        if (!rowRuns[size_t(r)].empty())
+            estimate += LineAutomaton(rowRuns[size_t(r)], w).stateCount();
+    }
+    for (int32_t c = 0; c < w; ++c) {
+        columnRuns[size_t(c)] = runsOfLine(clues, false, c);
+        if (!columnRuns[size_t(c)].empty())
+            estimate += LineAutomaton(columnRuns[size_t(c)], h).stateCount();
+    }
+    if (estimate > kClauseSearchMaxVariables) {
+        result.tooLarge = true;
+        result.variables = estimate;
+        return result;
+    }
+
+    auto solver = std::make_unique<CaDiCaL::Solver>();
+    solver->set("quiet", 1); // the solver prints nothing of its own
+    Encoder out(*solver);
+    // Cell (r, c) is variable 1 + r * w + c, true when black.
+    for (int64_t i = 0; i < int64_t(w) * h; ++i)
+        out.newVariable();
+    auto cell = [w](int32_t r, int32_t c) { return 1 + r * w + c; };
+
+    bool fits = true;
+    std::vector<int> line;
+    for (int32_t r = 0; r < h && fits; ++r) {
+        line.clear();
+        for (int32_t c = 0; c < w; ++c)
+            line.push_back(cell(r, c));
+        fits = encodeLine(out, rowRuns[size_t(r)], line);
+    }
+    for (int32_t c = 0; c < w && fits; ++c) {
+        line.clear();
+        for (int32_t r = 0; r < h; ++r)
+            line.push_back(cell(r, c));
+        fits = encodeLine(out, columnRuns[size_t(c)], line);
+    }
+    for (size_t i = 0; i < start.size() && i < size_t(w) * size_t(h) && fits; ++i)
+        if (start[i] != 0)
+            out.clause({start[i] == -1 ? int(i) + 1 : -(int(i) + 1)});
+    result.variables = out.variables();
+    result.clauses = out.clauses();
+    if (!fits) {
+        result.verdict = ClauseVerdict::None;
+        return result;
+    }
+
+    Watch watch(options.keepGoing);
+    solver->connect_terminator(&watch);
+    ConflictCounter conflicts;
+    solver->connect_learner(&conflicts);
+
+    // The cells the beliefs are confident of, most confident first, as guesses that the first
+    // solver calls assume.
+    std::vector<int> guesses;
+    std::vector<double> confidence;
+    if (options.guided) {
+        const std::vector<double> belief = lineBeliefs(clues);
+        for (size_t i = 0; i < belief.size(); ++i) {
+            confidence.push_back(std::fabs(belief[i] - 0.5));
+            const bool known = i < start.size() && start[i] != 0;
+            if (!known && confidence.back() > kConfident - 0.5)
+                guesses.push_back(belief[i] > 0.5 ? int(i) + 1 : -(int(i) + 1));
+        }
+        auto surer = [&](int a, int b) { return confidence[size_t(std::abs(a) - 1)] > confidence[size_t(std::abs(b) - 1)]; };
+        std::sort(guesses.begin(), guesses.end(), surer);
+    }
+
+    // One solver call with `assumed` within what is left of the bound: 10 satisfiable, 20
+    // unsatisfiable, 0 not known.
+    auto solveOnce = [&](const std::vector<int>& assumed) {
+        if (options.conflictLimit > 0) {
+            const int64_t left = options.conflictLimit - conflicts.count;
+            if (left <= 0)
+                return 0;
+            solver->limit("conflicts", int(std::min<int64_t>(left, INT_MAX)));
+        }
+        for (int lit : assumed)
+            solver->assume(lit);
+        return solver->solve();
+    };
+    // Solves with the guesses assumed; when they contradict, the least confident quarter of those
+    // the solver blames is dropped and the call repeated (what it learnt stays). After a few rounds
+    // the guesses go and the search is complete: only then does an unsatisfiable answer prove it.
+    auto solve = [&]() {
+        for (int round = 0; round < kGuessRounds && !guesses.empty(); ++round) {
+            const int status = solveOnce(guesses);
+            if (status != 20)
+                return status;
+            std::vector<int> blamed;
+            for (int lit : guesses)
+                if (solver->failed(lit))
+                    blamed.push_back(lit);
+            if (blamed.empty())
+                return status; // unsatisfiable whatever is guessed
+            // Guesses run from the most confident, so the blamed ones' tail is the least.
+            blamed.erase(blamed.begin(), blamed.end() - ptrdiff_t(std::max<size_t>(1, blamed.size() / 4)));
+            std::sort(blamed.begin(), blamed.end());
+            std::erase_if(guesses, [&](int lit) { return std::binary_search(blamed.begin(), blamed.end(), lit); });
+        }
+        guesses.clear();
+        return solveOnce({});
+    };
+    auto solution = [&]() {
+        std::vector<int16_t> grid(size_t(w) * size_t(h));
+        for (size_t i = 0; i < grid.size(); ++i)
+            grid[i] = solver->val(int(i) + 1) > 0 ? -1 : 1;
+        return grid;
+    };
+    auto finish = [&](int status) {
+        result.conflicts = conflicts.count;
+        if (status == 0) {
+            result.verdict = ClauseVerdict::Unknown;
+            result.stopped = watch.stopped();
+            result.gaveUp = !result.stopped;
+        }
+        solver->disconnect_terminator();
+        solver->disconnect_learner();
+        return result;
+    };
+
+    int status = solve();
+    if (status != 10) {
+        if (status == 20)
+            result.verdict = ClauseVerdict::None;
+        return finish(status);
+    }
+    result.solutions.push_back(solution());
+    // Another solution must differ from the first in some cell. The guesses left agree with the
+    // first: the second is looked for among the cells they leave open first.
+    std::vector<int> differ;
+    for (size_t i = 0; i < result.solutions[0].size(); ++i)
+        differ.push_back(result.solutions[0][i] == -1 ? -(int(i) + 1) : int(i) + 1);
+    out.clause(differ);
+    status = solve();
+    if (status == 20) {
+        result.verdict = ClauseVerdict::Unique;
+    } else if (status == 10) {
+        result.solutions.push_back(solution());
+        result.verdict = ClauseVerdict::Several;
+    }
+    return finish(status);
+}
+
+} // namespace zem

@@ -1,0 +1,69 @@
+// A verdict on clue lists by a search that learns from its contradictions: every line's clue
+// becomes an automaton over its cells (a state says how much of the clue the cells so far have
+// placed), cells and states become boolean variables, and a conflict-driven clause-learning
+// satisfiability solver looks for a grid that all automata accept, trying first the cells that
+// belief propagation between rows and columns is confident of. After a first solution, a clause
+// that asks for a grid different from it in some cell is added and the search goes on: none means
+// the solution is unique, another is a second solution. The probing count
+// (solution_count.h) tells small puzzles apart faster; this search is what decides big random
+// grids, where line logic decides little and probing has too many cells to choose from.
+#pragma once
+
+#include "solving/clue_derivation.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace zem {
+
+enum class ClauseVerdict {
+    Unique,   // exactly one solution
+    Several,  // two different solutions found (both kept)
+    None,     // the clues have no solution
+    Unknown,  // the search reached its bound, was stopped, or the grid is too large to encode
+};
+
+struct ClauseSearchResult {
+    ClauseVerdict verdict = ClauseVerdict::Unknown;
+    // The solutions found (height x width, -1 black, 1 white): one for Unique, two for Several;
+    // an Unknown verdict may hold one (the clues have at least that one).
+    std::vector<std::vector<int16_t>> solutions;
+    int64_t conflicts = 0;    // contradictions met (each teaches the solver a clause)
+    int64_t variables = 0;    // cells and automaton states encoded
+    int64_t clauses = 0;      // clauses of the encoding, without the learnt ones
+    bool gaveUp = false;      // Unknown because the bound on conflicts was reached
+    bool stopped = false;     // Unknown because the watcher asked to stop
+    bool tooLarge = false;    // Unknown because the encoding would pass kClauseSearchMaxVariables
+};
+
+// The default bound on a search's conflicts (both solver calls together): it does not depend on
+// the machine's speed. Random pictures of 75 x 75 need a few dozen; at some 0.5 ms a conflict on a
+// 100 x 100 grid, the bound ends a search there within minutes.
+constexpr int64_t kClauseSearchConflicts = 200'000;
+// Past this many variables the encoding is not built (about 1 GB of solver memory): lines of
+// hundreds of cells with few, short runs have that many automaton states.
+constexpr int64_t kClauseSearchMaxVariables = 6'000'000;
+
+// From this many cells on (50 x 50) a verdict tries the clause search before the probing count:
+// on big grids that line logic leaves open, probing has too many cells to choose from and the count
+// ends at its bound.
+constexpr int64_t kClauseSearchFirstCells = 2500;
+
+struct ClauseSearchOptions {
+    int64_t conflictLimit = kClauseSearchConflicts; // 0: no bound
+    // Whether the first solver calls assume the cells the line beliefs (line_beliefs.h) are
+    // confident of; without them the search learns from the clues alone, which on big random
+    // grids takes far longer.
+    bool guided = true;
+    // Asked now and then while the solver runs (at most every few milliseconds); false stops the
+    // search, which then ends Unknown.
+    std::function<bool()> keepGoing;
+};
+
+// Decides whether `clues` have no, one or several solutions, starting from `start` (cells known to
+// hold in every solution, -1 black, 1 white, 0 open; empty = nothing known).
+ClauseSearchResult clauseSearch(const DerivedClues& clues, const std::vector<int16_t>& start = {},
+                                const ClauseSearchOptions& options = {});
+
+} // namespace zem

@@ -1,0 +1,144 @@
+// The clause search's verdicts against the independent brute-force count, its solutions against
+// the clues, and its bounds.
+#include "solving/clause_search.h"
+#include "solving/line_beliefs.h"
+#include "solving/verification.h"
+#include "solving/verification_input.h"
+#include "bench_puzzles.h"
+#include "solving_support.h"
+
+#include <gtest/gtest.h>
+
+namespace zem {
+namespace {
+
+// The brute-force count's solution (1 black) in the search's form (-1 black, 1 white).
+std::vector<int16_t> asGrid(const std::vector<int8_t>& solution)
+{
+    std::vector<int16_t> grid;
+    for (int8_t v : solution)
+        grid.push_back(v != 0 ? -1 : 1);
+    return grid;
+}
+
+// Checks one search's verdict and solutions against the brute-force count of the same clues.
+void expectAgreement(const DerivedClues& clues, const ClauseSearchResult& found, const std::string& where)
+{
+    const test::SolutionCounter brute(clues, 2);
+    switch (brute.count()) {
+    case 0:
+        EXPECT_EQ(found.verdict, ClauseVerdict::None) << where;
+        EXPECT_TRUE(found.solutions.empty()) << where;
+        break;
+    case 1:
+        ASSERT_EQ(found.verdict, ClauseVerdict::Unique) << where;
+        ASSERT_EQ(found.solutions.size(), 1u) << where;
+        EXPECT_EQ(found.solutions[0], asGrid(brute.solutions()[0])) << where;
+        break;
+    default:
+        ASSERT_EQ(found.verdict, ClauseVerdict::Several) << where;
+        ASSERT_EQ(found.solutions.size(), 2u) << where;
+        EXPECT_NE(found.solutions[0], found.solutions[1]) << where;
+        for (const auto& solution : found.solutions)
+            EXPECT_TRUE(gridMatchesClues(solution, clues)) << where;
+    }
+}
+
+// Small random pictures (unique, several) and the same pictures with one clue changed (most of
+// them without a solution), guided by the beliefs and not.
+TEST(ClauseSearch, AgreesWithBruteForceOnSmallPictures)
+{
+    const double shares[] = {0.3, 0.5, 0.7};
+    int verdicts[3] = {0, 0, 0}; // none, unique, several: each must occur for the table to mean anything
+    for (uint32_t seed = 1; seed <= 150; ++seed) {
+        const int w = 1 + int(seed % 8), h = 1 + int((seed / 8) % 8);
+        const auto picture = test::randomPicture(w, h, shares[seed % 3], 50000 + seed);
+        DerivedClues clues = test::cluesOf(picture, w, h);
+        if (seed % 2 == 0) {
+            // One clue of the first row made one longer: its total no longer matches the columns'
+            // unless the change cancels out.
+            clues.rowClues[0] = int16_t(std::min<int>(clues.rowClues[0] + 1, w));
+        }
+        for (bool guided : {true, false}) {
+            ClauseSearchOptions options;
+            options.guided = guided;
+            const ClauseSearchResult found = clauseSearch(clues, {}, options);
+            expectAgreement(clues, found,
+                            "seed " + std::to_string(seed) + " " + std::to_string(w) + "x" + std::to_string(h) +
+                                (guided ? " guided" : " unguided"));
+        }
+        const int brute = test::SolutionCounter(clues, 2).count();
+        ++verdicts[std::min(brute, 2)];
+    }
+    EXPECT_GT(verdicts[0], 0);
+    EXPECT_GT(verdicts[1], 0);
+    EXPECT_GT(verdicts[2], 0);
+}
+
+// Cells given as known in advance bind the search: known cells of a solution leave that solution
+// alone; a known cell against every solution leaves none.
+TEST(ClauseSearch, KnownCellsBindTheSearch)
+{
+    // Two diagonals in a 2 x 2 grid: two solutions, one once a cell is known.
+    const DerivedClues clues = packClues(2, 2, {{1}, {1}}, {{1}, {1}});
+    const ClauseSearchResult both = clauseSearch(clues);
+    ASSERT_EQ(both.verdict, ClauseVerdict::Several);
+    const ClauseSearchResult one = clauseSearch(clues, {-1, 0, 0, 0});
+    ASSERT_EQ(one.verdict, ClauseVerdict::Unique);
+    EXPECT_EQ(one.solutions[0], (std::vector<int16_t>{-1, 1, 1, -1}));
+    const ClauseSearchResult none = clauseSearch(clues, {-1, -1, 0, 0});
+    EXPECT_EQ(none.verdict, ClauseVerdict::None);
+}
+
+// A unique puzzle that single-cell trials do not solve: proving that no second solution exists
+// takes conflicts and the clauses learnt from them. The same search with too small a bound, or
+// stopped by its watcher, ends without a verdict and says why.
+TEST(ClauseSearch, DeepUniquePuzzleNeedsLearningAndEndsAtItsBounds)
+{
+    VerificationInput input;
+    ASSERT_TRUE(test::loadBenchPuzzle("webpbn-06574-forever.non", input));
+    const ClauseSearchResult found = clauseSearch(input.clues);
+    ASSERT_EQ(found.verdict, ClauseVerdict::Unique);
+    EXPECT_GT(found.conflicts, 0);
+    EXPECT_TRUE(gridMatchesClues(found.solutions[0], input.clues));
+    ASSERT_FALSE(input.solution.empty());
+    for (size_t i = 0; i < input.solution.size(); ++i)
+        ASSERT_EQ(found.solutions[0][i] == -1, input.solution[i] != 0) << i;
+
+    ClauseSearchOptions bounded;
+    bounded.conflictLimit = 1;
+    const ClauseSearchResult short_ = clauseSearch(input.clues, {}, bounded);
+    EXPECT_EQ(short_.verdict, ClauseVerdict::Unknown);
+    EXPECT_TRUE(short_.gaveUp);
+    EXPECT_FALSE(short_.stopped);
+
+    ClauseSearchOptions stopping;
+    int asked = 0;
+    stopping.keepGoing = [&asked]() { return ++asked > 1; };
+    const ClauseSearchResult stopped = clauseSearch(input.clues, {}, stopping);
+    EXPECT_EQ(stopped.verdict, ClauseVerdict::Unknown);
+    EXPECT_TRUE(stopped.stopped);
+    EXPECT_FALSE(stopped.gaveUp);
+}
+
+// A 40 x 40 random picture at 50 %: line logic decides almost nothing, the beliefs most of a
+// solution, and the search finds two solutions.
+TEST(ClauseSearch, RandomPictureAtHalfFillHasTwoSolutions)
+{
+    const auto picture = test::randomPicture(40, 40, 0.5, 4040);
+    const DerivedClues clues = test::cluesOf(picture, 40, 40);
+    const std::vector<double> belief = lineBeliefs(clues);
+    int agree = 0;
+    for (size_t i = 0; i < picture.size(); ++i)
+        agree += (belief[i] > 0.5) == (picture[i] == -1);
+    EXPECT_GT(agree, int(picture.size()) * 3 / 4);
+
+    const ClauseSearchResult found = clauseSearch(clues);
+    ASSERT_EQ(found.verdict, ClauseVerdict::Several);
+    EXPECT_NE(found.solutions[0], found.solutions[1]);
+    for (const auto& solution : found.solutions)
+        EXPECT_TRUE(gridMatchesClues(solution, clues));
+}
+
+} // namespace
+} // namespace zem
