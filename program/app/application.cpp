@@ -27,6 +27,7 @@
 
 #include "zemcore.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
@@ -145,7 +146,8 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
     // 2. Program (data) folder.
     ProgramState& state = program();
     state.dataFolder = DataFolder();
-    state.helpFile = state.dataFolder + QStringLiteral("help/index.html");
+    // The help page in the interface's language (help/index_en.html in English) where there is one.
+    state.helpFile = LocalisedFile(state.dataFolder + QStringLiteral("help/index.html"));
     // The user's files live in one folder (earlier versions nested a second one inside).
     MoveNestedUserFolder(UserFolder());
     // (The bundled sets are copied to the user's puzzle folder once the window is up, below.)
@@ -187,8 +189,9 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     if (splash && (workArea.width() < 640 || workArea.height() < 440))
-        ShowWarning(QStringLiteral("このゲームは 640x480以上のワークエリアがないと快適に遊ぶことができません。\r\n"
-                                   "ウィンドウを閉じることができない場合は、Alt+F4で閉じてください。"));
+        ShowWarning(QCoreApplication::translate("Application",
+                                                "このゲームは 640x480以上のワークエリアがないと快適に遊ぶことができません。\r\n"
+                                                "ウィンドウを閉じることができない場合は、Alt+F4で閉じてください。"));
 
     // 7. Engine, and the dialogs it calls back into.
     DllInit();
@@ -311,7 +314,7 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
             splashWindow.reset();
         }
         if (screen && screen->depth() <= 8)
-            ShowSystemWarning(QStringLiteral("256色以下の環境では色化けするなど正しく動作しません。"));
+            ShowSystemWarning(QCoreApplication::translate("Application", "256色以下の環境では色化けするなど正しく動作しません。"));
         window->show();
         window->activateWindow();
         // A window that comes up without being painted (minimised) still gets the rest soon.

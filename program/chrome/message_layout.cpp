@@ -2,6 +2,7 @@
 
 #include "chrome/messages.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace zem::chrome {
@@ -10,22 +11,22 @@ MessageChoice messageChoice(int style)
 {
     MessageChoice c;
     if (style == MsgStyle::HintChoice) {
-        c.buttons = {{QStringLiteral("次の手がかり(&N)"), 0}, {QStringLiteral("ゲームへ戻る(&R)"), 1}};
+        c.buttons = {{QCoreApplication::translate("MessageBox", "次の手がかり(&N)"), 0}, {QCoreApplication::translate("MessageBox", "ゲームへ戻る(&R)"), 1}};
     } else {
         switch (style & 15) {
         case 1:
-            c.buttons = {{QStringLiteral("OK"), MsgResult::Ok}, {QStringLiteral("キャンセル"), MsgResult::Cancel}};
+            c.buttons = {{QCoreApplication::translate("MessageBox", "OK"), MsgResult::Ok}, {QCoreApplication::translate("MessageBox", "キャンセル"), MsgResult::Cancel}};
             break;
         case 3:
-            c.buttons = {{QStringLiteral("はい(&Y)"), MsgResult::Yes},
-                         {QStringLiteral("いいえ(&N)"), MsgResult::No},
-                         {QStringLiteral("キャンセル"), MsgResult::Cancel}};
+            c.buttons = {{QCoreApplication::translate("MessageBox", "はい(&Y)"), MsgResult::Yes},
+                         {QCoreApplication::translate("MessageBox", "いいえ(&N)"), MsgResult::No},
+                         {QCoreApplication::translate("MessageBox", "キャンセル"), MsgResult::Cancel}};
             break;
         case 4:
-            c.buttons = {{QStringLiteral("はい(&Y)"), MsgResult::Yes}, {QStringLiteral("いいえ(&N)"), MsgResult::No}};
+            c.buttons = {{QCoreApplication::translate("MessageBox", "はい(&Y)"), MsgResult::Yes}, {QCoreApplication::translate("MessageBox", "いいえ(&N)"), MsgResult::No}};
             break;
         default:
-            c.buttons = {{QStringLiteral("OK"), MsgResult::Ok}};
+            c.buttons = {{QCoreApplication::translate("MessageBox", "OK"), MsgResult::Ok}};
             break;
         }
     }

@@ -2,6 +2,7 @@
 // the message procedures so that a tool without widgets can link those with its own default.
 #include "chrome/messages.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -31,13 +32,13 @@ public:
         struct Choice { QString caption; int result; };
         QList<Choice> choices;
         if (style == MsgStyle::HintChoice) {
-            choices = {{QStringLiteral("次の手がかり(&N)"), 0}, {QStringLiteral("ゲームへ戻る(&R)"), 1}};
+            choices = {{QCoreApplication::translate("MessageBox", "次の手がかり(&N)"), 0}, {QCoreApplication::translate("MessageBox", "ゲームへ戻る(&R)"), 1}};
         } else {
             switch (style & 15) {
-            case 1: choices = {{QStringLiteral("OK"), 1}, {QStringLiteral("キャンセル"), 2}}; break;
-            case 3: choices = {{QStringLiteral("はい(&Y)"), 6}, {QStringLiteral("いいえ(&N)"), 7}, {QStringLiteral("キャンセル"), 2}}; break;
-            case 4: choices = {{QStringLiteral("はい(&Y)"), 6}, {QStringLiteral("いいえ(&N)"), 7}}; break;
-            default: choices = {{QStringLiteral("OK"), 1}}; break;
+            case 1: choices = {{QCoreApplication::translate("MessageBox", "OK"), 1}, {QCoreApplication::translate("MessageBox", "キャンセル"), 2}}; break;
+            case 3: choices = {{QCoreApplication::translate("MessageBox", "はい(&Y)"), 6}, {QCoreApplication::translate("MessageBox", "いいえ(&N)"), 7}, {QCoreApplication::translate("MessageBox", "キャンセル"), 2}}; break;
+            case 4: choices = {{QCoreApplication::translate("MessageBox", "はい(&Y)"), 6}, {QCoreApplication::translate("MessageBox", "いいえ(&N)"), 7}}; break;
+            default: choices = {{QCoreApplication::translate("MessageBox", "OK"), 1}}; break;
             }
         }
         QList<QPushButton*> buttons;

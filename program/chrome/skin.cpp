@@ -1,5 +1,6 @@
 #include "chrome/skin.h"
 
+#include "language/language.h"
 #include "chrome/fonts.h"
 #include "chrome/frame_rules.h"
 #include "chrome/picture_file.h"
@@ -134,7 +135,9 @@ const QImage& Skin::picture(Piece piece) const
         image = readPicture(dir + QStringLiteral("WallPaper.bmp"));
         break;
     default:
-        image = readPicture(dir + QLatin1String(perSkin[piece]) + QString::number(index()) + QStringLiteral(".bmp"));
+        // The menu bar's titles are drawn text: the interface's language has pictures of its own.
+        image = readPicture(LocalisedFile(dir + QLatin1String(perSkin[piece]) + QString::number(index()) +
+                                          QStringLiteral(".bmp")));
         break;
     }
     return image;

@@ -2,6 +2,7 @@
 
 #include "companions/companion_rules.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -15,7 +16,8 @@ ClueWindow::ClueWindow(bool rowWindow, QWidget* owner)
     setObjectName(rowWindow ? QStringLiteral("frmYokoYouso") : QStringLiteral("frmTateYouso"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setWindowTitle(rowWindow ? QStringLiteral("横の数字") : QStringLiteral("縦の数字"));
+    setWindowTitle(rowWindow ? QCoreApplication::translate("Companions", "横の数字")
+                             : QCoreApplication::translate("Companions", "縦の数字"));
 }
 
 QSize ClueWindow::outerSize(int depth) const

@@ -11,6 +11,7 @@
 #include "puzzle/settings.h"
 #include "puzzle/startup.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 
 #include <QCloseEvent>
@@ -28,7 +29,7 @@ MiniView::MiniView(QWidget* owner) : chrome::SkinnedWindow(Kind::Satellite, owne
     setFocusOwner(owner);
 }
 
-QString MiniView::titleText() { return QStringLiteral("縮小図"); }
+QString MiniView::titleText() { return QCoreApplication::translate("Companions", "縮小図"); }
 
 int MiniView::titleWidth() { return QFontMetrics(chrome::titleFont()).horizontalAdvance(titleText()); }
 
@@ -119,13 +120,13 @@ bool ExportMiniViewBmp(MiniView& mini, QWidget* owner, const QString& puzzlePath
                        const std::function<void()>& repaint)
 {
     const QString proposed = proposedBmpPath(puzzlePath, colours, settings().readText(Setting::FileBMP, DefaultBmpFolder()));
-    const QString path = chooseFile(owner, FileDialogKind::Save, QStringLiteral("BMPで書き出し"), proposed,
-                                    QStringLiteral("サムネイル画像 (*.bmp)"));
+    const QString path = chooseFile(owner, FileDialogKind::Save, QCoreApplication::translate("Companions", "BMPで書き出し"), proposed,
+                                    QCoreApplication::translate("Companions", "サムネイル画像 (*.bmp)"));
     if (path.isEmpty())
         return false;
     settings().writeText(Setting::FileBMP, path);
     if (!path.right(3).toLower().endsWith(QStringLiteral("bmp"))) {
-        ShowWarning(QStringLiteral("拡張子は [bmp]でないといけません。"));
+        ShowWarning(QCoreApplication::translate("Companions", "拡張子は [bmp]でないといけません。"));
         return false;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);

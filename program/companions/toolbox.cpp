@@ -1,9 +1,11 @@
 #include "companions/toolbox.h"
 
+#include "language/language.h"
 #include "chrome/placement.h"
 #include "chrome/picture_file.h"
 #include "chrome/skin.h"
 
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -17,12 +19,12 @@ using companions::ButtonLook;
 Toolbox::Toolbox(QWidget* owner) : chrome::SkinnedWindow(Kind::Satellite, owner)
 {
     setObjectName(QStringLiteral("frmTool"));
-    setTitle(QStringLiteral("ツールボックス"));
-    setWindowTitle(QStringLiteral("ツールボックス"));
+    setTitle(QCoreApplication::translate("Companions", "ツールボックス"));
+    setWindowTitle(QCoreApplication::translate("Companions", "ツールボックス"));
     setFocusOwner(owner);
     setMouseTracking(true);
     resize(companions::kToolboxSize);
-    picture_ = chrome::readPictureFile(chrome::dataFolder() + QStringLiteral("/resource/ToolBox.bmp")).convertToFormat(QImage::Format_RGB32);
+    picture_ = chrome::readPictureFile(LocalisedFile(chrome::dataFolder() + QStringLiteral("/resource/ToolBox.bmp"))).convertToFormat(QImage::Format_RGB32);
     timer_.setInterval(500);
     connect(&timer_, &QTimer::timeout, this, &Toolbox::tick);
     timer_.start();
@@ -31,9 +33,11 @@ Toolbox::Toolbox(QWidget* owner) : chrome::SkinnedWindow(Kind::Satellite, owner)
 QString Toolbox::tooltipOf(int button)
 {
     static const char* const tips[companions::kToolboxButtons] = {
-        "パズルセットを開きます", "前のパズルに戻ります", "次のパズルにチャレンジ", "現在の状態を保存します",
-        "メインメニューへ戻ります"};
-    return button >= 0 && button < companions::kToolboxButtons ? QString::fromUtf8(tips[button]) : QString();
+        QT_TRANSLATE_NOOP("Companions", "パズルセットを開きます"), QT_TRANSLATE_NOOP("Companions", "前のパズルに戻ります"),
+        QT_TRANSLATE_NOOP("Companions", "次のパズルにチャレンジ"), QT_TRANSLATE_NOOP("Companions", "現在の状態を保存します"),
+        QT_TRANSLATE_NOOP("Companions", "メインメニューへ戻ります")};
+    return button >= 0 && button < companions::kToolboxButtons ? QCoreApplication::translate("Companions", tips[button])
+                                                               : QString();
 }
 
 ButtonLook Toolbox::lookOf(int button) const

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -57,6 +58,24 @@ UiLanguage ChooseUiLanguage(std::optional<UiLanguage> commandLine, const QString
     if (const auto stored = ParseLanguageCode(storedSetting))
         return *stored;
     return LanguageForLocaleName(systemLocaleName);
+}
+
+QString LanguageFileSuffix(UiLanguage language)
+{
+    return language == UiLanguage::Japanese ? QString() : QLatin1Char('_') + LanguageCode(language);
+}
+
+QString LocalisedFile(const QString& path)
+{
+    const QString suffix = LanguageFileSuffix(uiLanguage());
+    if (suffix.isEmpty())
+        return path;
+    const qsizetype slash = path.lastIndexOf(u'/');
+    qsizetype dot = path.lastIndexOf(u'.');
+    if (dot <= slash + 1)
+        dot = path.size(); // no extension (a leading dot names a hidden file)
+    const QString localised = path.left(dot) + suffix + path.mid(dot);
+    return QFileInfo::exists(localised) ? localised : path;
 }
 
 LanguageOption TakeLanguageOption(const QStringList& arguments)

@@ -41,6 +41,13 @@ LanguageOption TakeLanguageOption(const QStringList& arguments);
 // The message for an option's error, in the interface's language; empty when there is none.
 QString LanguageOptionMessage(const LanguageOption& option);
 
+// The mark of a data file made for a language, put before its extension: "" for Japanese (the
+// originals), "_en" for English ("title.bmp", "title_en.bmp").
+QString LanguageFileSuffix(UiLanguage language);
+// `path` as made for the interface's language (a picture with English text in it) when that file
+// exists, else `path` itself.
+QString LocalisedFile(const QString& path);
+
 // Makes `language` the interface's language: the program's catalogues for it (embedded at
 // :/i18n/), Qt's own texts and the default locale. Replaces what an earlier call installed.
 void installTranslations(UiLanguage language);

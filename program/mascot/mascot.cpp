@@ -13,6 +13,7 @@
 #include "puzzle/settings.h"
 #include "puzzle/startup.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
@@ -43,7 +44,7 @@ MascotWindow::MascotWindow(QWidget* owner)
     , owner_(owner)
 {
     setObjectName(QStringLiteral("fMove"));
-    setWindowTitle(QStringLiteral("ミニキャラ"));
+    setWindowTitle(QCoreApplication::translate("Mascot", "ミニキャラ"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_ShowWithoutActivating);
 }

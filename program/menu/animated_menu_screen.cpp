@@ -1,11 +1,13 @@
 #include "menu/animated_menu_screen.h"
 
+#include "language/language.h"
 #include "chrome/picture_file.h"
 #include "menu/menu_art.h"
 #include "puzzle/puzzle_model.h"
 #include "puzzle/startup.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QThread>
 
@@ -16,10 +18,10 @@ namespace {
 const char* fallbackCaption(MainMenuScreen::Button b)
 {
     switch (b) {
-    case MainMenuScreen::Play: return "とりあえず遊ぶ";
-    case MainMenuScreen::Draw: return "お絵描き入力";
-    case MainMenuScreen::Random: return "ランダム問題";
-    default: return "終了";
+    case MainMenuScreen::Play: return QT_TRANSLATE_NOOP("MainMenu", "とりあえず遊ぶ");
+    case MainMenuScreen::Draw: return QT_TRANSLATE_NOOP("MainMenu", "お絵描き入力");
+    case MainMenuScreen::Random: return QT_TRANSLATE_NOOP("MainMenu", "ランダム問題");
+    default: return QT_TRANSLATE_NOOP("MainMenu", "終了");
     }
 }
 
@@ -55,7 +57,7 @@ MainMenuScreen::Button AnimatedMenuScreen::buttonAt(QPoint pos)
 void AnimatedMenuScreen::loadPictures()
 {
     if (title_.isNull()) {
-        title_ = chrome::readPictureFile(menuart::titlePicturePath(dataFolder_));
+        title_ = chrome::readPictureFile(LocalisedFile(menuart::titlePicturePath(dataFolder_)));
         if (title_.isNull()) {
             title_ = QImage(kWidth, kHeight, QImage::Format_RGB32);
             title_.fill(QColor(250, 246, 236));
@@ -63,7 +65,7 @@ void AnimatedMenuScreen::loadPictures()
         title_ = title_.convertToFormat(QImage::Format_RGB32);
     }
     if (sheet_.isNull()) {
-        sheet_ = chrome::readPictureFile(menuart::spriteSheetPath(dataFolder_));
+        sheet_ = chrome::readPictureFile(LocalisedFile(menuart::spriteSheetPath(dataFolder_)));
         if (!sheet_.isNull())
             sheet_ = sheet_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
@@ -119,7 +121,7 @@ void AnimatedMenuScreen::paint(QImage& target)
         // picture; they follow once the window has shown it (firstFrameShown) or when another
         // frame is asked for.
         if (firstFrame_.isNull())
-            firstFrame_ = chrome::readPictureFile(menuart::firstFramePath(dataFolder_));
+            firstFrame_ = chrome::readPictureFile(LocalisedFile(menuart::firstFramePath(dataFolder_)));
         if (firstFrame_.size() == QSize(kWidth, kHeight)) {
             QPainter(&target).drawImage(0, 0, firstFrame_);
             return;
@@ -156,7 +158,7 @@ void AnimatedMenuScreen::paint(QImage& target)
             } else {
                 p.fillRect(place.adjusted(2, 2, -2, -2), look == menuart::Hover ? QColor(255, 220, 150) : QColor(240, 200, 120));
                 p.setPen(Qt::black);
-                p.drawText(place, Qt::AlignCenter, QString::fromUtf8(fallbackCaption(b)));
+                p.drawText(place, Qt::AlignCenter, QCoreApplication::translate("MainMenu", fallbackCaption(b)));
             }
         }
     }
@@ -268,7 +270,7 @@ void AnimatedMenuScreen::idleTick()
     // 3. The next demo picture, wiped in.
     loadRest();
     const int number = demo_.advance();
-    QImage picture(menuart::demoPicturePath(dataFolder_, number));
+    QImage picture(LocalisedFile(menuart::demoPicturePath(dataFolder_, number)));
     if (picture.isNull()) {
         picture = title_.isNull() ? QImage(kWidth, kHeight, QImage::Format_RGB32) : title_;
         if (title_.isNull())

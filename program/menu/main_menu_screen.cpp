@@ -3,6 +3,7 @@
 #include "chrome/fonts.h"
 #include "chrome/skin.h"
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -26,10 +27,10 @@ constexpr const char* kMotif[] = {
 const char* buttonCaption(MainMenuScreen::Button b)
 {
     switch (b) {
-    case MainMenuScreen::Play: return "とりあえず遊ぶ";
-    case MainMenuScreen::Draw: return "お絵描き入力";
-    case MainMenuScreen::Exit: return "終了";
-    case MainMenuScreen::Random: return "ランダム問題";
+    case MainMenuScreen::Play: return QT_TRANSLATE_NOOP("MainMenu", "とりあえず遊ぶ");
+    case MainMenuScreen::Draw: return QT_TRANSLATE_NOOP("MainMenu", "お絵描き入力");
+    case MainMenuScreen::Exit: return QT_TRANSLATE_NOOP("MainMenu", "終了");
+    case MainMenuScreen::Random: return QT_TRANSLATE_NOOP("MainMenu", "ランダム問題");
     default: return "";
     }
 }
@@ -142,11 +143,11 @@ void TitleMenuScreen::buildTitle()
     sub.setBold(true);
     p.setFont(sub);
     p.setPen(skin.darkForeground());
-    p.drawText(QRect(28, 140, 300, 30), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("お絵かきロジック"));
+    p.drawText(QRect(28, 140, 300, 30), Qt::AlignLeft | Qt::AlignVCenter, QCoreApplication::translate("MainMenu", "お絵かきロジック"));
     p.setFont(chrome::uiFont(10));
     p.setPen(QColor(60, 60, 60));
     p.drawText(QRect(28, 172, 300, 44), Qt::AlignLeft | Qt::TextWordWrap,
-               QStringLiteral("数字のヒントからマスを塗って、\n隠れた絵を完成させましょう。"));
+               QCoreApplication::translate("MainMenu", "数字のヒントからマスを塗って、\n隠れた絵を完成させましょう。"));
 }
 
 void TitleMenuScreen::paint(QImage& target)
@@ -176,9 +177,9 @@ void TitleMenuScreen::paint(QImage& target)
         p.setFont(f);
         const QRect textRect = r.translated(down ? 1 : 0, down ? 1 : 0);
         p.setPen(skin.darkForeground().darker(130));
-        p.drawText(textRect.translated(1, 1), Qt::AlignCenter, QString::fromUtf8(buttonCaption(b)));
+        p.drawText(textRect.translated(1, 1), Qt::AlignCenter, QCoreApplication::translate("MainMenu", buttonCaption(b)));
         p.setPen(Qt::white);
-        p.drawText(textRect, Qt::AlignCenter, QString::fromUtf8(buttonCaption(b)));
+        p.drawText(textRect, Qt::AlignCenter, QCoreApplication::translate("MainMenu", buttonCaption(b)));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "menu/menu_demo.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <algorithm>
@@ -40,29 +41,29 @@ int DemoSequence::intervalAfter() const
 QString menuTip(int index, const QString& title)
 {
     switch (index) {
-    case 0: return QStringLiteral("カーソルキーでも操作ができます。");
-    case 1: return QStringLiteral("[ Q,T ]:黒マス  [ W,R ]:白マス [ E ]:未確定マス");
-    case 2: return QStringLiteral("最新情報は https://zemlitta.example/");
-    case 3: return QStringLiteral("お問い合わせはE-メールで support@zemlitta.example");
-    case 4: return QStringLiteral("「") + title + QStringLiteral("」はオンラインソフト出身です。");
-    case 5: return QStringLiteral("初心者に分かりやすいインタフェース作りに仕上がっています。");
-    case 6: return QStringLiteral("ファイルのドラッグ＆ドロップに対応しています。");
-    case 7: return QStringLiteral("手入力時の2桁入力は、2桁入力後｢+｣を入れます。");
-    case 8: return QStringLiteral("自動パズルチェックは大変高速です。");
-    case 9: return QStringLiteral("目の保護のため、60分以上連続で遊ばないようにしましょう。");
-    case 10: return QStringLiteral("手入力モードで「-」を押すと、一つ戻ることができます。");
-    case 11: return QStringLiteral("中毒性のあるゲームですので、忙しい人はプレイしないように（笑）");
-    case 12: return QStringLiteral("[Ctrl]+C：一時保存　　[Ctrl]+V：一時保存の復旧");
-    case 13: return QStringLiteral("未確定マスに戻すには、ダブルクリックしてドラッグします。");
-    case 14: return QStringLiteral("「お好み設定」でいろいろな設定が出来ます。");
-    case 15: return QStringLiteral("「") + title + QStringLiteral("」中毒患者続出中です。");
-    case 16: return QStringLiteral("中央ボタンは左右ボタン同時押しと同様に未確定マスに戻します。");
-    case 17: return QStringLiteral("Zemlittaは学生、主婦に人気のあるパズルです。");
-    case 18: return QStringLiteral("ホイールで上下スクロール、[Shift]を押しながら左右スクロールします。");
-    case 19: return QStringLiteral("[Ctrl]+ホイールでサイズ変更が可能です。");
-    case 20: return QStringLiteral("パズル開始時に [Shift]を押していると、歴代スターを非表示に出来ます。");
-    case 21: return QStringLiteral("ミニキャラを非表示にするとコンピュータへの負担が減ります。");
-    case 22: return QStringLiteral("手がかりを使うと歴代スターの入力は出来ません。");
+    case 0: return QCoreApplication::translate("MenuTips", "カーソルキーでも操作ができます。");
+    case 1: return QCoreApplication::translate("MenuTips", "[ Q,T ]:黒マス  [ W,R ]:白マス [ E ]:未確定マス");
+    case 2: return QCoreApplication::translate("MenuTips", "最新情報は https://zemlitta.example/");
+    case 3: return QCoreApplication::translate("MenuTips", "お問い合わせはE-メールで support@zemlitta.example");
+    case 4: return QCoreApplication::translate("MenuTips", "「%1」はオンラインソフト出身です。").arg(title);
+    case 5: return QCoreApplication::translate("MenuTips", "初心者に分かりやすいインタフェース作りに仕上がっています。");
+    case 6: return QCoreApplication::translate("MenuTips", "ファイルのドラッグ＆ドロップに対応しています。");
+    case 7: return QCoreApplication::translate("MenuTips", "手入力時の2桁入力は、2桁入力後｢+｣を入れます。");
+    case 8: return QCoreApplication::translate("MenuTips", "自動パズルチェックは大変高速です。");
+    case 9: return QCoreApplication::translate("MenuTips", "目の保護のため、60分以上連続で遊ばないようにしましょう。");
+    case 10: return QCoreApplication::translate("MenuTips", "手入力モードで「-」を押すと、一つ戻ることができます。");
+    case 11: return QCoreApplication::translate("MenuTips", "中毒性のあるゲームですので、忙しい人はプレイしないように（笑）");
+    case 12: return QCoreApplication::translate("MenuTips", "[Ctrl]+C：一時保存　　[Ctrl]+V：一時保存の復旧");
+    case 13: return QCoreApplication::translate("MenuTips", "未確定マスに戻すには、ダブルクリックしてドラッグします。");
+    case 14: return QCoreApplication::translate("MenuTips", "「お好み設定」でいろいろな設定が出来ます。");
+    case 15: return QCoreApplication::translate("MenuTips", "「%1」中毒患者続出中です。").arg(title);
+    case 16: return QCoreApplication::translate("MenuTips", "中央ボタンは左右ボタン同時押しと同様に未確定マスに戻します。");
+    case 17: return QCoreApplication::translate("MenuTips", "Zemlittaは学生、主婦に人気のあるパズルです。");
+    case 18: return QCoreApplication::translate("MenuTips", "ホイールで上下スクロール、[Shift]を押しながら左右スクロールします。");
+    case 19: return QCoreApplication::translate("MenuTips", "[Ctrl]+ホイールでサイズ変更が可能です。");
+    case 20: return QCoreApplication::translate("MenuTips", "パズル開始時に [Shift]を押していると、歴代スターを非表示に出来ます。");
+    case 21: return QCoreApplication::translate("MenuTips", "ミニキャラを非表示にするとコンピュータへの負担が減ります。");
+    case 22: return QCoreApplication::translate("MenuTips", "手がかりを使うと歴代スターの入力は出来ません。");
     default: return {};
     }
 }

@@ -3,6 +3,7 @@
 #include "chrome/skinned_window.h"
 #include "play/url_opener.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QFileInfo>
 #include <QPointer>
@@ -26,7 +27,7 @@ public:
         , browser_(new QTextBrowser(this))
     {
         setAttribute(Qt::WA_DeleteOnClose);
-        setTitle(QStringLiteral("Zemlitta ヘルプ"));
+        setTitle(QCoreApplication::translate("Help", "Zemlitta ヘルプ"));
         browser_->setOpenExternalLinks(false);
         browser_->setOpenLinks(true);
         QObject::connect(browser_, &QTextBrowser::anchorClicked, browser_, [this](const QUrl& url) {

@@ -17,6 +17,7 @@
 #include "solving/hint_runs.h"
 #include "zemcore.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QCursor>
 #include <QEventLoop>
@@ -393,7 +394,7 @@ void PlayController::complete(int elapsedMs)
     int player = -1;
     if (m.hintUsedFlag) {
         // 8. No records after a hint.
-        ShowInfo(kHintReminder);
+        ShowInfo(HintReminderText());
         m.hintUsedFlag = false;
     } else {
         // 9.-10. Rank and name entry.
@@ -517,7 +518,7 @@ void PlayController::step(bool redo, bool wholeStroke)
         services.miniViewDrawn();
     guide.setCrossBeamCell(beamColumn, beamRow);
     if (outcome.warn)
-        ShowWarning(redo ? kNoMoreRedo : kNoMoreUndo);
+        ShowWarning(redo ? NoMoreRedoText() : NoMoreUndoText());
 }
 
 void PlayController::restart()
@@ -526,7 +527,7 @@ void PlayController::restart()
     PuzzleModel& m = puzzle();
     MenuTable& t = menuTable();
     PlayServices& services = window_.services();
-    if (Ask(QStringLiteral("パズルを最初からやり直します。"), MsgStyle::OkCancel | MsgStyle::IconExclamation) ==
+    if (Ask(QCoreApplication::translate("Play", "パズルを最初からやり直します。"), MsgStyle::OkCancel | MsgStyle::IconExclamation) ==
         MsgResult::Cancel)
         return;
     auto anyNonZero = [](const std::vector<int16_t>& v) {
@@ -563,7 +564,7 @@ void PlayController::hint()
     PuzzleModel& m = puzzle();
     const int32_t now = TickCount();
     if (!HintAllowed(now, lastHintTime_)) {
-        ShowWarning(kHintTooSoon);
+        ShowWarning(HintTooSoonText());
         return;
     }
     const size_t cells = m.gridSize();
@@ -606,7 +607,7 @@ void PlayController::hint()
     }
     if (!decided) {
         CheMoto(hintSnapshot_.data());
-        ShowInfo(kHintNothing);
+        ShowInfo(HintNothingText());
         lastHintTime_ = now;
         return;
     }
@@ -632,7 +633,7 @@ void PlayController::hint()
             }
         }
     }
-    ShowInfo(kHintDone);
+    ShowInfo(HintDoneText());
     lastHintTime_ = TickCount();
 }
 

@@ -93,7 +93,7 @@ void OfferRecovery(PlayWindow& window, const QString& path)
         QFile::remove(path); // damaged or not a file: nothing to offer
         return;
     }
-    if (Ask(kRecoveryQuestion, MsgStyle::YesNo | MsgStyle::IconQuestion) != MsgResult::Yes) {
+    if (Ask(RecoveryQuestion(), MsgStyle::YesNo | MsgStyle::IconQuestion) != MsgResult::Yes) {
         QFile::remove(path);
         return;
     }
@@ -104,7 +104,7 @@ void OfferRecovery(PlayWindow& window, const QString& path)
     }
     PuzzleModel& m = puzzle();
     if (!ApplyRecovery(*record, m)) {
-        ShowError(kRecoveryFailed);
+        ShowError(RecoveryFailedText());
         QFile::remove(path);
         return;
     }

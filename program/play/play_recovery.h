@@ -6,6 +6,7 @@
 
 #include "puzzle/recovery_file.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QTimer>
 
@@ -58,7 +59,7 @@ private:
 // stays until the restored play ends or is written again.
 void OfferRecovery(PlayWindow& window, const QString& path);
 
-inline const QString kRecoveryQuestion = QStringLiteral("前回のプレイを復元しますか？");
-inline const QString kRecoveryFailed = QStringLiteral("前回のプレイを復元できませんでした。");
+inline QString RecoveryQuestion() { return QCoreApplication::translate("Play", "前回のプレイを復元しますか？"); }
+inline QString RecoveryFailedText() { return QCoreApplication::translate("Play", "前回のプレイを復元できませんでした。"); }
 
 } // namespace zem

@@ -1,5 +1,7 @@
 #include "play/play_rules.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace zem {
@@ -15,23 +17,24 @@ StepOutcome StepOutcomeFor(int result)
 
 QString HintWrongText()
 {
-    return QStringLiteral("現段階で確実に間違えています。") + QStringLiteral("\r\n\r\n") +
-           QStringLiteral("「パズル」メニューの「最初からやり直し」で") + QStringLiteral("\r\n") +
-           QStringLiteral("やり直してください。");
+    return QCoreApplication::translate("Play", "現段階で確実に間違えています。\r\n\r\n"
+                                               "「パズル」メニューの「最初からやり直し」で\r\n"
+                                               "やり直してください。");
 }
 
 QString HintQuestionText()
 {
-    return QStringLiteral("現段階まで大きなミスは見つかっていません。手がかりを聞きますか？") +
-           QStringLiteral("\r\n\r\n") + QStringLiteral("手がかりを聞くと、歴代スターの登録は出来ません。") +
-           QStringLiteral("\r\n") +
-           QStringLiteral("またこのメッセージは、ここまで確実に正しいことを保証するものではありません。");
+    return QCoreApplication::translate("Play", "現段階まで大きなミスは見つかっていません。手がかりを聞きますか？\r\n\r\n"
+                                               "手がかりを聞くと、歴代スターの登録は出来ません。\r\n"
+                                               "またこのメッセージは、ここまで確実に正しいことを保証するものではありません。");
 }
 
 QString HintCellText(int column, int row, bool white)
 {
-    return QStringLiteral("「 ") + QString::number(column) + QStringLiteral(" - ") + QString::number(row) +
-           QStringLiteral(" 」 は ") + (white ? QStringLiteral("白マスです。") : QStringLiteral("黒マスです。"));
+    return (white ? QCoreApplication::translate("Play", "「 %1 - %2 」 は 白マスです。")
+                  : QCoreApplication::translate("Play", "「 %1 - %2 」 は 黒マスです。"))
+        .arg(column)
+        .arg(row);
 }
 
 bool HintAllowed(int32_t now, int32_t lastHintTime)
@@ -79,13 +82,12 @@ QString ElapsedTimeText(int elapsedMs)
 
 QString CompletionText(const QString& timeText)
 {
-    return QStringLiteral("おつかれさまです。") + QLatin1Char('\r') + QStringLiteral("所要時間は [ ") + timeText +
-           QStringLiteral(" ] です。");
+    return QCoreApplication::translate("Play", "おつかれさまです。\r所要時間は [ %1 ] です。").arg(timeText);
 }
 
 QString CompletionAnswer(const QString& answerComment)
 {
-    return answerComment.isEmpty() ? APPLICATION_TITLE + QStringLiteral(" 完成") : answerComment;
+    return answerComment.isEmpty() ? QCoreApplication::translate("Play", "%1 完成").arg(APPLICATION_TITLE) : answerComment;
 }
 
 QString PlayTimeText(int64_t elapsedMs)

@@ -5,6 +5,7 @@
 
 #include "puzzle/puzzle_model.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <cstdint>
@@ -14,8 +15,8 @@ namespace zem {
 
 // ---- Undo and redo ---------------------------------------------------------------------------
 
-inline const QString kNoMoreUndo = QStringLiteral("これ以上戻れません。");
-inline const QString kNoMoreRedo = QStringLiteral("これ以上進めません。");
+inline QString NoMoreUndoText() { return QCoreApplication::translate("Play", "これ以上戻れません。"); }
+inline QString NoMoreRedoText() { return QCoreApplication::translate("Play", "これ以上進めません。"); }
 
 // What a result of HandUnDo / HandToTo (-1 nothing done, 10 that was the last step, 0 more
 // remain) does to the command that ran and to the opposite one.
@@ -29,9 +30,9 @@ StepOutcome StepOutcomeFor(int result);
 // ---- Hint ------------------------------------------------------------------------------------
 
 constexpr int32_t kHintWaitMs = 299999;
-inline const QString kHintTooSoon = QStringLiteral("前回「手がかり」を使ってから、まだ5分経過していません。");
-inline const QString kHintNothing = QStringLiteral("背理法でがんばってください。");
-inline const QString kHintDone = QStringLiteral("以上の手がかりでパズルを進めてください。");
+inline QString HintTooSoonText() { return QCoreApplication::translate("Play", "前回「手がかり」を使ってから、まだ5分経過していません。"); }
+inline QString HintNothingText() { return QCoreApplication::translate("Play", "背理法でがんばってください。"); }
+inline QString HintDoneText() { return QCoreApplication::translate("Play", "以上の手がかりでパズルを進めてください。"); }
 QString HintWrongText();
 QString HintQuestionText();
 // "「 c - r 」 は 白マスです。" / "… 黒マスです。" with 1-based column and row numbers.
@@ -65,7 +66,7 @@ private:
 QString ElapsedTimeText(int elapsedMs);
 // "おつかれさまです。" CR "所要時間は [ " time " ] です。"
 QString CompletionText(const QString& timeText);
-inline const QString kHintReminder = QStringLiteral("次は「手がかり」を使わずに解きましょう。");
+inline QString HintReminderText() { return QCoreApplication::translate("Play", "次は「手がかり」を使わずに解きましょう。"); }
 // Answer comment shown on completion: the puzzle's own, or the title + " 完成".
 QString CompletionAnswer(const QString& answerComment);
 // The play time text: whole minutes, "'", the remaining seconds as two digits ("12'05").

@@ -21,6 +21,7 @@
 #include "records/hall_of_fame.h"
 #include "zemcore.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
@@ -452,9 +453,8 @@ void PlayWindow::StartPlay()
     const HallOfFameSlot& best = m.hallOfFame[0];
     if (!(QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier) && best.name != EMPTY_RECORD_NAME) {
         const int seconds = best.time / 1000;
-        ShowInfo(QStringLiteral("歴代１位：") + best.name + QLatin1Char('\r') + QStringLiteral("所要時間：") +
-                 signedNumberText(seconds / 60) + QStringLiteral("分") + signedNumberText(seconds % 60) +
-                 QStringLiteral("秒"));
+        ShowInfo(QCoreApplication::translate("Play", "歴代１位：%1\r所要時間：%2分%3秒")
+                     .arg(best.name, signedNumberText(seconds / 60), signedNumberText(seconds % 60)));
     }
 
     // 15.-16. Start sound, play sound, the clock.
@@ -674,7 +674,7 @@ void PlayWindow::closeEvent(QCloseEvent* e)
     m.appMode = AppModes::PlayWindow;
     if (playing_ && !skipReturnQuestion_) {
         e->ignore();
-        if (Ask(QStringLiteral("メインメニューへ戻ります。"), MsgStyle::OkCancel | MsgStyle::IconExclamation) ==
+        if (Ask(QCoreApplication::translate("Play", "メインメニューへ戻ります。"), MsgStyle::OkCancel | MsgStyle::IconExclamation) ==
             MsgResult::Ok)
             ReturnToMainMenu();
         return;

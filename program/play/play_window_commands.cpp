@@ -8,6 +8,7 @@
 #include "editors/drawing/drawing_launch.h"
 #include "generator/generated_puzzle.h"
 #include "generator/random_puzzle_dialog.h"
+#include "language/language.h"
 #include "menu/animated_menu_screen.h"
 #include "options/options_command.h"
 #include "pictures/finished_drawing.h"
@@ -34,6 +35,7 @@
 #include "sound/sound_settings_dialog.h"
 #include "zemcore.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
@@ -330,8 +332,8 @@ void PlayWindow::cmdOptions()
 
 void PlayWindow::notAvailableYet(int index)
 {
-    ShowInfo(QStringLiteral("「") + commandName(index) + QStringLiteral("」は、この版ではまだ使えません。") +
-             QLatin1Char('\r') + QStringLiteral("今後の版で使えるようになります。"));
+    ShowInfo(QCoreApplication::translate("Play", "「%1」は、この版ではまだ使えません。\r今後の版で使えるようになります。")
+                 .arg(commandName(index)));
 }
 
 bool PlayWindow::saveQuestion(bool changedText)
@@ -339,8 +341,9 @@ bool PlayWindow::saveQuestion(bool changedText)
     const PuzzleModel& m = puzzle();
     if (!m.puzzleChanged || m.finishedView || (changedText && !loaded_))
         return true;
-    const QString text = changedText ? QStringLiteral("パズルは変更されています。\r\r変更を保存しますか？")
-                                     : QStringLiteral("現在のパズルを保存します。");
+    const QString text = changedText
+                             ? QCoreApplication::translate("Play", "パズルは変更されています。\r\r変更を保存しますか？")
+                             : QCoreApplication::translate("Play", "現在のパズルを保存します。");
     const int answer = Ask(text, MsgStyle::YesNoCancel | MsgStyle::IconExclamation);
     if (answer == MsgResult::Cancel)
         return false;
@@ -356,9 +359,10 @@ void PlayWindow::cmdOpen()
     setAcceptDrops(false);
     // The user's folder, where the puzzle sets' folder is and the editors save by default.
     QDir().mkpath(PuzzleFolder());
-    const QString chosen = chooseFile(this, FileDialogKind::Open, QStringLiteral("パズルを開く"), UserFolder(),
-                                      APPLICATION_TITLE + QStringLiteral("(*.pz3; *.ps3) (*.pz3 *.ps3);;") +
-                                          QStringLiteral("他の形式のパズル(*.non; *.xml) (*.non *.xml)"));
+    const QString chosen =
+        chooseFile(this, FileDialogKind::Open, QCoreApplication::translate("Play", "パズルを開く"), UserFolder(),
+                   APPLICATION_TITLE + QStringLiteral("(*.pz3; *.ps3) (*.pz3 *.ps3);;") +
+                       QCoreApplication::translate("Play", "他の形式のパズル(*.non; *.xml) (*.non *.xml)"));
     setAcceptDrops(true);
     if (chosen.isEmpty())
         return;
@@ -379,8 +383,7 @@ void PlayWindow::cmdQuickStart()
     }
     // A player who has solved everything bundled is offered a fresh puzzle instead.
     if (EveryBundledPuzzleSolved(DataFolder() + QStringLiteral("パズル"), folder) &&
-        Ask(QStringLiteral("同梱のパズルはすべて解き終わりました。") + QLatin1Char('\r') +
-                QStringLiteral("ランダム問題を作って遊びますか？"),
+        Ask(QCoreApplication::translate("Play", "同梱のパズルはすべて解き終わりました。\rランダム問題を作って遊びますか？"),
             MsgStyle::YesNo | MsgStyle::IconQuestion) == MsgResult::Yes) {
         openRandomPuzzle();
         return;
@@ -417,7 +420,7 @@ void PlayWindow::openRandomPuzzle()
         return;
     QString path, error;
     if (!gen::placeGeneratedPuzzle(RandomPuzzleFolder(), *made, path, error)) {
-        ShowError(QStringLiteral("ランダム問題を保存できませんでした。") + QLatin1Char('\r') + error);
+        ShowError(QCoreApplication::translate("Play", "ランダム問題を保存できませんでした。\r%1").arg(error));
         return;
     }
     setAcceptDrops(false);
@@ -493,7 +496,7 @@ bool PlayWindow::cmdSave()
     m.puzzleChanged = false;
     controller_->recovery().saved();
     if (!created.isEmpty()) // an imported puzzle's first save: say where its file went
-        setPanel1Text(QStringLiteral("保存しました：") + QDir::toNativeSeparators(created));
+        setPanel1Text(QCoreApplication::translate("Play", "保存しました：%1").arg(QDir::toNativeSeparators(created)));
     return true;
 }
 
@@ -501,32 +504,35 @@ void PlayWindow::cmdExport()
 {
     const QString written = ExportOpenPuzzle(this);
     if (!written.isEmpty())
-        setPanel1Text(QStringLiteral("書き出しました：") + QDir::toNativeSeparators(written));
+        setPanel1Text(QCoreApplication::translate("Play", "書き出しました：%1").arg(QDir::toNativeSeparators(written)));
 }
 
 void PlayWindow::cmdComment()
 {
     const PuzzleModel& m = puzzle();
     const QString crlf2 = QStringLiteral("\r\n\r\n");
-    const QString levelLine = QStringLiteral("レベル：") + LevelStars(m.level) + QStringLiteral("   ") + LevelName(m.level);
+    const QString levelLine =
+        QCoreApplication::translate("Play", "レベル：%1   %2").arg(LevelStars(m.level), LevelName(m.level));
     if (m.hintComment.isEmpty()) {
-        ShowWarning(levelLine + crlf2 + QStringLiteral("コメントは登録されていません。"));
+        ShowWarning(levelLine + crlf2 + QCoreApplication::translate("Play", "コメントは登録されていません。"));
         return;
     }
-    QString text = levelLine + crlf2 + (m.finishedView ? QString() : QStringLiteral("ヒント：")) + m.hintComment;
+    QString text = levelLine + crlf2 +
+                   (m.finishedView ? m.hintComment : QCoreApplication::translate("Play", "ヒント：%1").arg(m.hintComment));
     if (!m.authorName.isEmpty())
         text += crlf2 + AuthorLabel(m.authorIsMaker) + m.authorName;
-    QString title = QStringLiteral("作成者のコメント");
+    QString title = QCoreApplication::translate("Play", "作成者のコメント");
     if (m.finishedView)
-        title = m.answerComment.isEmpty() ? QStringLiteral("正解は登録されていません")
-                                          : QStringLiteral("解答：") + m.answerComment;
+        title = m.answerComment.isEmpty() ? QCoreApplication::translate("Play", "正解は登録されていません")
+                                          : QCoreApplication::translate("Play", "解答：%1").arg(m.answerComment);
     ShowTitled(text, title, MsgStyle::IconInformation);
 }
 
 void PlayWindow::cmdProductPage()
 {
-    const QString text = QStringLiteral("インターネットに接続して「") + APPLICATION_TITLE + QStringLiteral("」の\r\n") +
-                         QStringLiteral("製品情報の WEBサイトを開きます。");
+    const QString text =
+        QCoreApplication::translate("Play", "インターネットに接続して「%1」の\r\n製品情報の WEBサイトを開きます。")
+            .arg(APPLICATION_TITLE);
     if (Ask(text, MsgStyle::OkCancel | MsgStyle::IconExclamation) != MsgResult::Ok)
         return;
     openExternalUrl(QUrl(QStringLiteral("https://zemlitta.example/")));
@@ -544,10 +550,10 @@ void PlayWindow::cmdVersion()
 
 void PlayWindow::openHelp(int topic)
 {
-    const QString file = program().helpFile.isEmpty() ? DataFolder() + QStringLiteral("help/index.html")
+    const QString file = program().helpFile.isEmpty() ? LocalisedFile(DataFolder() + QStringLiteral("help/index.html"))
                                                        : program().helpFile;
     if (!QFileInfo::exists(file)) {
-        ShowWarning(QStringLiteral("ヘルプファイルが見つかりません。"));
+        ShowWarning(QCoreApplication::translate("Play", "ヘルプファイルが見つかりません。"));
         return;
     }
     QUrl url = QUrl::fromLocalFile(file);

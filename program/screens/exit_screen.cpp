@@ -7,6 +7,7 @@
 #include "puzzle/puzzle_model.h"
 #include "puzzle/startup.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QEventLoop>
 #include <QFontMetrics>
@@ -17,22 +18,26 @@ namespace zem::screens {
 
 QString ExitText(const QString& title, int dayOfWeek, const std::function<int(int)>& randomBelow)
 {
-    const QString open = QStringLiteral("「") + title;
-    const QString standard = open + QStringLiteral("」は終了処理をしています...");
+    const auto text = [&title](const char* source) { return QCoreApplication::translate("ExitScreen", source).arg(title); };
+    const QString standard = text(QT_TRANSLATE_NOOP("ExitScreen", "「%1」は終了処理をしています..."));
     if (randomBelow(10) != 0)
         return standard;
     const bool heads = randomBelow(2) == 0;
-    const auto pick = [&](const char16_t* headsText, const char16_t* tailsText) {
-        const char16_t* chosen = heads ? headsText : tailsText;
-        return chosen ? open + QString::fromUtf16(chosen) : standard;
+    const auto pick = [&](const char* headsText, const char* tailsText) {
+        const char* chosen = heads ? headsText : tailsText;
+        return chosen ? text(chosen) : standard;
     };
     switch (dayOfWeek) {
-    case 7: return pick(u"」はおもしろかったですか？", u"」は老化現象防止に役立つソフトです。");
-    case 1: return pick(u"」は大人気なんですよ。", u"」は若い女性に大人気です。");
-    case 2: return pick(u"」はハマってしまうゲームなんです。", nullptr);
-    case 3: return pick(u"」の虜になってしまいましたか？", nullptr);
-    case 4: return pick(u"」の中毒になってしまいましたか？", nullptr);
-    case 6: return pick(u"」の中毒レベルアップ!!", nullptr);
+    case 7:
+        return pick(QT_TRANSLATE_NOOP("ExitScreen", "「%1」はおもしろかったですか？"),
+                    QT_TRANSLATE_NOOP("ExitScreen", "「%1」は老化現象防止に役立つソフトです。"));
+    case 1:
+        return pick(QT_TRANSLATE_NOOP("ExitScreen", "「%1」は大人気なんですよ。"),
+                    QT_TRANSLATE_NOOP("ExitScreen", "「%1」は若い女性に大人気です。"));
+    case 2: return pick(QT_TRANSLATE_NOOP("ExitScreen", "「%1」はハマってしまうゲームなんです。"), nullptr);
+    case 3: return pick(QT_TRANSLATE_NOOP("ExitScreen", "「%1」の虜になってしまいましたか？"), nullptr);
+    case 4: return pick(QT_TRANSLATE_NOOP("ExitScreen", "「%1」の中毒になってしまいましたか？"), nullptr);
+    case 6: return pick(QT_TRANSLATE_NOOP("ExitScreen", "「%1」の中毒レベルアップ!!"), nullptr);
     default: return standard; // Friday
     }
 }

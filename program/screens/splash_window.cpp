@@ -1,5 +1,6 @@
 #include "screens/splash_window.h"
 
+#include "language/language.h"
 #include "chrome/fonts.h"
 #include "chrome/picture_file.h"
 #include "chrome/skin.h"
@@ -29,7 +30,7 @@ SplashWindow::SplashWindow(Role role, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(QApplication::applicationName());
     setFixedSize(kSplashWidth, kSplashHeight);
-    picture_ = chrome::readPictureFile(chrome::dataFolder() + QStringLiteral("/resource/Splash.bmp")).convertToFormat(QImage::Format_RGB32);
+    picture_ = chrome::readPictureFile(LocalisedFile(chrome::dataFolder() + QStringLiteral("/resource/Splash.bmp"))).convertToFormat(QImage::Format_RGB32);
     if (picture_.size() != QSize(kSplashWidth, kSplashHeight)) {
         picture_ = QImage(kSplashWidth, kSplashHeight, QImage::Format_RGB32);
         picture_.fill(chrome::Skin::instance().foreground());

@@ -9,6 +9,7 @@
 #include "puzzle/set_file.h"
 #include "puzzle/settings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -17,8 +18,8 @@ namespace zem {
 
 namespace {
 
-const QString kNonFilter = QStringLiteral("Simpson 形式のパズル (*.non)");
-const QString kXmlFilter = QStringLiteral("XML 形式のパズル (*.xml)");
+QString nonFilter() { return QCoreApplication::translate("Export", "Simpson 形式のパズル (*.non)"); }
+QString xmlFilter() { return QCoreApplication::translate("Export", "XML 形式のパズル (*.xml)"); }
 
 // The proposed file: the last export's folder (else the documents folder) and kind, named after
 // the puzzle file.
@@ -32,7 +33,7 @@ QString proposedPath(const PuzzleModel& m, ExportKind kind)
         folder = QDir::homePath();
     QString name = m.puzzlePath.isEmpty() ? QString() : QFileInfo(m.puzzlePath).completeBaseName();
     if (name.isEmpty())
-        name = QStringLiteral("パズル");
+        name = QCoreApplication::translate("Export", "パズル");
     return folder + QLatin1Char('/') + name + QLatin1Char('.') + QLatin1String(exportExtension(kind));
 }
 
@@ -45,18 +46,19 @@ QString ExportOpenPuzzle(QWidget* owner)
         return {};
     ExportKind kind = ExportKind::Non;
     exportKindOfPath(settings().readText(Setting::FileExport), kind);
-    QString filter = kind == ExportKind::Non ? kNonFilter : kXmlFilter;
-    QString path = chooseFile(owner, FileDialogKind::Save, QStringLiteral("エクスポート"), proposedPath(m, kind),
-                              kNonFilter + QStringLiteral(";;") + kXmlFilter, &filter);
+    const QString nonText = nonFilter(), xmlText = xmlFilter();
+    QString filter = kind == ExportKind::Non ? nonText : xmlText;
+    QString path = chooseFile(owner, FileDialogKind::Save, QCoreApplication::translate("Export", "エクスポート"),
+                              proposedPath(m, kind), nonText + QStringLiteral(";;") + xmlText, &filter);
     if (path.isEmpty())
         return {};
     if (!exportKindOfPath(path, kind)) {
         // No extension of either kind: the filter chosen in the dialog decides.
-        kind = filter == kXmlFilter ? ExportKind::Xml : ExportKind::Non;
+        kind = filter == xmlText ? ExportKind::Xml : ExportKind::Non;
         path += QLatin1Char('.') + QLatin1String(exportExtension(kind));
         // The dialog asked about the name without its extension.
         if (QFileInfo(path).exists() &&
-            Ask(QDir::toNativeSeparators(path) + QStringLiteral(" は既にあります。\r\n上書きしますか？"),
+            Ask(QCoreApplication::translate("Export", "%1 は既にあります。\r\n上書きしますか？").arg(QDir::toNativeSeparators(path)),
                 MsgStyle::OkCancel | MsgStyle::IconExclamation) != MsgResult::Ok)
             return {};
     }

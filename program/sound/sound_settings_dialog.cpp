@@ -9,6 +9,7 @@
 #include "records/modal_run.h"
 #include "sound/sound_service.h"
 
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
@@ -26,10 +27,10 @@ constexpr int kDialogHeight = 214;
 QString askForWave(QWidget* parent, const QString& startFolder)
 {
     chrome::ModalDialogScope modal;
-    QFileDialog dialog(parent, QStringLiteral("効果音選択"), startFolder,
-                       kSoundFileFilter + QStringLiteral(";;") + QStringLiteral("(*)"));
+    QFileDialog dialog(parent, QCoreApplication::translate("SoundSettings", "効果音選択"), startFolder,
+                       SoundFileFilter() + QStringLiteral(";;") + QStringLiteral("(*)"));
     dialog.setFileMode(QFileDialog::ExistingFile); // the file must exist
-    dialog.selectNameFilter(kSoundFileFilter);
+    dialog.selectNameFilter(SoundFileFilter());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
@@ -41,8 +42,8 @@ SoundSettingsDialog::SoundSettingsDialog(SoundSettingsSession& session, bool sou
     , session_(session)
 {
     setObjectName(QStringLiteral("frmSound"));
-    setTitle(QStringLiteral("サウンド設定"));
-    setWindowTitle(QStringLiteral("サウンド設定"));
+    setTitle(QCoreApplication::translate("SoundSettings", "サウンド設定"));
+    setWindowTitle(QCoreApplication::translate("SoundSettings", "サウンド設定"));
     setWallpaperShown(true);
     resize(kDialogWidth, kDialogHeight);
     setFont(chrome::uiFont());
@@ -51,11 +52,11 @@ SoundSettingsDialog::SoundSettingsDialog(SoundSettingsSession& session, bool sou
     const int left = 16;
     lstScene_ = new QListWidget(this);
     lstScene_->setObjectName(QStringLiteral("lstScene"));
-    lstScene_->setToolTip(QStringLiteral("音を鳴らす場面"));
-    for (const char16_t* name : kSoundSceneNames)
-        lstScene_->addItem(QString::fromUtf16(name));
+    lstScene_->setToolTip(QCoreApplication::translate("SoundSettings", "音を鳴らす場面"));
+    for (int entry = 0; entry < 3; ++entry)
+        lstScene_->addItem(SoundSceneName(entry));
     lstScene_->setGeometry(left, 52, 200, 66);
-    lblScene_ = new QLabel(QStringLiteral("音を鳴らす場面(&V):"), this);
+    lblScene_ = new QLabel(QCoreApplication::translate("SoundSettings", "音を鳴らす場面(&V):"), this);
     lblScene_->setGeometry(left, 32, 200, 18);
     lblScene_->setBuddy(lstScene_);
 
@@ -66,19 +67,19 @@ SoundSettingsDialog::SoundSettingsDialog(SoundSettingsSession& session, bool sou
     lblFile_->setWordWrap(true);
 
     const int right = kDialogWidth - left - 118;
-    cmdTest_ = new chrome::VelButton(QStringLiteral("効果音テスト(&T)"), this);
+    cmdTest_ = new chrome::VelButton(QCoreApplication::translate("SoundSettings", "効果音テスト(&T)"), this);
     cmdTest_->setObjectName(QStringLiteral("cmdTest"));
     cmdTest_->setGeometry(right, 52, 118, 25);
-    cmdSelect_ = new chrome::VelButton(QStringLiteral("効果音選択(&S)..."), this);
+    cmdSelect_ = new chrome::VelButton(QCoreApplication::translate("SoundSettings", "効果音選択(&S)..."), this);
     cmdSelect_->setObjectName(QStringLiteral("cmdSelect"));
     cmdSelect_->setGeometry(right, 82, 118, 25);
-    cmdStandard_ = new chrome::VelButton(QStringLiteral("標準(&N)"), this);
+    cmdStandard_ = new chrome::VelButton(QCoreApplication::translate("SoundSettings", "標準(&N)"), this);
     cmdStandard_->setObjectName(QStringLiteral("cmdStandard"));
     cmdStandard_->setGeometry(left, 172, 86, 25);
-    cmdOk_ = new chrome::VelButton(QStringLiteral("OK"), this);
+    cmdOk_ = new chrome::VelButton(QCoreApplication::translate("SoundSettings", "OK"), this);
     cmdOk_->setObjectName(QStringLiteral("cmdOk"));
     cmdOk_->setGeometry(kDialogWidth - left - 2 * 86 - 6, 172, 86, 25);
-    cmdCancel_ = new chrome::VelButton(QStringLiteral("キャンセル"), this);
+    cmdCancel_ = new chrome::VelButton(QCoreApplication::translate("SoundSettings", "キャンセル"), this);
     cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel_->setGeometry(kDialogWidth - left - 86, 172, 86, 25);
 
@@ -114,7 +115,7 @@ void SoundSettingsDialog::entrySelected()
 void SoundSettingsDialog::showFile()
 {
     const QString& file = session_.path(entry());
-    lblFile_->setText(file.isEmpty() ? QStringLiteral("標準のサウンド") : QDir::toNativeSeparators(file));
+    lblFile_->setText(file.isEmpty() ? QCoreApplication::translate("SoundSettings", "標準のサウンド") : QDir::toNativeSeparators(file));
 }
 
 void SoundSettingsDialog::chooseFile()

@@ -1,11 +1,23 @@
 #include "sound/sound_settings_rules.h"
 
+#include <QCoreApplication>
+
 namespace zem {
 
 QString MissingSoundFileText(const QString& path, int entry)
 {
-    return QStringLiteral("[") + path + QStringLiteral("]が見付かりません。") + QLatin1Char('\r')
-        + QString::fromUtf16(kSoundSceneNames[size_t(entry)]) + QStringLiteral("のサウンドを標準に設定します");
+    return QCoreApplication::translate("SoundSettings", "[%1]が見付かりません。\r%2のサウンドを標準に設定します")
+        .arg(path, SoundSceneName(entry));
+}
+
+QString SoundSceneName(int entry)
+{
+    switch (entry) {
+    case 0: return QCoreApplication::translate("SoundSettings", "タイトル");
+    case 1: return QCoreApplication::translate("SoundSettings", "通常");
+    case 2: return QCoreApplication::translate("SoundSettings", "パズル完成後、オートデモ");
+    default: return {};
+    }
 }
 
 SoundSettingsSession::SoundSettingsSession(const std::array<QString, 3>& userFiles, FileExists exists)

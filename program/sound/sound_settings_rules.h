@@ -5,6 +5,7 @@
 
 #include "puzzle/settings.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <array>
@@ -14,10 +15,10 @@
 namespace zem {
 
 // "音を鳴らす場面(&V):" entries, for phases 1 title, 2 play, 3 completed.
-inline constexpr std::array<const char16_t*, 3> kSoundSceneNames = {u"タイトル", u"通常", u"パズル完成後、オートデモ"};
-inline const QString kSoundFileFilter = QStringLiteral("サウンドファイル(*.wav)");
+QString SoundSceneName(int entry);
+inline QString SoundFileFilter() { return QCoreApplication::translate("SoundSettings", "サウンドファイル(*.wav)"); }
 
-// "[" + path + "]が見付かりません。" CR + scene + "のサウンドを標準に設定します".
+// "[path]が見付かりません。" CR "sceneのサウンドを標準に設定します".
 QString MissingSoundFileText(const QString& path, int entry);
 
 class SoundSettingsSession {

@@ -22,7 +22,7 @@ TEST_F(PlayingCommands, UndoAndRedoResultsAndWarnings)
     // Nothing recorded: the command is disabled; run directly it warns and stays disabled.
     EXPECT_FALSE(enabled(Cmd::Undo));
     controller().undo();
-    EXPECT_EQ(texts(), QStringList{kNoMoreUndo});
+    EXPECT_EQ(texts(), QStringList{NoMoreUndoText()});
     EXPECT_FALSE(enabled(Cmd::Undo));
     EXPECT_FALSE(enabled(Cmd::Redo));
     presenter.messages.clear();
@@ -39,7 +39,7 @@ TEST_F(PlayingCommands, UndoAndRedoResultsAndWarnings)
     EXPECT_FALSE(enabled(Cmd::Redo));
     EXPECT_TRUE(enabled(Cmd::Undo));
     controller().redo();
-    EXPECT_EQ(texts(), QStringList{kNoMoreRedo});
+    EXPECT_EQ(texts(), QStringList{NoMoreRedoText()});
     EXPECT_TRUE(presenter.messages.empty() == false);
     presenter.messages.clear();
 
@@ -187,7 +187,7 @@ TEST_F(PlayingCommands, RestartResetsCellsClockHintAndCommands)
     EXPECT_FALSE(m.puzzleChanged);
     presenter.answers = {MsgResult::No};
     key(Qt::Key_A, Qt::ControlModifier);
-    EXPECT_NE(texts().last(), kHintTooSoon);
+    EXPECT_NE(texts().last(), HintTooSoonText());
 }
 
 TEST_F(PlayingCommands, TemporarySaveAndRestoreTwice)
@@ -222,7 +222,7 @@ TEST_F(PlayingCommands, TemporarySaveAndRestoreTwice)
     }
     // The history was emptied: nothing to undo.
     controller().undo();
-    EXPECT_EQ(texts().last(), kNoMoreUndo);
+    EXPECT_EQ(texts().last(), NoMoreUndoText());
     processFor(700);
     EXPECT_EQ(window->title(), title);
     EXPECT_EQ(controller().titleFlashesLeft(), 0);
@@ -244,7 +244,7 @@ TEST_F(PlayingCommands, HintNamesCellsInOrderAndWaitsFiveMinutes)
         cellTexts << presenter.messages[i].text;
         EXPECT_EQ(presenter.messages[i].style, MsgStyle::HintChoice);
     }
-    EXPECT_EQ(presenter.messages.back().text, kHintDone);
+    EXPECT_EQ(presenter.messages.back().text, HintDoneText());
     ASSERT_GE(cellTexts.size(), 5);
     for (int c = 0; c < 5; ++c)
         EXPECT_EQ(cellTexts[c], HintCellText(c + 1, 1, false));
@@ -267,7 +267,7 @@ TEST_F(PlayingCommands, HintNamesCellsInOrderAndWaitsFiveMinutes)
 
     presenter.messages.clear();
     key(Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(texts(), QStringList{kHintTooSoon});
+    EXPECT_EQ(texts(), QStringList{HintTooSoonText()});
 }
 
 TEST_F(PlayingCommands, HintStopsAtGameReturnAndAfterNo)
@@ -289,7 +289,7 @@ TEST_F(PlayingCommands, HintStopsAtGameReturnAndAfterNo)
     EXPECT_FALSE(m.hintUsedFlag);
     presenter.messages.clear();
     key(Qt::Key_A, Qt::ControlModifier); // refused also after No
-    EXPECT_EQ(texts(), QStringList{kHintTooSoon});
+    EXPECT_EQ(texts(), QStringList{HintTooSoonText()});
 }
 
 TEST_F(PlayingCommands, HintMovesTheGuideToEachCellItNames)
@@ -325,7 +325,7 @@ TEST_F(PlayingCommands, HintFindsWrongCellsAndGivesUpWithoutLineLogic)
     window.reset();
     open(2, 2, [](int r, int c) { return r == c; });
     key(Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(texts(), QStringList{kHintNothing});
+    EXPECT_EQ(texts(), QStringList{HintNothingText()});
     EXPECT_FALSE(puzzle().hintUsedFlag);
 }
 
@@ -489,7 +489,7 @@ TEST_F(PlayingCompletion, AfterAHintNoRecordIsOffered)
     solve(kCorner, 5, 5);
     tick(30000);
     ASSERT_TRUE(m.finishedView);
-    EXPECT_EQ(texts(), (QStringList{CompletionText(QStringLiteral("0'30")), kHintReminder}));
+    EXPECT_EQ(texts(), (QStringList{CompletionText(QStringLiteral("0'30")), HintReminderText()}));
     EXPECT_TRUE(dialogs.prompts.isEmpty());
     EXPECT_FALSE(m.hintUsedFlag);
     EXPECT_EQ(dialogs.hallShown, 1);

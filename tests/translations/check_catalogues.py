@@ -28,6 +28,19 @@ TRANSLATED_CALL = re.compile(
 SOURCE_SUFFIXES = ('.cpp', '.h')
 
 
+def text_of(element):
+    """An element's text; lupdate writes control characters (a CR) as <byte value="xd"/>."""
+    if element is None:
+        return ''
+    parts = [element.text or '']
+    for child in element:
+        if child.tag == 'byte':
+            value = child.get('value', '0')  # "xd" (hexadecimal) or "13"
+            parts.append(chr(int(value[1:], 16) if value.startswith('x') else int(value)))
+        parts.append(child.tail or '')
+    return ''.join(parts)
+
+
 def messages(ts_path):
     """(context, source, comment) -> (translation text, type) of a .ts file."""
     result = {}
@@ -35,15 +48,15 @@ def messages(ts_path):
     for context in root.iter('context'):
         name = context.findtext('name') or ''
         for message in context.iter('message'):
-            key = (name, message.findtext('source') or '', message.findtext('comment') or '')
+            key = (name, text_of(message.find('source')), text_of(message.find('comment')))
             translation = message.find('translation')
             if translation is None:
                 result[key] = ('', 'unfinished')
             elif translation.find('numerusform') is not None:
-                forms = [f.text or '' for f in translation.iter('numerusform')]
+                forms = [text_of(f) for f in translation.iter('numerusform')]
                 result[key] = ('' if not all(forms) else forms[0], translation.get('type', ''))
             else:
-                result[key] = (translation.text or '', translation.get('type', ''))
+                result[key] = (text_of(translation), translation.get('type', ''))
     return result
 
 

@@ -1,4 +1,4 @@
-// chromeshots <folder>: renders the skinned chrome offscreen and saves PNG pictures of it.
+// chromeshots [--lang ja|en] <folder>: renders the skinned chrome offscreen and saves PNG pictures of it.
 #include "chrome/messages.h"
 #include "chrome/fonts.h"
 #include "chrome/frame_rules.h"
@@ -8,6 +8,7 @@
 #include "chrome/skin.h"
 #include "chrome/skinned_window.h"
 #include "chrome/vel_button.h"
+#include "language/language.h"
 
 #include <QApplication>
 #include <QDir>
@@ -98,10 +99,17 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zemlitta"));
+    // "--lang en" takes the pictures of the English interface.
+    const LanguageOption language = TakeLanguageOption(app.arguments().mid(1));
+    if (language.error != LanguageOption::Error::None) {
+        std::fprintf(stderr, "chromeshots: %s\n", qPrintable(LanguageOptionMessage(language)));
+        return 2;
+    }
+    installTranslations(language.language.value_or(UiLanguage::Japanese));
     installChrome();
-    g_dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
+    g_dir = language.rest.isEmpty() ? QStringLiteral("screenshots") : language.rest.front();
     QDir().mkpath(g_dir);
-    if (argc > 2 && QString::fromLocal8Bit(argv[2]) == QLatin1String("--screen"))
+    if (language.rest.size() > 1 && language.rest[1] == QLatin1String("--screen"))
         return screenShot();
 
     for (int s = 0; s < kSkinCount; ++s) {

@@ -100,7 +100,20 @@ void drawBackdrop(QPainter& p, QColor top, QColor bottom)
         p.drawLine(0, y, kScreenWidth, y);
 }
 
-QImage drawTitle()
+// English pictures shrink a caption's font until it fits its box (the Japanese ones are drawn
+// at their sizes as they always were).
+void fitFont(QPainter& p, double px, const QString& text, double width, bool english)
+{
+    QFont f = font(px);
+    if (english)
+        while (px > 8 && QFontMetricsF(f).horizontalAdvance(text) > width) {
+            px -= 0.5;
+            f = font(px);
+        }
+    p.setFont(f);
+}
+
+QImage drawTitle(bool english)
 {
     QImage img(kScreenWidth, kScreenHeight, QImage::Format_RGB32);
     QPainter p(&img);
@@ -181,8 +194,9 @@ QImage drawTitle()
         }
 
     // The subtitle.
-    p.setFont(font(17));
-    outlinedText(p, QRectF(171, 84, 138, 24), Qt::AlignCenter, QStringLiteral("お絵かきロジック"),
+    const QString subtitle = english ? QStringLiteral("Picture Logic") : QStringLiteral("お絵かきロジック");
+    fitFont(p, 17, subtitle, 138 - 8, english);
+    outlinedText(p, QRectF(171, 84, 138, 24), Qt::AlignCenter, subtitle,
                  QColor(200, 80, 60), Qt::white, 4);
 
     // A small puzzle being solved in the middle: a heart with its clues, some cells still open.
@@ -489,7 +503,7 @@ QImage drawFigure(int figure, int pose)
 
 // ---- Buttons --------------------------------------------------------------------------------
 
-QImage drawButton(int button, int look)
+QImage drawButton(int button, int look, bool english)
 {
     const QRect place = buttonPlace(button);
     QImage img(place.size(), QImage::Format_ARGB32_Premultiplied);
@@ -497,8 +511,11 @@ QImage drawButton(int button, int look)
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor bases[] = {QColor(250, 120, 70), QColor(60, 178, 140), QColor(130, 130, 200), QColor(214, 150, 40)};
-    const QString captions[] = {QStringLiteral("とりあえず遊ぶ"), QStringLiteral("お絵描き入力"), QStringLiteral("終了"),
+    const QString japanese[] = {QStringLiteral("とりあえず遊ぶ"), QStringLiteral("お絵描き入力"), QStringLiteral("終了"),
                                 QStringLiteral("ランダム問題")};
+    const QString inEnglish[] = {QStringLiteral("Quick Play"), QStringLiteral("Draw a Puzzle"), QStringLiteral("Exit"),
+                                 QStringLiteral("Random Puzzle")};
+    const QString* captions = english ? inEnglish : japanese;
     QColor base = bases[button];
     const bool hover = look == Hover, pressed = look == Pressed;
     if (hover)
@@ -554,13 +571,13 @@ QImage drawButton(int button, int look)
         p.setBrush(QColor(255, 255, 255, i == 1 ? 120 : 230));
         p.drawRoundedRect(cell, 1.5, 1.5);
     }
-    p.setFont(font(button == 2 ? 17 : button == 3 ? 14 : 16));
     const QRectF textRect = r.adjusted(radius * 0.9, 0, -8, 0);
+    fitFont(p, button == 2 ? 17 : button == 3 ? 14 : 16, captions[button], textRect.width() - 4, english);
     outlinedText(p, textRect, Qt::AlignCenter, captions[button], Qt::white, base.darker(170), 3.5);
     return img;
 }
 
-QImage drawSheet()
+QImage drawSheet(bool english)
 {
     QImage sheet(kSheetWidth, kSheetHeight, QImage::Format_ARGB32_Premultiplied);
     sheet.fill(Qt::transparent);
@@ -570,13 +587,13 @@ QImage drawSheet()
             p.drawImage(figureSprite(figure, pose).topLeft(), drawFigure(figure, pose));
     for (int button = 0; button < kButtons; ++button)
         for (int look = 0; look < PoseCount; ++look)
-            p.drawImage(buttonSprite(button, look).topLeft(), drawButton(button, look));
+            p.drawImage(buttonSprite(button, look).topLeft(), drawButton(button, look, english));
     return sheet;
 }
 
 // ---- Demo pictures --------------------------------------------------------------------------
 
-QImage drawDemo(const Picture& pic, int number)
+QImage drawDemo(const Picture& pic, int number, bool english)
 {
     QImage img(kScreenWidth, kScreenHeight, QImage::Format_RGB32);
     QPainter p(&img);
@@ -651,9 +668,34 @@ QImage drawDemo(const Picture& pic, int number)
                  Qt::white, 4);
     p.setFont(font(20));
     outlinedText(p, QRectF(0, 318, kScreenWidth, 36), Qt::AlignCenter,
-                 QStringLiteral("%1 × %2  「%3」").arg(W).arg(H).arg(pic.answer), Qt::white,
+                 (english ? QStringLiteral("%1 × %2  \u201c%3\u201d") : QStringLiteral("%1 × %2  「%3」"))
+                     .arg(W)
+                     .arg(H)
+                     .arg(pic.answer),
+                 Qt::white,
                  QColor::fromHsv(hue, 200, 140), 5);
     return img;
+}
+
+// The demo pictures' names in English.
+QString englishName(const QString& japanese)
+{
+    static const struct {
+        const char* japanese;
+        const char* english;
+    } names[] = {
+        {"かぎ", "Key"},           {"うずまき", "Spiral"},       {"いかり", "Anchor"},
+        {"おうかん", "Crown"},     {"ダイヤ柄", "Diamonds"},     {"ききゅう", "Hot-air balloon"},
+        {"とうだい", "Lighthouse"}, {"まと", "Target"},           {"じどうしゃ", "Car"},
+        {"ひこうき", "Aeroplane"}, {"なみ", "Waves"},            {"めざまし時計", "Alarm clock"},
+        {"てがみ", "Letter"},      {"いちまつ", "Checkerboard"}, {"ソフトクリーム", "Ice cream"},
+        {"サボテン", "Cactus"},    {"ロボット", "Robot"},        {"トロフィー", "Trophy"},
+    };
+    for (const auto& n : names)
+        if (japanese == QString::fromUtf8(n.japanese))
+            return QString::fromUtf8(n.english);
+    std::fprintf(stderr, "menuart: no English name for %s\n", qPrintable(japanese));
+    return {};
 }
 
 } // namespace
@@ -668,36 +710,58 @@ int main(int argc, char** argv)
     const QString out = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(out);
 
-    std::vector<Picture> pictures;
-    for (const demoart::DemoPicture& d : demoart::demoPictures())
-        pictures.push_back(Picture{QStringLiteral("お絵かきロジック"), QString(), d.name, d.rows});
-
-    const QImage title = drawTitle();
-    const QImage sheet = drawSheet();
-    // The title and the sheet make the first screen of the game: uncompressed, so that start-up
-    // copies them instead of decoding them.
-    const QString sheetPath = out + QStringLiteral("/back.bmp");
-    bool ok = title.convertToFormat(QImage::Format_RGB32).save(out + QStringLiteral("/title.bmp"), "BMP") &&
-              artkit::saveUncompressedBmp(sheet, sheetPath, "menuart", true);
-    // The first frame composed as the screen composes it (title, then the figures and buttons in
-    // their first idle look from the sheet as the game reads it), so start-up shows one picture.
-    QImage first = title.convertToFormat(QImage::Format_RGB32);
-    {
-        const QImage readSheet = QImage(sheetPath).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        QPainter c(&first);
-        for (int f = 0; f < 2; ++f)
-            c.drawImage(figurePlace(f).topLeft(), readSheet, figureSprite(f, Idle0));
-        for (int b = 0; b < kButtons; ++b)
-            c.drawImage(buttonPlace(b).topLeft(), readSheet, buttonSprite(b, Idle0));
+    bool ok = true;
+    QImage title, sheet;
+    std::vector<QImage> demos;
+    // The Japanese pictures, then the English ones (the same names with "_en" before the
+    // extension), which the game shows in English.
+    for (const bool english : {false, true}) {
+        const QString suffix = english ? QStringLiteral("_en") : QString();
+        std::vector<Picture> pictures;
+        for (const demoart::DemoPicture& d : demoart::demoPictures()) {
+            const QString answer = english ? englishName(d.name) : d.name;
+            ok = !answer.isEmpty() && ok;
+            pictures.push_back(Picture{english ? QStringLiteral("Picture Logic") : QStringLiteral("お絵かきロジック"),
+                                       QString(), answer, d.rows});
+        }
+        const QImage languageTitle = drawTitle(english);
+        const QImage languageSheet = drawSheet(english);
+        // The title and the sheet make the first screen of the game: uncompressed, so that
+        // start-up copies them instead of decoding them.
+        const QString sheetPath = out + QStringLiteral("/back") + suffix + QStringLiteral(".bmp");
+        ok = languageTitle.convertToFormat(QImage::Format_RGB32)
+                 .save(out + QStringLiteral("/title") + suffix + QStringLiteral(".bmp"), "BMP") &&
+             artkit::saveUncompressedBmp(languageSheet, sheetPath, "menuart", true) && ok;
+        // The first frame composed as the screen composes it (title, then the figures and
+        // buttons in their first idle look from the sheet as the game reads it), so start-up
+        // shows one picture.
+        QImage first = languageTitle.convertToFormat(QImage::Format_RGB32);
+        {
+            const QImage readSheet = QImage(sheetPath).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QPainter c(&first);
+            for (int f = 0; f < 2; ++f)
+                c.drawImage(figurePlace(f).topLeft(), readSheet, figureSprite(f, Idle0));
+            for (int b = 0; b < kButtons; ++b)
+                c.drawImage(buttonPlace(b).topLeft(), readSheet, buttonSprite(b, Idle0));
+        }
+        ok = artkit::saveUncompressedBmp(first, out + QStringLiteral("/first") + suffix + QStringLiteral(".bmp"),
+                                         "menuart", false) &&
+             ok;
+        std::vector<QImage> languageDemos;
+        for (int n = 1; n <= kDemoPictures; ++n) {
+            languageDemos.push_back(drawDemo(pictures[size_t(n - 1) % pictures.size()], n, english));
+            ok = languageDemos.back().save(out + QStringLiteral("/demo%1").arg(n, 2, 10, QLatin1Char('0')) + suffix +
+                                           QStringLiteral(".png")) &&
+                 ok;
+        }
+        if (!english) { // the contact sheet shows the Japanese pictures
+            title = languageTitle;
+            sheet = languageSheet;
+            demos = std::move(languageDemos);
+        }
     }
-    ok = artkit::saveUncompressedBmp(first, out + QStringLiteral("/first.bmp"), "menuart", false) && ok;
     for (const char* old : {"/title.png", "/back.png"}) // earlier builds wrote these
         QFile::remove(out + QLatin1String(old));
-    std::vector<QImage> demos;
-    for (int n = 1; n <= kDemoPictures; ++n) {
-        demos.push_back(drawDemo(pictures[size_t(n - 1) % pictures.size()], n));
-        ok = demos.back().save(out + QStringLiteral("/demo%1.png").arg(n, 2, 10, QLatin1Char('0'))) && ok;
-    }
 
     if (argc > 2) {
         // Contact sheet: the title with the idle composition, the sheet and the demos, for looking at.

@@ -1,8 +1,9 @@
 // Writes pictures of the play window into a folder: the main menu, a 30 x 30 puzzle at every
 // zoom and in every skin, a 100 x 100 puzzle with scroll bars, an open pop-up menu.
-// Usage: playshots <output folder>
+// Usage: playshots [--lang ja|en] <output folder>
 #include "chrome/message_box.h"
 #include "chrome/skin.h"
+#include "language/language.h"
 #include "play/engine_pictures.h"
 #include "play/menu_table.h"
 #include "play/play_area.h"
@@ -17,6 +18,8 @@
 #include <QDir>
 #include <QPainter>
 #include <QTest>
+
+#include <cstdio>
 
 using namespace zem;
 
@@ -85,7 +88,14 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(APPLICATION_TITLE);
     QApplication::setOrganizationName(APPLICATION_TITLE);
-    outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
+    // "--lang en" takes the pictures of the English interface.
+    const LanguageOption language = TakeLanguageOption(app.arguments().mid(1));
+    if (language.error != LanguageOption::Error::None) {
+        std::fprintf(stderr, "playshots: %s\n", qPrintable(LanguageOptionMessage(language)));
+        return 2;
+    }
+    installTranslations(language.language.value_or(UiLanguage::Japanese));
+    outDir = language.rest.isEmpty() ? QStringLiteral("screenshots") : language.rest.front();
     QDir().mkpath(outDir);
     chrome::installChrome();
     DllInit();

@@ -122,7 +122,8 @@ void drawEmblem(QPainter& p, QPoint at, const Picture& pic, QColor ring, QColor 
                 p.fillRect(QRectF(origin.x() + c * cell, origin.y() + r * cell, cell - 0.6, cell - 0.6), ink);
 }
 
-QImage splash()
+// The subtitle in Japanese or in English.
+QImage splash(bool english)
 {
     QImage img(320, 240, QImage::Format_RGB32);
     img.fill(kSky);
@@ -153,7 +154,7 @@ QImage splash()
     sub.setPixelSize(12);
     p.setFont(sub);
     p.setPen(kInk);
-    p.drawText(QRect(0, 84, 320, 16), Qt::AlignHCenter, QStringLiteral("おえかきロジック・パズル"));
+    p.drawText(QRect(0, 84, 320, 16), Qt::AlignHCenter, english ? QStringLiteral("Picture Logic Puzzles") : QStringLiteral("おえかきロジック・パズル"));
     // A solved puzzle in the middle.
     drawSolvedPuzzle(p, QPointF(128, 134), 9.5);
     // Emblems in the bottom corners.
@@ -195,7 +196,9 @@ int main(int argc, char* argv[])
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(folder);
-    if (!splash().save(folder + QStringLiteral("/Splash.bmp")) || !finish().save(folder + QStringLiteral("/Finish.bmp"))) {
+    if (!splash(false).save(folder + QStringLiteral("/Splash.bmp")) ||
+        !splash(true).save(folder + QStringLiteral("/Splash_en.bmp")) ||
+        !finish().save(folder + QStringLiteral("/Finish.bmp"))) {
         std::fprintf(stderr, "screenart: cannot write the pictures\n");
         return 1;
     }

@@ -260,17 +260,22 @@ QImage pushButtons(const Palette& p)
     return img;
 }
 
-QImage menuTitles(const Palette& p)
+QImage menuTitles(const Palette& p, bool english)
 {
     using namespace pic;
     QImage img = blank(kMenuTitleCount * kMenuTitleWidth, 3 * kMenuTitleHeight);
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x)
             img.setPixelColor(x, y, menuRow(p, y % kMenuTitleHeight));
-    const QString titles[kMenuTitleCount] = {
+    const QString japanese[kMenuTitleCount] = {
         QStringLiteral("ファイル(F)"), QStringLiteral("編集(E)"), QStringLiteral("パズル(P)"), QStringLiteral("ヘルプ(H)"),
         QStringLiteral("ファイル(F)"), QStringLiteral("編集(E)"), QStringLiteral("パズル(P)"),
     };
+    const QString inEnglish[kMenuTitleCount] = {
+        QStringLiteral("File"), QStringLiteral("Edit"), QStringLiteral("Puzzle"), QStringLiteral("Help"),
+        QStringLiteral("File"), QStringLiteral("Edit"), QStringLiteral("Puzzle"),
+    };
+    const QString* titles = english ? inEnglish : japanese;
     QPainter g(&img);
     g.setRenderHint(QPainter::Antialiasing);
     g.setRenderHint(QPainter::TextAntialiasing);

@@ -26,7 +26,8 @@ QImage leftBottom(const Palette& p);
 QImage rightBottom(const Palette& p);
 QImage titleButtons(const Palette& p);
 QImage pushButtons(const Palette& p);
-QImage menuTitles(const Palette& p);
+// The menu-bar titles, in Japanese or in English.
+QImage menuTitles(const Palette& p, bool english);
 // All skins at once: five columns of four variants.
 QImage wallpaper();
 

@@ -37,7 +37,8 @@ int main(int argc, char* argv[])
         save(skingen::rightBottom(p), QStringLiteral("RightBottom") + n);
         save(skingen::topBottom(p), QStringLiteral("TopBottom") + n);
         save(skingen::leftRight(p), QStringLiteral("LeftRight") + n);
-        save(skingen::menuTitles(p), QStringLiteral("Menu") + n);
+        save(skingen::menuTitles(p, false), QStringLiteral("Menu") + n);
+        save(skingen::menuTitles(p, true), QStringLiteral("Menu") + QString::number(s) + QStringLiteral("_en.bmp"));
         save(skingen::titleButtons(p), QStringLiteral("Button") + n);
         save(skingen::pushButtons(p), QStringLiteral("CmdBtn") + n);
     }

@@ -82,7 +82,8 @@ void drawButton(QPainter& p, int button, int look)
     p.restore();
 }
 
-QImage toolboxPicture()
+// The captions under the buttons, in Japanese or in English.
+QImage toolboxPicture(bool english)
 {
     QImage img(kWidth, 4 * kRow, QImage::Format_RGB32);
     QPainter p(&img);
@@ -92,7 +93,9 @@ QImage toolboxPicture()
         for (int b = 0; b < 5; ++b)
             drawButton(p, b, look);
         // Captions under the buttons.
-        static const char* const captions[5] = {"セット", "前へ", "次へ", "保存", "メニュー"};
+        static const char* const japanese[5] = {"セット", "前へ", "次へ", "保存", "メニュー"};
+        static const char* const inEnglish[5] = {"Sets", "Back", "Next", "Save", "Menu"};
+        const char* const* captions = english ? inEnglish : japanese;
         p.setFont(gothicFont(10, true));
         p.setPen(look == 3 ? QColor(150, 150, 160) : QColor(60, 70, 95));
         for (int b = 0; b < 5; ++b)
@@ -106,9 +109,11 @@ QImage toolboxPicture()
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: zemtoolboxart OUTPUT.bmp\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: zemtoolboxart OUTPUT.bmp OUTPUT_en.bmp\n");
         return 2;
     }
-    return savePicture(toolboxPicture(), QString::fromLocal8Bit(argv[1]), "zemtoolboxart") ? 0 : 1;
+    const bool ok = savePicture(toolboxPicture(false), QString::fromLocal8Bit(argv[1]), "zemtoolboxart") &&
+                    savePicture(toolboxPicture(true), QString::fromLocal8Bit(argv[2]), "zemtoolboxart");
+    return ok ? 0 : 1;
 }
