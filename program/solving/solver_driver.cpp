@@ -93,6 +93,9 @@ void SolverDriver::reset()
     gaveUp_ = false;
     solutionsFound_.clear();
     trialCompleted_ = false;
+    descentSteps_ = 0;
+    descended_ = false;
+    fruitlessTrials_ = 0;
     workStart_ = workDone();
 }
 
@@ -209,6 +212,13 @@ int32_t SolverDriver::pickCell(bool rows, int32_t line, Pick pick, Want want) co
 
 SolverDriver::TrialResult SolverDriver::trialAndDecision(int32_t cell, int32_t value)
 {
+    if (solutionCheck_ && !descended_ && fruitlessTrials_ >= openCells_) {
+        // A long run of trials without a decision: perhaps the clues have several solutions.
+        descended_ = true;
+        descend();
+        if (twoSolutionsFound())
+            return TrialResult::TwoSolutions;
+    }
     const int32_t x = cell % a_.width;
     const int32_t y = cell / a_.width;
     // The trial's cells go on the trail and are undone from it: the cost is the cells the
@@ -225,8 +235,10 @@ SolverDriver::TrialResult SolverDriver::trialAndDecision(int32_t cell, int32_t v
         *a_.contradictionFlag = 0;
         PutBlock(x, y, -value);
         ++decisions_;
+        fruitlessTrials_ = 0;
         return TrialResult::Decided;
     }
+    ++fruitlessTrials_;
     triedMarks_[cell] = int16_t(value == -1 ? -1 : 1);
     return twoSolutionsFound() ? TrialResult::TwoSolutions : TrialResult::Nothing;
 }
@@ -242,12 +254,60 @@ void SolverDriver::keepSolution()
         solutionsFound_.push_back(std::move(grid));
 }
 
+void SolverDriver::descend(int descents)
+{
+    if (!solutionCheck_)
+        return;
+    const size_t n = size_t(a_.width) * size_t(a_.height);
+    const int32_t quiet = *a_.quietFlag;
+    *a_.quietFlag = -1;
+    const int32_t base = TrailDepth();
+    for (int d = 0; d < descents && solutionsFound_.size() < 2 && !overBudget(); ++d) {
+        // The second descent leans against the first picture: where it can, it differs.
+        const std::vector<int16_t>* against = solutionsFound_.empty() ? nullptr : &solutionsFound_.front();
+        TrailOpen();
+        size_t c = 0;
+        for (;;) {
+            while (c < n && a_.cells[c] != 0)
+                ++c;
+            if (c == n) {
+                keepSolution();
+                break;
+            }
+            const int16_t first = against && (*against)[c] == -1 ? int16_t(1) : int16_t(-1);
+            bool placed = false;
+            for (int16_t value : {first, int16_t(-first)}) {
+                ++descentSteps_;
+                TrailOpen();
+                *a_.contradictionFlag = 0;
+                PutBlock(int32_t(c % size_t(a_.width)), int32_t(c / size_t(a_.width)), value);
+                if (*a_.contradictionFlag == 0)
+                    cLineSettle();
+                if (*a_.contradictionFlag == 0) {
+                    placed = true;
+                    break;
+                }
+                TrailUndo(nullptr);
+            }
+            if (!placed || overBudget())
+                break;
+        }
+        while (TrailDepth() > base)
+            TrailUndo(nullptr);
+        *a_.contradictionFlag = 0;
+        if (!against && solutionsFound_.empty())
+            break; // the first descent met a dead end: a second would only wander further
+    }
+    *a_.quietFlag = quiet;
+}
+
 SolverDriver::SearchOutcome SolverDriver::contradictionSearch()
 {
     runCompletion_ = true;
     *a_.quietFlag = -1;
     StokStok(a_.rowFlags, a_.rowShadowFlags, a_.columnFlags, a_.columnShadowFlags);
     const int16_t* cells = a_.cells;
+    openCells_ = std::count(cells, cells + size_t(a_.width) * size_t(a_.height), int16_t(0));
 
     while (!stopRequested_) {
         // Phase 1: black trials on the first undetermined cell of each line, scan by scan.

@@ -118,6 +118,18 @@ public:
     // differ and, when it has them, ends as failed at once, since no cell on which they differ
     // can ever be decided. A drawing run shows the whole search and sets none.
     void setSolutionCheck(std::function<bool(const std::vector<int16_t>&)> check) { solutionCheck_ = std::move(check); }
+    // Quick descents for complete pictures: from the current cells, the first
+    // open cell is set (black on the first descent; on the second, against the picture the first
+    // reached) and line logic settles, again and again until the grid is complete or a cell
+    // contradicts both ways; then everything is undone. The pictures reached are kept as the
+    // trials keep theirs (a checker must be set), so clues with several solutions that differ
+    // widely are told apart without further trials, and a later trial that completes a picture
+    // different from the first ends the search at once. Decides no cell. With a checker set, the
+    // search descends once by itself, when as many trials in a row as there were open cells
+    // decided nothing: puzzles whose trials keep deciding never pay for it.
+    void descend(int descents = 2);
+    int64_t descentSteps() const { return descentSteps_; }
+
     // The solutions kept (at most two, different from each other).
     const std::vector<std::vector<int16_t>>& solutionsFound() const { return solutionsFound_; }
     bool twoSolutionsFound() const { return solutionsFound_.size() >= 2; }
@@ -174,6 +186,10 @@ private:
     std::function<bool(const std::vector<int16_t>&)> solutionCheck_;
     std::vector<std::vector<int16_t>> solutionsFound_;
     bool trialCompleted_ = false; // the last trial ended in a complete picture
+    int64_t descentSteps_ = 0;    // cells set by descend()
+    bool descended_ = false;      // the search has descended by itself
+    int64_t fruitlessTrials_ = 0; // trials since the last decision
+    int64_t openCells_ = 0;       // open cells when the search was last entered
 
     uint64_t workLimit_ = kDefaultWorkLimit;
     uint64_t workStart_ = 0;

@@ -103,6 +103,41 @@ TEST(SolverDriver, SearchAndCountGiveUpAtTheirBoundOnWork)
     EXPECT_EQ(counted.solutions, 2);
 }
 
+// When trials keep deciding nothing, the search descends to complete pictures: clues with many
+// solutions end with two of them, sooner than the whole search, and no cell decided. A puzzle
+// whose trials keep deciding never descends.
+TEST(SolverDriver, FruitlessTrialsDescendToTwoSolutionsTrialsThatDecideDoNot)
+{
+    std::vector<int16_t> p(8 * 8, 0);
+    for (int i = 0; i < 8; ++i)
+        p[size_t(i) * 8 + size_t(i)] = -1;
+    const DerivedClues clues = cluesOf(p, 8, 8);
+    SearchMemory memory;
+    Verification v(memory);
+    const VerificationReport r = verify(clues, true, memory, &v);
+    EXPECT_EQ(r.verdict, VerificationVerdict::NotSolvable);
+    ASSERT_TRUE(r.severalSolutions());
+    EXPECT_NE(r.solutionsFound[0], r.solutionsFound[1]);
+    for (const auto& found : r.solutionsFound)
+        EXPECT_TRUE(gridMatchesClues(found, clues));
+    EXPECT_EQ(decidedCells(v.grid()), 0);
+    EXPECT_GE(r.trials, 64); // not before as many fruitless trials as open cells
+    EXPECT_GT(v.driver()->descentSteps(), 0);
+
+    Verification whole(memory);
+    whole.setClues(clues);
+    whole.options().stopAtTwoSolutions = false;
+    const VerificationReport all = whole.run();
+    EXPECT_EQ(all.verdict, VerificationVerdict::NotSolvable);
+    EXPECT_GT(all.trials, r.trials);
+
+    VerificationInput input;
+    ASSERT_TRUE(test::loadBenchPuzzle("webpbn-00436-petroglyph.non", input));
+    const VerificationReport solved = verify(input.clues, true, memory, &v);
+    EXPECT_EQ(solved.verdict, VerificationVerdict::SolvedWithTrials);
+    EXPECT_EQ(v.driver()->descentSteps(), 0);
+}
+
 TEST(SolverDriver, LineSolvablePuzzleNeverEntersTheSearch)
 {
     VerificationInput input;

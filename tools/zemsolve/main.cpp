@@ -76,7 +76,7 @@ using ll = long long;
 
 // The solver counters between two snapshots, with the trials and branchings of the run.
 void printStats(const ZemSolverStats& before, const ZemSolverStats& after, const zem::VerificationReport& report,
-                int64_t branchings)
+                int64_t descentSteps, int64_t branchings)
 {
     static const char* const kSources[ZEM_SOLVER_SOURCES] = {
         "trials and decisions", "empty lines", "MoreHalf", "cYousoSu", "cHashiKara", "cTwoYou",
@@ -91,7 +91,8 @@ void printStats(const ZemSolverStats& before, const ZemSolverStats& after, const
         if (after.cells[i] != before.cells[i])
             cells += (cells.empty() ? "" : ", ") + format("%s %lld", kSources[i], ll(after.cells[i] - before.cells[i]));
     printLine(stdout, "  stats: cells determined by " + (cells.empty() ? std::string("nothing") : cells));
-    printLine(stdout, format("  stats: trials %lld, branchings %lld", ll(report.trials), ll(branchings)));
+    printLine(stdout, format("  stats: trials %lld, cells set by descents %lld, branchings %lld", ll(report.trials),
+                             ll(descentSteps), ll(branchings)));
 }
 
 const char* verdictText(zem::VerificationVerdict verdict)
@@ -178,8 +179,9 @@ int checkFile(const std::string& path, const RunOptions& run, zem::SearchMemory&
 
     int64_t countNanoseconds = 0;
     if (report.severalSolutions()) {
-        // The trials reached two different complete pictures: no count is needed.
-        printLine(stdout, "  solutions: 2 or more (two found by the trials; " +
+        // The trials, or the descents of a search whose trials kept deciding nothing, reached two
+        // different complete pictures: no count is needed.
+        printLine(stdout, "  solutions: 2 or more (two found by the verification's search; " +
                               differenceText(report.solutionsFound[0], report.solutionsFound[1], clues.width) + ")");
     } else if (run.countAfterFailure && (report.verdict == zem::VerificationVerdict::NotSolvable ||
                                          report.verdict == zem::VerificationVerdict::NeedsTrials)) {
@@ -211,7 +213,7 @@ int checkFile(const std::string& path, const RunOptions& run, zem::SearchMemory&
 
     if (run.stats) {
         GetSolverStats(&after);
-        printStats(before, after, report, branchings);
+        printStats(before, after, report, verification.driver() ? verification.driver()->descentSteps() : 0, branchings);
     }
 
     int status = zem::isSolved(report.verdict) ? 0 : 1;
