@@ -7,7 +7,8 @@
 // pass to its end, and as a single complete line pass); the hint's two silent runs on a
 // half-solved 100 x 100 grid; the wall time of zemsolve on the 5 x 10 dancer; the time to a
 // verdict (verification and count, as zemsolve runs them) on puzzles with several solutions and
-// on 100 x 100 random pictures at 50 %; and a 400 x 400 line-solvable picture.
+// on 100 x 100 random pictures at 50 %; a 400 x 400 line-solvable picture, and the cost per line
+// visited on line-solvable pictures of 100 to 400 cells a side.
 #include "solving/clue_derivation.h"
 #include "solving/hint_runs.h"
 #include "solving/solution_count.h"
@@ -259,6 +260,47 @@ void BM_VerifyLineSolvable400(benchmark::State& state)
     runVerification(state, clues, false, false);
 }
 BENCHMARK(BM_VerifyLineSolvable400)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The growth of the cost per line with the length of the lines: line-solvable pictures at 80 %
+// of 100 to 400 cells a side (the first of a fixed series that line logic alone verifies), the
+// verification with the complete line pass alone, its time divided by the lines it visited.
+void BM_LineCostBySide(benchmark::State& state)
+{
+    const int side = int(state.range(0));
+    DerivedClues clues;
+    SearchMemory memory;
+    for (uint32_t seed = 1; seed < 50 && clues.width == 0; ++seed) {
+        const DerivedClues candidate = randomClues(side, 0.8, uint32_t(side) * 1000 + seed);
+        Verification v(memory);
+        v.setClues(candidate);
+        v.options().useContradiction = false;
+        v.options().techniques = false;
+        if (v.run().verdict == VerificationVerdict::SolvedByLines)
+            clues = candidate;
+    }
+    if (clues.width == 0) {
+        state.SkipWithError("no line-solvable picture in the series");
+        return;
+    }
+    uint64_t lines = 0;
+    int64_t nanoseconds = 0;
+    for (auto _ : state) {
+        Verification v(memory);
+        v.setClues(clues);
+        v.options().useContradiction = false;
+        v.options().techniques = false;
+        ZemSolverStats before{}, after{};
+        GetSolverStats(&before);
+        const VerificationReport report = v.run();
+        GetSolverStats(&after);
+        lines += after.linesVisited - before.linesVisited;
+        nanoseconds += report.solverNanoseconds;
+        state.SetIterationTime(double(report.solverNanoseconds) * 1e-9);
+    }
+    state.counters["lines"] = double(lines) / double(state.iterations());
+    state.counters["us_per_line"] = lines > 0 ? double(nanoseconds) / 1e3 / double(lines) : 0.0;
+}
+BENCHMARK(BM_LineCostBySide)->Arg(100)->Arg(200)->Arg(300)->Arg(400)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A single black cell in every row and every column (a diagonal): n! solutions, and neither line
 // logic nor a single trial decides any cell. The verification and the solution count must end

@@ -573,6 +573,10 @@ and reveal the hidden picture.</translation>
         <source>合成貼り付け(&amp;M)</source>
         <translation>&amp;Merge Paste</translation>
     </message>
+    <message>
+        <source>BS</source>
+        <translation>Backspace</translation>
+    </message>
 </context>
 <context>
     <name>MenuTips</name>
@@ -732,11 +736,11 @@ This message does not promise that everything so far is right.</translation>
     </message>
     <message>
         <source>「 %1 - %2 」 は 白マスです。</source>
-        <translation>Cell ( %1 - %2 ) is empty: cross it out.</translation>
+        <translation>Column %1, row %2: this cell stays empty.</translation>
     </message>
     <message>
         <source>「 %1 - %2 」 は 黒マスです。</source>
-        <translation>Cell ( %1 - %2 ) is filled.</translation>
+        <translation>Column %1, row %2: fill this cell.</translation>
     </message>
     <message>
         <source>おつかれさまです。<byte value="xd"/>所要時間は [ %1 ] です。</source>

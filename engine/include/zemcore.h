@@ -306,6 +306,14 @@ ZEMAPI void cLineSettle(void);
  * queue or statistic. The same tables as the complete line pass. */
 ZEMAPI int32_t cLineFits(int32_t isRow, int32_t index);
 
+/* The complete line pass on row `index` (isRow non-zero) or column `index` of the bound cells,
+ * without writing to them: forced[i] (one entry per cell of the line) becomes -1 or 1 where
+ * every arrangement of the clues that fits the line's black and white cells agrees on an
+ * undetermined cell i, and 0 elsewhere. Returns -1, or 0 when no arrangement fits (or the line
+ * does not exist). Writes no cell, flag, queue or ContradictionFlag; counts a line visit. What
+ * a grader uses that judges every line against one fixed state of the grid. */
+ZEMAPI int32_t cLineForced(int32_t isRow, int32_t index, int16_t* forced);
+
 /* The trail of a trial: after TrailOpen every cell the solver determines, every LineFlag it
  * sets and the queue state of the lines involved are recorded; TrailUndo restores them and
  * closes the innermost trail (trails nest). Unless ContradictionFlag is set, marks[i] first

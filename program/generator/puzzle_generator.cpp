@@ -1,6 +1,5 @@
 #include "generator/puzzle_generator.h"
 
-#include "generator/picture_mending.h"
 #include "generator/random_source.h"
 #include "solving/verification.h"
 
@@ -14,8 +13,6 @@ namespace {
 // Bound on the work (cells of the lines the solver visits) of one attempt's search by trials:
 // a picture whose search costs more is dropped rather than waited for.
 constexpr uint64_t kTrialWorkLimit = 10'000'000;
-// Descents that look for a second solution of a stuck picture, at most.
-constexpr int kMendingDescents = 6;
 
 uint64_t mix(uint64_t a, uint64_t b)
 {
@@ -37,7 +34,9 @@ Growth growthFor(int difficulty)
     switch (difficulty) {
     case 1: return {46, 56, 3, 4, 6, 30};
     case 2: return {45, 56, 2, 3, 4, 25};
-    case 3: return {44, 56, 1, 2, 3, 20};
+    // One smoothing step on a field near half black, few mirrored pictures: most such pictures
+    // take many rounds, or are mended into ones that do.
+    case 3: return {44, 50, 1, 1, 2, 10};
     default: return {44, 56, 1, 2, 2, 20};
     }
 }
@@ -45,30 +44,29 @@ Growth growthFor(int difficulty)
 struct Grid {
     int32_t w, h;
     std::vector<int16_t> cells; // -1 black, 1 white
-
-    int16_t at(int32_t x, int32_t y) const
-    {
-        // Outside the grid counts as the nearest cell, so that smoothing does not wear the
-        // edges away.
-        x = std::clamp(x, 0, w - 1);
-        y = std::clamp(y, 0, h - 1);
-        return cells[size_t(y) * w + x];
-    }
 };
 
 // One cellular-automaton step: a cell is black when at least five of the nine cells of its
-// 3 x 3 neighbourhood are, which rounds shapes off and wipes out speckle.
+// 3 x 3 neighbourhood are, which rounds shapes off and wipes out speckle. Outside the grid
+// counts as the nearest cell, so that smoothing does not wear the edges away. The black cells
+// of each column's three rows are summed first, then three neighbouring sums.
 void smooth(Grid& g)
 {
+    const int32_t w = g.w, h = g.h;
     std::vector<int16_t> next(g.cells.size());
-    for (int32_t y = 0; y < g.h; ++y)
-        for (int32_t x = 0; x < g.w; ++x) {
-            int black = 0;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx)
-                    black += g.at(x + dx, y + dy) == -1;
-            next[size_t(y) * g.w + x] = black >= 5 ? -1 : 1;
-        }
+    std::vector<int8_t> column(size_t(w) + 2); // column[x + 1]: black cells of x in the three rows
+    for (int32_t y = 0; y < h; ++y) {
+        const int16_t* up = &g.cells[size_t(std::max(y - 1, 0)) * w];
+        const int16_t* mid = &g.cells[size_t(y) * w];
+        const int16_t* down = &g.cells[size_t(std::min(y + 1, h - 1)) * w];
+        for (int32_t x = 0; x < w; ++x)
+            column[size_t(x) + 1] = int8_t((up[x] == -1) + (mid[x] == -1) + (down[x] == -1));
+        column[0] = column[1];
+        column[size_t(w) + 1] = column[size_t(w)];
+        int16_t* out = &next[size_t(y) * w];
+        for (int32_t x = 0; x < w; ++x)
+            out[x] = column[size_t(x)] + column[size_t(x) + 1] + column[size_t(x) + 2] >= 5 ? -1 : 1;
+    }
     g.cells.swap(next);
 }
 
@@ -167,19 +165,11 @@ std::vector<int16_t> growPicture(const GenerationRequest& request, Random& rando
     return g.cells;
 }
 
-// The cells where a stuck picture may be mended: where another solution differs from it when
-// the descents find one, else every cell the proof left undecided.
-std::vector<size_t> mendingCells(const DerivedClues& clues, const std::vector<int16_t>& picture,
-                                 const std::vector<int16_t>& decided, Random& random,
-                                 const std::function<bool()>& keepGoing, bool& cancelled)
+// The cells where a stuck picture may be mended: those line logic left undecided (every cell
+// where two solutions differ is among them). Looking for a second solution to pick among its
+// differences costs more than the attempts it saves.
+std::vector<size_t> mendingCells(const std::vector<int16_t>& decided)
 {
-    std::vector<uint32_t> starts(kMendingDescents);
-    for (uint32_t& s : starts)
-        s = uint32_t(random.next() >> 32);
-    const OtherSolution other = findOtherSolution(clues, picture, decided, starts, keepGoing);
-    cancelled = other.cancelled;
-    if (!other.differing.empty())
-        return other.differing;
     std::vector<size_t> cells;
     for (size_t i = 0; i < decided.size(); ++i)
         if (decided[i] == 0)
@@ -192,12 +182,21 @@ enum class Proof { Proved, ByLinesOnly, Stuck, Dropped, Cancelled };
 // Proves the picture's clues, grading them on the way: the grader's rounds of line deduction
 // prove a picture that line logic completes; where they stop short, the hardest difficulty runs
 // the game's search by trials. `decided` receives the cells the proof reached, `proof` the
-// grade (without technique statistics). A picture of the hardest difficulty whose rounds fall
-// short of its band is dropped before the search: its grade could not be the one asked for.
-Proof prove(const DerivedClues& clues, bool trials, int32_t leastRounds, const std::function<bool()>& keepGoing,
+// grade (without technique statistics). Pictures whose grade could not be the one asked for are
+// dropped as soon as that shows: once the rounds pass the band's most, and, for the hardest
+// difficulty, when line logic stops short of the band's least rounds (before the search).
+Proof prove(const DerivedClues& clues, bool trials, const GradeBand& band, const std::function<bool()>& keepGoing,
             std::vector<int16_t>& decided, Grade& proof)
 {
-    LineRounds lines = countLineRounds(clues);
+    // On a grid of 10 cells a side or more, a picture whose first round decides a quarter of
+    // the grid or more is practically never one of many rounds, which a band without an upper
+    // bound (難しい) wants.
+    const int64_t cells = int64_t(clues.width) * clues.height;
+    const bool wantsMany = band.maxRounds == 0 && !trials && std::min(clues.width, clues.height) >= 10;
+    const int64_t firstRoundLimit = wantsMany ? cells / 4 - 1 : 0;
+    LineRounds lines = countLineRounds(clues, band.maxRounds, std::max<int64_t>(firstRoundLimit, 0));
+    if (lines.cutShort)
+        return Proof::Dropped;
     proof = gradeOfRounds(clues, lines);
     if (lines.contradiction)
         return Proof::Dropped;
@@ -206,7 +205,7 @@ Proof prove(const DerivedClues& clues, bool trials, int32_t leastRounds, const s
     decided = std::move(lines.grid);
     if (!trials)
         return Proof::Stuck;
-    if (lines.rounds < leastRounds)
+    if (lines.rounds < band.minRounds)
         return Proof::Dropped;
 
     SearchMemory memory;
@@ -381,7 +380,7 @@ GeneratedPuzzle generatePuzzle(const GenerationRequest& asked, const GradeFuncti
         Grade proofGrade;
         for (;;) {
             clues = deriveClues(picture.data(), w, h, w);
-            const Proof proof = prove(clues, trials, band.minRounds, keepGoing, decided, proofGrade);
+            const Proof proof = prove(clues, trials, band, keepGoing, decided, proofGrade);
             if (proof == Proof::Cancelled) {
                 out.status = GenerationStatus::Cancelled;
                 return out;
@@ -396,12 +395,11 @@ GeneratedPuzzle generatePuzzle(const GenerationRequest& asked, const GradeFuncti
                 break;
             if (proof == Proof::Dropped || mended >= mendLimit(w, h))
                 break;
-            bool cancelled = false;
-            const std::vector<size_t> cells = mendingCells(clues, picture, decided, random, keepGoing, cancelled);
-            if (cancelled || !keepGoing()) {
+            if (!keepGoing()) {
                 out.status = GenerationStatus::Cancelled;
                 return out;
             }
+            const std::vector<size_t> cells = mendingCells(decided);
             if (cells.empty())
                 break;
             const size_t cell = cells[random.below(uint32_t(cells.size()))];

@@ -1,11 +1,12 @@
 // Random puzzles that are proved and graded: from a size, a difficulty and a seed text, the
 // generator grows a picture of connected shapes (a random field smoothed by cellular-automaton
 // steps, sometimes mirrored left to right), proves that its clues have exactly one solution
-// reachable by line logic (with trials only for the hardest difficulty), mends an ambiguous
-// picture at a few cells where two solutions differ, and keeps it only when the grader puts it
-// in the band asked for. One pass proves and grades: the grader's rounds of line deduction,
-// when they complete the grid, are the proof; the game's search by trials runs only where they
-// stop short, for the hardest difficulty. Plain C++ without widgets.
+// reachable by line logic (with trials only for the hardest difficulty), mends a picture that
+// line logic leaves undecided at a few of its open cells (where two solutions differ, if
+// ambiguous), and keeps it only when the grader puts it in the band asked for. One pass proves
+// and grades: the grader's rounds of line deduction, when they complete the grid, are the
+// proof; the game's search by trials runs only where they stop short, for the hardest
+// difficulty. Plain C++ without widgets.
 //
 // The same size, difficulty and seed give the same puzzle everywhere: the random numbers are the
 // generator's own, every bound on work counts solver steps (never time), and no floating point

@@ -4,6 +4,7 @@
 #include "chrome/skin.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -172,14 +173,21 @@ void TitleMenuScreen::paint(QImage& target)
         p.fillPath(path, g);
         p.setPen(QPen(skin.darkForeground(), hover ? 2 : 1));
         p.drawPath(path);
-        QFont f = chrome::uiFont(b == Exit || b == Random ? 12 : 13);
+        const QString caption = QCoreApplication::translate("MainMenu", buttonCaption(b));
+        // A caption longer than its button (a translation) gets a smaller size until it fits.
+        double size = b == Exit || b == Random ? 12 : 13;
+        QFont f = chrome::uiFont(size);
         f.setBold(true);
+        while (size > 7 && QFontMetrics(f).horizontalAdvance(caption) > r.width() - 8) {
+            size -= 0.5;
+            f.setPointSizeF(size);
+        }
         p.setFont(f);
         const QRect textRect = r.translated(down ? 1 : 0, down ? 1 : 0);
         p.setPen(skin.darkForeground().darker(130));
-        p.drawText(textRect.translated(1, 1), Qt::AlignCenter, QCoreApplication::translate("MainMenu", buttonCaption(b)));
+        p.drawText(textRect.translated(1, 1), Qt::AlignCenter, caption);
         p.setPen(Qt::white);
-        p.drawText(textRect, Qt::AlignCenter, QCoreApplication::translate("MainMenu", buttonCaption(b)));
+        p.drawText(textRect, Qt::AlignCenter, caption);
     }
 }
 

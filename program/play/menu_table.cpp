@@ -34,7 +34,7 @@ constexpr Def kDefs[] = {
     {12, QT_TRANSLATE_NOOP("Menu", "マス目を大きく表示(&B)"), "Ctrl+B", QT_TRANSLATE_NOOP("Menu", "マス目を大きく表示します。"), 28},
     {13, QT_TRANSLATE_NOOP("Menu", "マス目を小さく表示(&L)"), "Ctrl+L", QT_TRANSLATE_NOOP("Menu", "マス目を小さく表示します。"), 29},
     {14, QT_TRANSLATE_NOOP("Menu", "1つ進む(&N)"), "Ctrl+W", QT_TRANSLATE_NOOP("Menu", "1つ次の状態に進めます。"), 12},
-    {15, QT_TRANSLATE_NOOP("Menu", "1つ戻る(&Z)"), "BS", QT_TRANSLATE_NOOP("Menu", "1つ前の状態に戻します。"), 11},
+    {15, QT_TRANSLATE_NOOP("Menu", "1つ戻る(&Z)"), QT_TRANSLATE_NOOP("Menu", "BS"), QT_TRANSLATE_NOOP("Menu", "1つ前の状態に戻します。"), 11},
     {16, QT_TRANSLATE_NOOP("Menu", "お好み設定(&O)..."), "", QT_TRANSLATE_NOOP("Menu", "自分流の設定をします。"), 3},
     {17, QT_TRANSLATE_NOOP("Menu", "サウンド設定(&E)..."), "", QT_TRANSLATE_NOOP("Menu", "サウンドの設定を開きます。"), 5},
     // Group 2: puzzle.
@@ -124,7 +124,7 @@ void MenuTable::build(const QString& title, int soundIcon)
     for (const Def& d : kDefs) {
         MenuEntry& e = entries_[static_cast<size_t>(d.index)];
         e.caption = withTitle(d.caption, title);
-        e.shortcut = QString::fromUtf8(d.shortcut);
+        e.shortcut = QCoreApplication::translate("Menu", d.shortcut); // "BS" is named in the catalogue
         e.description = withTitle(d.description, title);
         e.tickable = d.icon < 0;
         e.icon = d.icon < 0 ? 0 : d.icon;

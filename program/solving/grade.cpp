@@ -24,112 +24,81 @@ namespace {
 // pass 10.
 constexpr int kFirstTechniqueSource = 2;
 
-// One axis of a round: every open line of that axis settled against `start` by the engine's
-// complete line pass, with the lines of the other axis held as complete, so that no line sees
-// another's deductions. Returns false on a contradiction.
-class AxisRound {
-public:
-    explicit AxisRound(const DerivedClues& clues)
-        : clues_(clues), rowClues_(clues.rowClues), columnClues_(clues.columnClues)
-    {
-        const size_t cells = size_t(clues.width) * size_t(clues.height);
-        grid_.resize(cells);
-        shadow_.resize(cells);
-        rowFlags_.resize(size_t(clues.height));
-        columnFlags_.resize(size_t(clues.width));
-    }
-
-    // Settles the lines of one axis whose flag in `rowOpen` / `columnOpen` is set.
-    bool settle(const std::vector<int16_t>& start, bool rows, const std::vector<int16_t>& rowOpen,
-                const std::vector<int16_t>& columnOpen)
-    {
-        grid_ = start;
-        for (size_t r = 0; r < rowFlags_.size(); ++r)
-            rowFlags_[r] = rows && rowOpen[r] ? 0 : -1;
-        for (size_t c = 0; c < columnFlags_.size(); ++c)
-            columnFlags_[c] = !rows && columnOpen[c] ? 0 : -1;
-        InitTable(clues_.width, clues_.height, clues_.rowClueDepth, clues_.columnClueDepth, 20,
-                  grid_.data(), 0, shadow_.data());
-        SetPointer(&quiet_, &changed_, &contradiction_);
-        Set_YT_Pointer(rowClues_.data(), columnClues_.data(), rowFlags_.data(), columnFlags_.data());
-        quiet_ = -1;
-        changed_ = contradiction_ = 0;
-        cLineSettle();
-        if (contradiction_ != 0)
-            return false;
-        // Lines without runs are white. (Not by ZeroInit: it would whiten the other axis's empty
-        // lines too, which this axis's lines must not see within the round.)
-        const int32_t lines = rows ? clues_.height : clues_.width;
-        const int32_t length = rows ? clues_.width : clues_.height;
-        for (int32_t line = 0; line < lines; ++line) {
-            const bool open = rows ? rowOpen[size_t(line)] : columnOpen[size_t(line)];
-            if (!open || (rows ? rowClue(clues_, 0, line) : columnClue(clues_, 0, line)) != 0)
-                continue;
-            for (int32_t i = 0; i < length; ++i) {
-                int16_t& cell = grid_[rows ? size_t(line) * clues_.width + i : size_t(i) * clues_.width + line];
-                if (cell == -1)
-                    return false;
-                cell = 1;
-            }
-        }
-        return true;
-    }
-
-    const std::vector<int16_t>& grid() const { return grid_; }
-
-private:
-    const DerivedClues& clues_;
-    std::vector<int16_t> rowClues_, columnClues_;
-    std::vector<int16_t> grid_, shadow_, rowFlags_, columnFlags_;
-    int32_t quiet_ = -1, changed_ = 0, contradiction_ = 0;
-};
-
 } // namespace
 
-LineRounds countLineRounds(const DerivedClues& clues)
+LineRounds countLineRounds(const DerivedClues& clues, int32_t roundLimit, int64_t firstRoundLimit)
 {
     const int32_t w = clues.width, h = clues.height;
     LineRounds result;
     result.grid.assign(size_t(std::max(w, 0)) * size_t(std::max(h, 0)), 0);
     if (w < 1 || h < 1)
         return result;
+    // The engine is bound to the round's starting grid and asked for each line's forced cells
+    // without writing them: every line sees the grid as the round found it.
     std::vector<int16_t>& state = result.grid;
+    std::vector<int16_t> shadow(state.size(), 0), rowClues = clues.rowClues, columnClues = clues.columnClues;
+    std::vector<int16_t> rowFlags(size_t(h), 0), columnFlags(size_t(w), 0);
+    int32_t quiet = -1, changed = 0, contradiction = 0;
+    InitTable(w, h, clues.rowClueDepth, clues.columnClueDepth, 20, state.data(), 0, shadow.data());
+    SetPointer(&quiet, &changed, &contradiction);
+    Set_YT_Pointer(rowClues.data(), columnClues.data(), rowFlags.data(), columnFlags.data());
+
     // The lines a round settles: open lines with a cell decided by the round before (every line
     // in the first). A line whose cells did not change would only find again what the last
     // round already wrote.
     std::vector<int16_t> rowWork(size_t(h), 1), columnWork(size_t(w), 1);
     std::vector<int32_t> rowOpenCells(size_t(h), w), columnOpenCells(size_t(w), h);
-    AxisRound byRows(clues), byColumns(clues);
+    std::vector<int16_t> forced(size_t(std::max(w, h)));
+    std::vector<int16_t> found(state.size(), 0); // what this round's lines found
+    std::vector<size_t> decided;
     for (;;) {
-        if (!byRows.settle(state, true, rowWork, columnWork)
-            || !byColumns.settle(state, false, rowWork, columnWork)) {
-            result.contradiction = true;
-            return result;
-        }
-        std::fill(rowWork.begin(), rowWork.end(), int16_t(0));
-        std::fill(columnWork.begin(), columnWork.end(), int16_t(0));
-        int64_t decided = 0;
-        for (int32_t r = 0; r < h; ++r)
-            for (int32_t c = 0; c < w; ++c) {
-                const size_t i = size_t(r) * size_t(w) + size_t(c);
-                if (state[i] != 0)
+        decided.clear();
+        for (int axis = 0; axis < 2; ++axis) {
+            const bool rows = axis == 0;
+            const int32_t lines = rows ? h : w, length = rows ? w : h;
+            std::vector<int16_t>& work = rows ? rowWork : columnWork;
+            for (int32_t line = 0; line < lines; ++line) {
+                if (!work[size_t(line)])
                     continue;
-                const int16_t a = byRows.grid()[i], b = byColumns.grid()[i];
-                if (a != 0 && b != 0 && a != b) {
+                if (cLineForced(rows ? 1 : 0, line, forced.data()) == 0) {
                     result.contradiction = true;
                     return result;
                 }
-                if (a != 0 || b != 0) {
-                    state[i] = a != 0 ? a : b;
-                    ++decided;
-                    rowWork[size_t(r)] = --rowOpenCells[size_t(r)] > 0;
-                    columnWork[size_t(c)] = --columnOpenCells[size_t(c)] > 0;
+                for (int32_t i = 0; i < length; ++i) {
+                    const int16_t v = forced[size_t(i)];
+                    if (v == 0)
+                        continue;
+                    const size_t cell = rows ? size_t(line) * size_t(w) + size_t(i) : size_t(i) * size_t(w) + size_t(line);
+                    if (state[cell] != 0)
+                        continue;
+                    if (found[cell] == 0) {
+                        found[cell] = v;
+                        decided.push_back(cell);
+                    } else if (found[cell] != v) {
+                        result.contradiction = true;
+                        return result;
+                    }
                 }
             }
-        if (decided == 0)
+        }
+        if (decided.empty())
             break; // line logic is done: complete, or stuck
+        if ((roundLimit > 0 && result.rounds >= roundLimit)
+            || (firstRoundLimit > 0 && result.rounds == 0 && int64_t(decided.size()) > firstRoundLimit)) {
+            result.cutShort = true;
+            return result;
+        }
         if (++result.rounds == 1)
-            result.firstRoundCells = decided;
+            result.firstRoundCells = int64_t(decided.size());
+        std::fill(rowWork.begin(), rowWork.end(), int16_t(0));
+        std::fill(columnWork.begin(), columnWork.end(), int16_t(0));
+        for (size_t cell : decided) {
+            state[cell] = found[cell];
+            found[cell] = 0;
+            const size_t r = cell / size_t(w), c = cell % size_t(w);
+            rowWork[r] = --rowOpenCells[r] > 0;
+            columnWork[c] = --columnOpenCells[c] > 0;
+        }
     }
     // A grid that line logic completed is the one solution when it matches the clues (a line
     // completed by the other axis is not settled again, so it is checked here).

@@ -55,9 +55,13 @@ struct LineRounds {
     int64_t firstRoundCells = 0; // cells the first round decides
     bool contradiction = false;  // the clues contradict themselves (no solution)
     bool complete = false;       // line logic decided every cell, and the grid matches the clues
+    bool cutShort = false;       // stopped at a limit below with cells still being decided
     std::vector<int16_t> grid;   // height x width: -1 black, 1 white, 0 undecided
 };
-LineRounds countLineRounds(const DerivedClues& clues);
+// A caller that only wants some puzzles need not wait for the rest of the count: `roundLimit`
+// > 0 stops it once that many rounds have decided cells and more would follow, and
+// `firstRoundLimit` > 0 once the first round decides more cells than that (cutShort set).
+LineRounds countLineRounds(const DerivedClues& clues, int32_t roundLimit = 0, int64_t firstRoundLimit = 0);
 
 // What the rounds alone tell of the grade: rounds and first glance, and the verdict where line
 // logic ended it (SolvedByLines, Contradictory); NeedsTrials where it stopped short.

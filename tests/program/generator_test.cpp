@@ -4,7 +4,6 @@
 // same on a second run; bad requests are refused with their messages; a stop is obeyed.
 #include "generator/game_grader.h"
 #include "generator/generated_puzzle.h"
-#include "generator/picture_mending.h"
 #include "generator/puzzle_generator.h"
 #include "generator/random_source.h"
 #include "puzzle/import_record.h"
@@ -15,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <numeric>
 
 namespace zem::gen {
 namespace {
@@ -119,57 +117,6 @@ TEST(Generator, SeedsAreCaseBlindAndDifferentSeedsDiffer)
     EXPECT_EQ(pa.request.seed, "HELLO");
     EXPECT_EQ(pa.picture, pb.picture);
     EXPECT_NE(pa.picture, pc.picture);
-}
-
-// The cells offered for mending are where the picture and a real second solution differ; a
-// picture whose clues have one solution gets none.
-TEST(Generator, MendingCellsAreWhereAnotherSolutionDiffers)
-{
-    struct Case {
-        const char* name;
-        std::vector<std::string> rows;
-        bool unique;
-    };
-    const Case cases[] = {
-        {"diagonal", {"#.", ".#"}, false},
-        // A swappable 2 x 2 corner beside shapes that line logic settles.
-        {"corner and shapes", {"#.....", ".#....", "......", "..####", "..####", "..##.."}, false},
-        {"two loose pairs", {"#..#..", ".#...#", "......", "..#.#.", "...#.#", "#....."}, false},
-        // Unique, but only trials finish it.
-        {"unique", {"...#.#", "..#.#.", "#.#.#.", "###...", ".##.#.", "##.#.."}, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const int w = int(c.rows.front().size()), h = int(c.rows.size());
-        std::vector<int16_t> picture = test::pictureFromText(c.rows);
-        for (int16_t& v : picture)
-            v = v == -1 ? -1 : 1;
-        const DerivedClues clues = deriveClues(picture.data(), w, h, w);
-        const LineRounds lines = countLineRounds(clues);
-        ASSERT_FALSE(lines.complete);
-        std::vector<uint32_t> starts(6);
-        std::iota(starts.begin(), starts.end(), 0u);
-        const OtherSolution other = findOtherSolution(clues, picture, lines.grid, starts, {});
-        EXPECT_FALSE(other.cancelled);
-        if (c.unique) {
-            EXPECT_TRUE(other.differing.empty());
-            continue;
-        }
-        ASSERT_FALSE(other.differing.empty());
-        std::vector<int16_t> second = picture;
-        for (size_t i : other.differing) {
-            EXPECT_EQ(lines.grid[i], 0) << "cell " << i << " was decided";
-            second[i] = int16_t(-second[i]);
-        }
-        EXPECT_TRUE(gridMatchesClues(second, clues));
-    }
-    // A stop asked before the first descent is reported.
-    const std::vector<int16_t> diagonal = {-1, 1, 1, -1};
-    const DerivedClues clues = deriveClues(diagonal.data(), 2, 2, 2);
-    const OtherSolution stopped =
-        findOtherSolution(clues, diagonal, std::vector<int16_t>(4, 0), {0, 1}, [] { return false; });
-    EXPECT_TRUE(stopped.cancelled);
-    EXPECT_TRUE(stopped.differing.empty());
 }
 
 // The random numbers are the generator's own: fixed values, whatever the platform.

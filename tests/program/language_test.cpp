@@ -1,8 +1,16 @@
 // The interface's language: the locale rule, the setting and --lang overriding it, and the
 // catalogues the build embeds turning the Japanese source texts into English.
 #include "language/language.h"
+#include "play/menu_table.h"
+#include "play/play_rules.h"
+#include "screens/exit_screen.h"
+#include "sound/sound_settings_rules.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -110,4 +118,66 @@ TEST(Language, EnglishCatalogueTranslatesAndJapaneseComesBack)
     installTranslations(UiLanguage::Japanese);
     EXPECT_EQ(uiLanguage(), UiLanguage::Japanese);
     EXPECT_EQ(LanguageOptionMessage(bad), japanese);
+}
+
+// Pictures with drawn text have a variant per language beside the original ("_en" before the
+// extension); English takes it where it exists, Japanese always the original.
+TEST(Language, PicturesOfTheLanguageAreTakenWhereTheyExist)
+{
+    BackToJapanese restore;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString root = dir.path() + QLatin1Char('/');
+    for (const char* name : {"Menu0.bmp", "Menu0_en.bmp", "Splash.bmp", "v1.2/help", "v1.2/help_en"}) {
+        QDir().mkpath(QFileInfo(root + QLatin1String(name)).absolutePath());
+        QFile file(root + QLatin1String(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const struct {
+        const char* path;
+        const char* english;
+    } cases[] = {
+        {"Menu0.bmp", "Menu0_en.bmp"}, // a variant: taken
+        {"Splash.bmp", "Splash.bmp"},  // none: the original
+        {"v1.2/help", "v1.2/help_en"}, // no extension: the dot of the folder is not one
+        {"Gone.bmp", "Gone.bmp"},      // neither: the path as given, for the caller's message
+    };
+    for (const auto& c : cases) {
+        const QString path = root + QLatin1String(c.path);
+        installTranslations(UiLanguage::Japanese);
+        EXPECT_EQ(LocalisedFile(path), path) << c.path;
+        installTranslations(UiLanguage::English);
+        EXPECT_EQ(LocalisedFile(path), root + QLatin1String(c.english)) << c.path;
+    }
+}
+
+// Texts made of a translated pattern and values: the values land in the English sentence, and
+// the Japanese texts read exactly as they always have.
+TEST(Language, TextsWithValuesInBothLanguages)
+{
+    BackToJapanese restore;
+    const auto texts = [] {
+        MenuTable table;
+        table.build(QStringLiteral("Zemlitta"), 5);
+        const auto alwaysZero = [](int) { return 0; };
+        return QStringList{table[Cmd::Exit].caption, table[Cmd::Undo].shortcut, HintCellText(3, 7, false),
+                           HintCellText(3, 7, true), CompletionText(QStringLiteral("1'05")),
+                           screens::ExitText(QStringLiteral("Zemlitta"), 5, alwaysZero),
+                           MissingSoundFileText(QStringLiteral("/m/a.wav"), 1)};
+    };
+    installTranslations(UiLanguage::Japanese);
+    EXPECT_EQ(texts(), (QStringList{QStringLiteral("Zemlittaの終了(&X)"), QStringLiteral("BS"),
+                                    QStringLiteral("「 3 - 7 」 は 黒マスです。"),
+                                    QStringLiteral("「 3 - 7 」 は 白マスです。"),
+                                    QStringLiteral("おつかれさまです。\r所要時間は [ 1'05 ] です。"),
+                                    QStringLiteral("「Zemlitta」は終了処理をしています..."),
+                                    QStringLiteral("[/m/a.wav]が見付かりません。\r通常のサウンドを標準に設定します")}));
+    installTranslations(UiLanguage::English);
+    EXPECT_EQ(texts(), (QStringList{QStringLiteral("E&xit Zemlitta"), QStringLiteral("Backspace"),
+                                    QStringLiteral("Column 3, row 7: fill this cell."),
+                                    QStringLiteral("Column 3, row 7: this cell stays empty."),
+                                    QStringLiteral("Well done!\rYour time: [ 1'05 ]"),
+                                    QStringLiteral("Zemlitta is closing..."),
+                                    QStringLiteral("[/m/a.wav] cannot be found.\rThe built-in music plays for "
+                                                   "Playing instead.")}));
 }
