@@ -40,6 +40,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <cstdio>
 #include <memory>
 #include <utility>
 
@@ -130,6 +131,8 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
     installTranslations(
         ChooseUiLanguage(language.language, settings().readText(Setting::MenuLanguage), SystemLocaleName()));
     if (language.error != LanguageOption::Error::None) {
+        // Said on the terminal too, for a start from a shell.
+        std::fprintf(stderr, "zemplay32: %s\n", qPrintable(LanguageOptionMessage(language)));
         ShowSystemError(LanguageOptionMessage(language));
         return 1;
     }
@@ -154,7 +157,7 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
 
     // 3. Command line.
     if (commandLine.kind == CommandLine::Kind::Invalid) {
-        ShowSystemError(INVALID_COMMAND_LINE);
+        ShowSystemError(InvalidCommandLineText());
         return 1;
     }
 

@@ -6,6 +6,7 @@
 #include "puzzle/puzzle_format.h"
 
 #include <QDir>
+#include <QCoreApplication>
 
 
 #include <algorithm>
@@ -15,10 +16,10 @@ namespace zem::gen {
 QString generatedPuzzleTitle(const GeneratedPuzzle& puzzle)
 {
     const GenerationRequest& r = puzzle.request;
-    return QStringLiteral("ランダム問題 %1×%2 %3 シード:%4")
+    return QCoreApplication::translate("RandomPuzzle", "ランダム問題 %1×%2 %3 シード:%4")
         .arg(r.width)
         .arg(r.height)
-        .arg(QString::fromStdString(difficultyName(r.difficulty)), QString::fromStdString(r.seed));
+        .arg(QCoreApplication::translate("RandomPuzzle", difficultyName(r.difficulty).c_str()), QString::fromStdString(r.seed));
 }
 
 QString generatedPuzzleFileName(const GenerationRequest& request)
@@ -94,7 +95,7 @@ QByteArray generatedPuzzleNonText(const GeneratedPuzzle& puzzle)
 bool placeGeneratedPuzzle(const QString& folder, const GeneratedPuzzle& puzzle, QString& path, QString& error)
 {
     if (!QDir().mkpath(folder)) {
-        error = folder + QStringLiteral(": フォルダを作成できません。");
+        error = QCoreApplication::translate("RandomPuzzle", "%1: フォルダを作成できません。").arg(folder);
         return false;
     }
     path = QDir(folder).filePath(generatedPuzzleFileName(puzzle.request));

@@ -1,5 +1,7 @@
 #include "generator/grade_bands.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 
 namespace zem::gen {
@@ -33,10 +35,10 @@ bool matchesDifficulty(const GradeFigures& grade, int difficulty, int32_t width,
 std::string difficultyName(int difficulty)
 {
     switch (difficulty) {
-    case 1: return "易しい";
-    case 2: return "普通";
-    case 3: return "難しい";
-    case 4: return "激難";
+    case 1: return QT_TRANSLATE_NOOP("RandomPuzzle", "易しい");
+    case 2: return QT_TRANSLATE_NOOP("RandomPuzzle", "普通");
+    case 3: return QT_TRANSLATE_NOOP("RandomPuzzle", "難しい");
+    case 4: return QT_TRANSLATE_NOOP("RandomPuzzle", "激難");
     default: return {};
     }
 }

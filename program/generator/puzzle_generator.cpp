@@ -3,6 +3,8 @@
 #include "generator/random_source.h"
 #include "solving/verification.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 #include <random>
 
@@ -281,11 +283,11 @@ std::string requestProblemText(RequestProblem problem)
 {
     switch (problem) {
     case RequestProblem::None: return {};
-    case RequestProblem::BadSize: return "パズルの幅と高さは 5 から 50 までの数で指定してください。";
-    case RequestProblem::BadDifficulty: return "難易度は 1（易しい）から 4（激難）までで指定してください。";
-    case RequestProblem::EmptySeed: return "シードが空です。";
+    case RequestProblem::BadSize: return QT_TRANSLATE_NOOP("RandomPuzzle", "パズルの幅と高さは 5 から 50 までの数で指定してください。");
+    case RequestProblem::BadDifficulty: return QT_TRANSLATE_NOOP("RandomPuzzle", "難易度は 1（易しい）から 4（激難）までで指定してください。");
+    case RequestProblem::EmptySeed: return QT_TRANSLATE_NOOP("RandomPuzzle", "シードが空です。");
     case RequestProblem::BadSeed:
-        return "シードは半角の英字・数字・「-」・「_」で 24 文字までにしてください。";
+        return QT_TRANSLATE_NOOP("RandomPuzzle", "シードは半角の英字・数字・「-」・「_」で 24 文字までにしてください。");
     }
     return {};
 }

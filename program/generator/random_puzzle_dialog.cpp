@@ -26,7 +26,7 @@ constexpr int kDialogHeight = 262;
 // Pending events are let through at least this often while the generator works.
 constexpr qint64 kPumpMilliseconds = 15;
 constexpr int kSquareSizes[] = {5, 10, 15, 20, 25, 30};
-const QString kOtherSize = QStringLiteral("その他");
+QString kOtherSize() { return QCoreApplication::translate("RandomPuzzle", "その他"); }
 
 qint64 nowMilliseconds()
 {
@@ -52,8 +52,8 @@ RandomPuzzleDialog::RandomPuzzleDialog(QWidget* parent)
     , grade_(gen::gameGradeFunction())
 {
     setObjectName(QStringLiteral("RandomPuzzle"));
-    setTitle(QStringLiteral("ランダム問題"));
-    setWindowTitle(QStringLiteral("ランダム問題"));
+    setTitle(QCoreApplication::translate("RandomPuzzle", "ランダム問題"));
+    setWindowTitle(QCoreApplication::translate("RandomPuzzle", "ランダム問題"));
     setWallpaperShown(true);
     resize(kDialogWidth, kDialogHeight);
     setFont(chrome::uiFont());
@@ -62,9 +62,9 @@ RandomPuzzleDialog::RandomPuzzleDialog(QWidget* parent)
     sizeChoice_->setObjectName(QStringLiteral("cboSize"));
     for (int s : kSquareSizes)
         sizeChoice_->addItem(QStringLiteral("%1 × %1").arg(s), s);
-    sizeChoice_->addItem(kOtherSize, 0);
+    sizeChoice_->addItem(kOtherSize(), 0);
     sizeChoice_->setGeometry(110, 36, 110, 24);
-    captionFor(this, QStringLiteral("大きさ(&S)"), sizeChoice_, 20, 36);
+    captionFor(this, QCoreApplication::translate("RandomPuzzle", "大きさ(&S)"), sizeChoice_, 20, 36);
 
     widthBox_ = new QSpinBox(this);
     widthBox_->setObjectName(QStringLiteral("txtX"));
@@ -78,24 +78,24 @@ RandomPuzzleDialog::RandomPuzzleDialog(QWidget* parent)
     }
     widthBox_->setGeometry(110, 68, 60, 24);
     heightBox_->setGeometry(250, 68, 60, 24);
-    captionFor(this, QStringLiteral("横(&X)"), widthBox_, 20, 68);
-    captionFor(this, QStringLiteral("縦(&Y)"), heightBox_, 190, 68);
+    captionFor(this, QCoreApplication::translate("RandomPuzzle", "横(&X)"), widthBox_, 20, 68);
+    captionFor(this, QCoreApplication::translate("RandomPuzzle", "縦(&Y)"), heightBox_, 190, 68);
 
     difficultyChoice_ = new QComboBox(this);
     difficultyChoice_->setObjectName(QStringLiteral("cboLevel"));
     for (int d = gen::kEasiestDifficulty; d <= gen::kHardestDifficulty; ++d)
-        difficultyChoice_->addItem(QString::fromStdString(gen::difficultyName(d)), d);
+        difficultyChoice_->addItem(QCoreApplication::translate("RandomPuzzle", gen::difficultyName(d).c_str()), d);
     difficultyChoice_->setCurrentIndex(gen::kDefaultDifficulty - gen::kEasiestDifficulty);
     difficultyChoice_->setGeometry(110, 100, 110, 24);
-    captionFor(this, QStringLiteral("難易度(&D)"), difficultyChoice_, 20, 100);
+    captionFor(this, QCoreApplication::translate("RandomPuzzle", "難易度(&D)"), difficultyChoice_, 20, 100);
 
     seedBox_ = new QLineEdit(this);
     seedBox_->setObjectName(QStringLiteral("txtSeed"));
     seedBox_->setMaxLength(64);
-    seedBox_->setPlaceholderText(QStringLiteral("空欄なら自動で決めます"));
-    seedBox_->setToolTip(QStringLiteral("同じ大きさ・難易度・シードからは同じ問題ができます"));
+    seedBox_->setPlaceholderText(QCoreApplication::translate("RandomPuzzle", "空欄なら自動で決めます"));
+    seedBox_->setToolTip(QCoreApplication::translate("RandomPuzzle", "同じ大きさ・難易度・シードからは同じ問題ができます"));
     seedBox_->setGeometry(110, 132, 200, 24);
-    captionFor(this, QStringLiteral("シード(&E)"), seedBox_, 20, 132);
+    captionFor(this, QCoreApplication::translate("RandomPuzzle", "シード(&E)"), seedBox_, 20, 132);
 
     progress_ = new QProgressBar(this);
     progress_->setObjectName(QStringLiteral("prgWork"));
@@ -107,10 +107,10 @@ RandomPuzzleDialog::RandomPuzzleDialog(QWidget* parent)
     status_->setObjectName(QStringLiteral("lblStatus"));
     status_->setGeometry(20, 190, 320, 20);
 
-    cmdOk_ = new chrome::VelButton(QStringLiteral("作成(&O)"), this);
+    cmdOk_ = new chrome::VelButton(QCoreApplication::translate("RandomPuzzle", "作成(&O)"), this);
     cmdOk_->setObjectName(QStringLiteral("cmdOk"));
     cmdOk_->setGeometry(176, 222, 80, 25);
-    cmdCancel_ = new chrome::VelButton(QStringLiteral("キャンセル"), this);
+    cmdCancel_ = new chrome::VelButton(QCoreApplication::translate("RandomPuzzle", "キャンセル"), this);
     cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel_->setGeometry(264, 222, 80, 25);
     connect(cmdOk_, &chrome::VelButton::clicked, this, &RandomPuzzleDialog::start);
@@ -182,7 +182,7 @@ void RandomPuzzleDialog::start()
         r.seed = gen::drawSeed();
     const gen::RequestProblem problem = gen::checkRequest(r);
     if (problem != gen::RequestProblem::None) {
-        ShowWarning(QString::fromStdString(gen::requestProblemText(problem)));
+        ShowWarning(QCoreApplication::translate("RandomPuzzle", gen::requestProblemText(problem).c_str()));
         seedBox_->setFocus();
         seedBox_->selectAll();
         return;
@@ -193,7 +193,7 @@ void RandomPuzzleDialog::start()
     setInputsEnabled(false);
     cmdCancel_->setFocus();
     progress_->setRange(0, 0); // busy: how many pictures it takes is not known beforehand
-    status_->setText(QStringLiteral("作成中…"));
+    status_->setText(QCoreApplication::translate("RandomPuzzle", "作成中…"));
     lastPump_ = nowMilliseconds();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
@@ -201,7 +201,7 @@ void RandomPuzzleDialog::start()
     hooks.keepGoing = [this] { return keepGoing(); };
     hooks.progress = [this](int attempt, int) {
         if (attempt > 0)
-            status_->setText(QStringLiteral("作成中… %1 枚目の絵を検証しています").arg(attempt + 1));
+            status_->setText(QCoreApplication::translate("RandomPuzzle", "作成中… %1 枚目の絵を検証しています").arg(attempt + 1));
     };
     gen::GeneratedPuzzle puzzle = gen::generatePuzzle(r, grade_, hooks);
 
@@ -215,7 +215,7 @@ void RandomPuzzleDialog::start()
         close();
         return;
     case gen::GenerationStatus::Cancelled:
-        status_->setText(QStringLiteral("中止しました。"));
+        status_->setText(QCoreApplication::translate("RandomPuzzle", "中止しました。"));
         if (closeAfterRun_)
             close();
         return;
@@ -225,8 +225,8 @@ void RandomPuzzleDialog::start()
             close();
             return;
         }
-        ShowWarning(QStringLiteral("この条件に合う問題を作れませんでした。") + QLatin1Char('\r') +
-                    QStringLiteral("シード、大きさ、難易度のどれかを変えてください。"));
+        ShowWarning(QCoreApplication::translate("RandomPuzzle",
+                                                "この条件に合う問題を作れませんでした。\rシード、大きさ、難易度のどれかを変えてください。"));
         return;
     }
 }

@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
+#include <QCoreApplication>
 
 namespace zem {
 
@@ -52,7 +53,7 @@ OptionsPreview::OptionsPreview(QWidget* parent)
 {
     setObjectName(QStringLiteral("picPreview"));
     setFixedSize(5 * kCell + 1, 5 * kCell + 1);
-    setToolTip(QStringLiteral("プレビュー画面"));
+    setToolTip(QCoreApplication::translate("OptionsDialog", "プレビュー画面"));
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -154,8 +155,8 @@ OptionsDialog::OptionsDialog(OptionsSession& session, QWidget* parent)
     , session_(session)
 {
     setObjectName(QStringLiteral("frmOption"));
-    setTitle(QStringLiteral("お好み設定"));
-    setWindowTitle(QStringLiteral("お好み設定"));
+    setTitle(QCoreApplication::translate("OptionsDialog", "お好み設定"));
+    setWindowTitle(QCoreApplication::translate("OptionsDialog", "お好み設定"));
     setWallpaperShown(true);
     resize(kDialogWidth, kDialogHeight);
     setFont(chrome::uiFont());
@@ -171,10 +172,10 @@ OptionsDialog::OptionsDialog(OptionsSession& session, QWidget* parent)
         return box;
     };
     const OptionSwitches start = session_.initialSwitches();
-    chkMove_ = check("chkMove", QStringLiteral("クロスビーム(&C)"), 34);
-    chkAuto_ = check("chkAuto", QStringLiteral("自動要素チェック(&F)"), 58);
-    chkSound_ = check("chkSound", QStringLiteral("サウンドを鳴らす(&S)"), 82);
-    chkWallPaper_ = check("chkWallPaper", QStringLiteral("壁紙の表示(&W)"), 106);
+    chkMove_ = check("chkMove", QCoreApplication::translate("OptionsDialog", "クロスビーム(&C)"), 34);
+    chkAuto_ = check("chkAuto", QCoreApplication::translate("OptionsDialog", "自動要素チェック(&F)"), 58);
+    chkSound_ = check("chkSound", QCoreApplication::translate("OptionsDialog", "サウンドを鳴らす(&S)"), 82);
+    chkWallPaper_ = check("chkWallPaper", QCoreApplication::translate("OptionsDialog", "壁紙の表示(&W)"), 106);
     chkMove_->setChecked(start.crossBeam);
     chkAuto_->setChecked(start.autoCheck);
     chkSound_->setChecked(start.sound);
@@ -182,36 +183,36 @@ OptionsDialog::OptionsDialog(OptionsSession& session, QWidget* parent)
     // The dialog's own wallpaper follows its box at once.
     connect(chkWallPaper_, &QCheckBox::toggled, this, [this] { update(); });
 
-    auto* lblMasu = new QLabel(QStringLiteral("タイルの種類(&T)"), this);
+    auto* lblMasu = new QLabel(QCoreApplication::translate("OptionsDialog", "タイルの種類(&T)"), this);
     lblMasu->setGeometry(left, 140, 190, 18);
     cmbMasu_ = new QComboBox(this);
     cmbMasu_->setObjectName(QStringLiteral("cmbMasu"));
-    for (const char16_t* kind : kTileKinds)
-        cmbMasu_->addItem(QString::fromUtf16(kind));
+    for (const char* kind : kTileKinds)
+        cmbMasu_->addItem(QCoreApplication::translate("OptionsDialog", kind));
     cmbMasu_->setGeometry(left, 160, 176, 24);
     lblMasu->setBuddy(cmbMasu_);
 
-    auto* lblCross = new QLabel(QStringLiteral("境界の濃さ(&M)"), this);
+    auto* lblCross = new QLabel(QCoreApplication::translate("OptionsDialog", "境界の濃さ(&M)"), this);
     lblCross->setGeometry(left, 194, 190, 18);
     cmbCross_ = new QComboBox(this);
     cmbCross_->setObjectName(QStringLiteral("cmbCross"));
     for (const LineShade& shade : kLineShades)
-        cmbCross_->addItem(QString::fromUtf16(shade.text));
+        cmbCross_->addItem(QCoreApplication::translate("OptionsDialog", shade.text));
     cmbCross_->setGeometry(left, 214, 176, 24);
     lblCross->setBuddy(cmbCross_);
 
-    fraFrame_ = new QGroupBox(QStringLiteral("ウィンドウ枠の色(&B)"), this);
+    fraFrame_ = new QGroupBox(QCoreApplication::translate("OptionsDialog", "ウィンドウ枠の色(&B)"), this);
     fraFrame_->setObjectName(QStringLiteral("fraFrame"));
     fraFrame_->setGeometry(208, 30, 134, 212);
     fraFrame_->installEventFilter(this);
-    optFrame_[0] = new QRadioButton(kRandomThemeText, fraFrame_);
+    optFrame_[0] = new QRadioButton(RandomThemeText(), fraFrame_);
     optFrame_[0]->setGeometry(10, 24, 118, 20);
     picBars_ = new ThemeBars(fraFrame_);
     picBars_->move(30, 50);
     for (int i = 1; i <= SKIN_COUNT; ++i) {
         optFrame_[size_t(i)] = new QRadioButton(fraFrame_);
         optFrame_[size_t(i)]->setGeometry(10, 50 + (i - 1) * kBarHeight + 3, 18, 18);
-        optFrame_[size_t(i)]->setAccessibleName(QStringLiteral("テーマ%1").arg(i));
+        optFrame_[size_t(i)]->setAccessibleName(QCoreApplication::translate("OptionsDialog", "テーマ%1").arg(i));
     }
     for (int i = 0; i <= SKIN_COUNT; ++i) {
         optFrame_[size_t(i)]->setObjectName(QStringLiteral("optFrame%1").arg(i));
@@ -225,17 +226,31 @@ OptionsDialog::OptionsDialog(OptionsSession& session, QWidget* parent)
     picPreview_ = new OptionsPreview(this);
     picPreview_->move(kDialogWidth - 18 - picPreview_->width(), 40);
 
+    // The interface's language, under the preview; stored on OK, used from the next start.
+    const int languageLeft = kDialogWidth - 18 - picPreview_->width();
+    auto* lblLanguage = new QLabel(QCoreApplication::translate("OptionsDialog", "言語(&G)"), this);
+    lblLanguage->setGeometry(languageLeft, 194, picPreview_->width(), 18);
+    cmbLanguage_ = new QComboBox(this);
+    cmbLanguage_->setObjectName(QStringLiteral("cmbLanguage"));
+    // The two languages are named in their own words, so that each reader finds theirs.
+    cmbLanguage_->addItems({QCoreApplication::translate("OptionsDialog", "システム"), QStringLiteral("日本語"),
+                            QStringLiteral("English")});
+    cmbLanguage_->setGeometry(languageLeft, 214, picPreview_->width(), 24);
+    cmbLanguage_->setCurrentIndex(session_.initialLanguageChoice());
+    cmbLanguage_->installEventFilter(this);
+    lblLanguage->setBuddy(cmbLanguage_);
+
     const int buttonTop = 252;
-    cmdStandard_ = new chrome::VelButton(QStringLiteral("標準(&N)"), this);
+    cmdStandard_ = new chrome::VelButton(QCoreApplication::translate("OptionsDialog", "標準(&N)"), this);
     cmdStandard_->setObjectName(QStringLiteral("cmdStandard"));
     cmdStandard_->setGeometry(left, buttonTop, 78, 25);
-    cmdPlayer_ = new chrome::VelButton(QStringLiteral("プレイヤ設定(&P)..."), this);
+    cmdPlayer_ = new chrome::VelButton(QCoreApplication::translate("OptionsDialog", "プレイヤ設定(&P)..."), this);
     cmdPlayer_->setObjectName(QStringLiteral("cmdPlayer"));
     cmdPlayer_->setGeometry(left + 84, buttonTop, 124, 25);
     cmdOk_ = new chrome::VelButton(QStringLiteral("OK"), this);
     cmdOk_->setObjectName(QStringLiteral("cmdOk"));
     cmdOk_->setGeometry(kDialogWidth - 18 - 2 * 84 - 6, buttonTop, 84, 25);
-    cmdCancel_ = new chrome::VelButton(QStringLiteral("キャンセル"), this);
+    cmdCancel_ = new chrome::VelButton(QCoreApplication::translate("OptionsDialog", "キャンセル"), this);
     cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel_->setGeometry(kDialogWidth - 18 - 84, buttonTop, 84, 25);
     connect(cmdStandard_, &chrome::VelButton::clicked, this, &OptionsDialog::standard);
@@ -313,6 +328,7 @@ void OptionsDialog::standard()
 
 void OptionsDialog::accept()
 {
+    session_.acceptLanguageChoice(cmbLanguage_->currentIndex());
     session_.accept(switches());
     close();
 }
@@ -323,13 +339,15 @@ bool OptionsDialog::eventFilter(QObject* watched, QEvent* e)
 {
     if (e->type() == QEvent::Enter || e->type() == QEvent::HoverEnter) {
         if (watched == chkMove_)
-            lblHelp_->setText(kHelpCrossBeam);
+            lblHelp_->setText(CrossBeamHelp());
         else if (watched == chkAuto_)
-            lblHelp_->setText(kHelpAutoCheck);
+            lblHelp_->setText(AutoCheckHelp());
         else if (watched == chkSound_)
-            lblHelp_->setText(kHelpSound);
+            lblHelp_->setText(SoundHelp());
         else if (watched == chkWallPaper_)
-            lblHelp_->setText(kHelpWallPaper);
+            lblHelp_->setText(WallPaperHelp());
+        else if (watched == cmbLanguage_)
+            lblHelp_->setText(LanguageHelp());
         else if (watched == fraFrame_)
             lblHelp_->clear();
     }

@@ -69,6 +69,7 @@ public:
     QRadioButton* themeOption(int i) const { return optFrame_[size_t(i)]; }
     QComboBox* tileList() const { return cmbMasu_; }
     QComboBox* shadeList() const { return cmbCross_; }
+    QComboBox* languageList() const { return cmbLanguage_; }
     QLabel* helpLine() const { return lblHelp_; }
     OptionsPreview* preview() const { return picPreview_; }
     chrome::VelButton* standardButton() const { return cmdStandard_; }
@@ -96,6 +97,7 @@ private:
     ThemeBars* picBars_ = nullptr;
     QComboBox* cmbMasu_ = nullptr;
     QComboBox* cmbCross_ = nullptr;
+    QComboBox* cmbLanguage_ = nullptr;
     OptionsPreview* picPreview_ = nullptr;
     QLabel* lblHelp_ = nullptr;
     chrome::VelButton* cmdStandard_ = nullptr;

@@ -1,5 +1,7 @@
 #include "options/options_rules.h"
 
+#include "language/language.h"
+
 #include "puzzle/startup.h"
 
 namespace zem {
@@ -86,6 +88,18 @@ void OptionsSession::chooseShade(int index)
     effects_.repaintPlayArea();
 }
 
+int OptionsSession::initialLanguageChoice() const
+{
+    return LanguageChoiceIndex(store_.readText(Setting::MenuLanguage));
+}
+
+void OptionsSession::acceptLanguageChoice(int index)
+{
+    // An unchanged choice leaves the stored text as it was ("auto", a damaged value, nothing).
+    if (index != initialLanguageChoice())
+        store_.writeText(Setting::MenuLanguage, LanguageChoiceSetting(index));
+}
+
 void OptionsSession::accept(const OptionSwitches& s)
 {
     ProgramSettings& flags = program().flags;
@@ -147,6 +161,23 @@ void OptionsSession::undoAtOnceChanges()
     // Last, so a stored 0 (a random theme at every start) stays 0.
     p.flags.frame = remembered_.frame;
     store_.writeNumber(Setting::MenuFrame, remembered_.frame);
+}
+
+int LanguageChoiceIndex(const QString& stored)
+{
+    const std::optional<UiLanguage> language = ParseLanguageCode(stored);
+    if (!language)
+        return 0;
+    return *language == UiLanguage::Japanese ? 1 : 2;
+}
+
+QString LanguageChoiceSetting(int index)
+{
+    switch (index) {
+    case 1: return LanguageCode(UiLanguage::Japanese);
+    case 2: return LanguageCode(UiLanguage::English);
+    default: return QStringLiteral("auto");
+    }
 }
 
 } // namespace zem

@@ -5,6 +5,7 @@
 
 #include "puzzle/settings.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <array>
@@ -14,36 +15,53 @@ namespace zem {
 
 // "境界の濃さ(&M)": the colour of the thin dotted grid lines, 0x00BBGGRR.
 struct LineShade {
-    const char16_t* text;
+    const char* text; // the source text of the catalogue (context "OptionsDialog")
     int32_t colour;
 };
 inline constexpr std::array<LineShade, 5> kLineShades = {{
-    {u"0:なし", 0xFFFFFF},
-    {u"1:薄い境界", 0xE0E0E0},
-    {u"2:標準", 0xC0C0C0},
-    {u"3:少し濃い境界", 0x808080},
-    {u"4:濃い境界", 0x000000},
+    {QT_TRANSLATE_NOOP("OptionsDialog", "0:なし"), 0xFFFFFF},
+    {QT_TRANSLATE_NOOP("OptionsDialog", "1:薄い境界"), 0xE0E0E0},
+    {QT_TRANSLATE_NOOP("OptionsDialog", "2:標準"), 0xC0C0C0},
+    {QT_TRANSLATE_NOOP("OptionsDialog", "3:少し濃い境界"), 0x808080},
+    {QT_TRANSLATE_NOOP("OptionsDialog", "4:濃い境界"), 0x000000},
 }};
 constexpr int kStandardShade = 2;
 // The entry whose colour is `colour`; the standard entry when none matches.
 int ShadeIndexFor(int32_t colour);
 
-// "タイルの種類(&T)".
-inline constexpr std::array<const char16_t*, 8> kTileKinds = {
-    u"枠の色に合わせる", u"黒タイル", u"ハート", u"水玉（水色）", u"水玉（赤色）", u"星", u"四角推", u"渦巻き"};
+// "タイルの種類(&T)": source texts of the catalogue (context "OptionsDialog").
+inline constexpr std::array<const char*, 8> kTileKinds = {
+    QT_TRANSLATE_NOOP("OptionsDialog", "枠の色に合わせる"),
+    QT_TRANSLATE_NOOP("OptionsDialog", "黒タイル"),
+    QT_TRANSLATE_NOOP("OptionsDialog", "ハート"),
+    QT_TRANSLATE_NOOP("OptionsDialog", "水玉（水色）"),
+    QT_TRANSLATE_NOOP("OptionsDialog", "水玉（赤色）"),
+    QT_TRANSLATE_NOOP("OptionsDialog", "星"),
+    QT_TRANSLATE_NOOP("OptionsDialog", "四角推"),
+    QT_TRANSLATE_NOOP("OptionsDialog", "渦巻き"),
+};
 // TileRow of a tile kind: kind + 4 for 1 ... 7, else the theme's own row.
 int TileRowFor(int tileKind, int skinIndex);
 
 // "ウィンドウ枠の色(&B)": option 0 "気まぐれ", options 1 ... 5 the themes 0 ... 4.
-inline const QString kRandomThemeText = QStringLiteral("気まぐれ");
+inline QString RandomThemeText() { return QCoreApplication::translate("OptionsDialog", "気まぐれ"); }
 // The colour bar clicked at y (24 pixels each) selects option y div 24 + 1, or nothing.
 int ThemeOptionAtBar(int y);
 
 // Help line texts of the four check boxes.
-inline const QString kHelpCrossBeam = QStringLiteral("カーソル位置のガイドラインを表示します。");
-inline const QString kHelpAutoCheck = QStringLiteral("要素の並びとマス目が合うと自動的に要素をチェックします。");
-inline const QString kHelpSound = QStringLiteral("効果音を鳴らします。");
-inline const QString kHelpWallPaper = QStringLiteral("ダイアログに壁紙が表示されます。");
+inline QString CrossBeamHelp() { return QCoreApplication::translate("OptionsDialog", "カーソル位置のガイドラインを表示します。"); }
+inline QString AutoCheckHelp() { return QCoreApplication::translate("OptionsDialog", "要素の並びとマス目が合うと自動的に要素をチェックします。"); }
+inline QString SoundHelp() { return QCoreApplication::translate("OptionsDialog", "効果音を鳴らします。"); }
+inline QString WallPaperHelp() { return QCoreApplication::translate("OptionsDialog", "ダイアログに壁紙が表示されます。"); }
+
+// "言語(&G)": the stored language choice (Menu/Language) as the list's entry and back:
+// 0 the system's language, 1 Japanese, 2 English. The choice takes effect at the next start.
+int LanguageChoiceIndex(const QString& stored);
+QString LanguageChoiceSetting(int index); // "auto", "ja", "en"
+inline QString LanguageHelp()
+{
+    return QCoreApplication::translate("OptionsDialog", "画面の言語を選びます。次回の起動から切り替わります。");
+}
 
 // The four switches that take effect on OK.
 struct OptionSwitches {
@@ -74,6 +92,9 @@ public:
 class OptionsSession {
 public:
     OptionsSession(SettingsStore& store, OptionsEffects& effects);
+    // The language list's entry for the stored choice, and OK's storing of a changed one.
+    int initialLanguageChoice() const;
+    void acceptLanguageChoice(int index);
 
     // What the dialog shows when it opens.
     OptionSwitches initialSwitches() const { return remembered_.switches; }

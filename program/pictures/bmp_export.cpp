@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QCoreApplication>
 
 namespace zem {
 
@@ -37,7 +38,7 @@ int bmpRowSize(int width)
 
 QString proposedBmpPath(const QString& puzzlePath, bool colourMode, const QString& storedBmp)
 {
-    QString base = QStringLiteral("サムネイル");
+    QString base = QCoreApplication::translate("PictureImport", "サムネイル");
     if (!puzzlePath.isEmpty())
         base = QFileInfo(puzzlePath).fileName().chopped(qMin(4, int(QFileInfo(puzzlePath).fileName().size())));
     if (colourMode)
@@ -106,7 +107,7 @@ bool WriteBmp(const QString& path, const QImage& image, const QRect& area, bool 
     const FileError error = WriteWholeFile(path, encodeBmp4(image, area, keepColours));
     if (!error.failed())
         return true;
-    ShowError(QStringLiteral("画像書き込みエラー\r\n") + error.description);
+    ShowError(QCoreApplication::translate("PictureImport", "画像書き込みエラー\r\n") + error.description);
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include "chrome/messages.h"
 #include "puzzle/puzzle_model.h"
 #include "puzzle/settings.h"
+#include <QCoreApplication>
 
 namespace zem {
 
@@ -36,13 +37,13 @@ void ExportFinishedPuzzleAsDrawing(QWidget* owner)
     if (!m.finishedView || m.width > kDrawingMaxSize || m.height > kDrawingMaxSize)
         return;
     const QString initial = m.puzzlePath.isEmpty() ? QString() : m.puzzlePath.chopped(3) + QStringLiteral("mo3");
-    const QString path = chooseFile(owner, FileDialogKind::Save, QStringLiteral("mo3ファイルの作成"), initial,
+    const QString path = chooseFile(owner, FileDialogKind::Save, QCoreApplication::translate("PictureImport", "mo3ファイルの作成"), initial,
                                     APPLICATION_TITLE + QStringLiteral(" (*.mo3)"));
     if (path.isEmpty())
         return;
     settings().writeText(Setting::FileMouseSave, path);
     if (!isDrawingPath(path)) {
-        ShowError(QStringLiteral("不正なファイルです。"));
+        ShowError(QCoreApplication::translate("PictureImport", "不正なファイルです。"));
         return;
     }
     WriteDrawing(drawingFromFinishedPuzzle(m), path);

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QCoreApplication>
 
 namespace zem {
 
@@ -23,7 +24,7 @@ ZemDC dcOf(QImage& image)
 void reportPictureError(const QString& detail)
 {
     FileError error = FileError::make(FileErrorNumber::WrongKind);
-    error.description = QStringLiteral("画像を読み込めません。") + detail;
+    error.description = QCoreApplication::translate("PictureImport", "画像を読み込めません。") + detail;
     FileErrorReport(error);
 }
 
@@ -47,7 +48,7 @@ bool isImportablePath(const QString& path) { return isPicturePath(path) || path.
 QImage loadPictureFile(const QString& path)
 {
     if (path.right(3).toLower() == QStringLiteral("emf")) {
-        reportPictureError(QStringLiteral("拡張メタファイル (.emf) を読み込む機能はこの環境にはありません。"));
+        reportPictureError(QCoreApplication::translate("PictureImport", "拡張メタファイル (.emf) を読み込む機能はこの環境にはありません。"));
         return {};
     }
     // Only a regular file: a FIFO chosen in the dialog would block the reader forever.
@@ -70,7 +71,7 @@ QImage loadPictureFile(const QString& path)
     }
     const QSize size = reader.size();
     if (size.isValid() && !sizeAcceptable(size)) {
-        reportPictureError(QStringLiteral("画像の大きさ (%1 × %2) が扱える範囲を超えています。")
+        reportPictureError(QCoreApplication::translate("PictureImport", "画像の大きさ (%1 × %2) が扱える範囲を超えています。")
                                .arg(size.width())
                                .arg(size.height()));
         return {};
@@ -86,7 +87,7 @@ QImage loadPictureFile(const QString& path)
 QImage checkedPicture(const QImage& picture)
 {
     if (picture.isNull() || !sizeAcceptable(picture.size())) {
-        reportPictureError(QStringLiteral("画像の大きさ (%1 × %2) が扱える範囲を超えています。")
+        reportPictureError(QCoreApplication::translate("PictureImport", "画像の大きさ (%1 × %2) が扱える範囲を超えています。")
                                .arg(picture.width())
                                .arg(picture.height()));
         return {};

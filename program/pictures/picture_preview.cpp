@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <QCoreApplication>
 
 namespace zem {
 
@@ -59,14 +60,14 @@ PicturePreview::PicturePreview(QWidget* parent, const QImage& source, int width,
     setFont(chrome::uiFont());
     reduced_ = reducePicture(source, width, height);
 
-    auto* colours = new QGroupBox(QStringLiteral("色選択(&C)"), this);
+    auto* colours = new QGroupBox(QCoreApplication::translate("PictureImport", "色選択(&C)"), this);
     colours->setGeometry(14, 30, 84, 106);
     auto* colourLayout = new QVBoxLayout(colours);
     colourLayout->setContentsMargins(8, 4, 4, 4);
     colourLayout->setSpacing(2);
     auto* group = new QButtonGroup(this);
-    const QString names[4] = {QStringLiteral("灰色(&H)"), QStringLiteral("赤色(&R)"), QStringLiteral("緑色(&G)"),
-                              QStringLiteral("青色(&B)")};
+    const QString names[4] = {QCoreApplication::translate("PictureImport", "灰色(&H)"), QCoreApplication::translate("PictureImport", "赤色(&R)"), QCoreApplication::translate("PictureImport", "緑色(&G)"),
+                              QCoreApplication::translate("PictureImport", "青色(&B)")};
     for (int i = 0; i < 4; ++i) {
         channels_[i] = new QRadioButton(names[i], colours);
         colourLayout->addWidget(channels_[i]);
@@ -81,11 +82,11 @@ PicturePreview::PicturePreview(QWidget* parent, const QImage& source, int width,
     sourceBox_ = pictureBox(this, kSourceLeft);
     sourceBox_->setPixmap(stretched(source));
     previewBox_ = pictureBox(this, kPreviewLeft);
-    previewBox_->setToolTip(QStringLiteral("パズルのイメージ"));
-    caption(this, kSourceLeft, QStringLiteral("元 画 像"));
-    caption(this, kPreviewLeft, QStringLiteral("パズルのイメージ"));
+    previewBox_->setToolTip(QCoreApplication::translate("PictureImport", "パズルのイメージ"));
+    caption(this, kSourceLeft, QCoreApplication::translate("PictureImport", "元 画 像"));
+    caption(this, kPreviewLeft, QCoreApplication::translate("PictureImport", "パズルのイメージ"));
 
-    auto* thresholdLabel = new QLabel(QStringLiteral("しきい値(&S)"), this);
+    auto* thresholdLabel = new QLabel(QCoreApplication::translate("PictureImport", "しきい値(&S)"), this);
     thresholdLabel->setGeometry(14, 160, 70, 17);
     scroll_ = new QScrollBar(Qt::Horizontal, this);
     scroll_->setGeometry(86, 160, 186, 17);
@@ -99,14 +100,14 @@ PicturePreview::PicturePreview(QWidget* parent, const QImage& source, int width,
     value_->setGeometry(276, 160, 36, 17);
     connect(scroll_, &QScrollBar::valueChanged, this, [this] { refresh(); });
 
-    auto* colourHelp = new QLabel(QStringLiteral("色選択： 元画像から抽出する色を選択します。"), this);
+    auto* colourHelp = new QLabel(QCoreApplication::translate("PictureImport", "色選択： 元画像から抽出する色を選択します。"), this);
     colourHelp->setGeometry(14, 186, 300, 16);
-    auto* thresholdHelp = new QLabel(QStringLiteral("しきい値： 黒マス、白マスの境目になる値です。"), this);
+    auto* thresholdHelp = new QLabel(QCoreApplication::translate("PictureImport", "しきい値： 黒マス、白マスの境目になる値です。"), this);
     thresholdHelp->setGeometry(14, 204, 300, 16);
 
     ok_ = new chrome::VelButton(QStringLiteral("OK"), this);
     ok_->setGeometry(150, 234, 73, 25);
-    cancel_ = new chrome::VelButton(QStringLiteral("キャンセル"), this);
+    cancel_ = new chrome::VelButton(QCoreApplication::translate("PictureImport", "キャンセル"), this);
     cancel_->setGeometry(236, 234, 73, 25);
     connect(ok_, &chrome::VelButton::clicked, this, &PicturePreview::accept);
     connect(cancel_, &chrome::VelButton::clicked, this, &PicturePreview::reject);

@@ -14,6 +14,7 @@
 #include "records/record_rules.h"
 #include "records/hall_of_fame.h"
 #include "records/star_entry.h"
+#include "sets/set_english.h"
 #include "solving/hint_runs.h"
 #include "zemcore.h"
 
@@ -369,7 +370,7 @@ void PlayController::complete(int elapsedMs)
     // 2.-3. The solved picture.
     FinishCells(m);
     m.finishedView = true;
-    window_.setTitle(window_.title() + QStringLiteral(" - ") + m.answerComment);
+    window_.setTitle(window_.title() + QStringLiteral(" - ") + ShownAnswer(m));
     window_.update();
 
     // 4. Blink.
@@ -389,7 +390,7 @@ void PlayController::complete(int elapsedMs)
     services.mascotCompleted();
 
     // 7. The time taken.
-    ShowTitled(CompletionText(time), m.answerComment, MsgStyle::IconInformation);
+    ShowTitled(CompletionText(time), ShownAnswer(m), MsgStyle::IconInformation);
 
     int player = -1;
     if (m.hintUsedFlag) {
@@ -401,7 +402,7 @@ void PlayController::complete(int elapsedMs)
         m.clearedFlag = true;
         const int rank = RankForTime(elapsedMs, m.hallOfFame);
         QString name, comment;
-        dialogs().askEntry(rank > 0 ? RankPrompt(rank) : kFootprintPrompt, name, comment);
+        dialogs().askEntry(rank > 0 ? RankPrompt(rank) : FootprintPrompt(), name, comment);
         if (!name.isEmpty()) {
             player = dialogs().acceptName(name);
             if (rank > 0)

@@ -31,6 +31,7 @@
 #include "printing/print_dialog.h"
 #include "records/hall_of_fame.h"
 #include "screens/splash_window.h"
+#include "sets/set_english.h"
 #include "sharing/export_command.h"
 #include "sound/sound_settings_dialog.h"
 #include "zemcore.h"
@@ -378,7 +379,7 @@ void PlayWindow::cmdQuickStart()
         return;
     const QString folder = PuzzleFolder();
     if (!QDir(folder).exists()) {
-        ShowError(PUZZLE_FOLDER_MISSING);
+        ShowError(PuzzleFolderMissingText());
         return;
     }
     // A player who has solved everything bundled is offered a fresh puzzle instead.
@@ -518,13 +519,13 @@ void PlayWindow::cmdComment()
         return;
     }
     QString text = levelLine + crlf2 +
-                   (m.finishedView ? m.hintComment : QCoreApplication::translate("Play", "ヒント：%1").arg(m.hintComment));
+                   (m.finishedView ? ShownHint(m) : QCoreApplication::translate("Play", "ヒント：%1").arg(ShownHint(m)));
     if (!m.authorName.isEmpty())
         text += crlf2 + AuthorLabel(m.authorIsMaker) + m.authorName;
     QString title = QCoreApplication::translate("Play", "作成者のコメント");
     if (m.finishedView)
         title = m.answerComment.isEmpty() ? QCoreApplication::translate("Play", "正解は登録されていません")
-                                          : QCoreApplication::translate("Play", "解答：%1").arg(m.answerComment);
+                                          : QCoreApplication::translate("Play", "解答：%1").arg(ShownAnswer(m));
     ShowTitled(text, title, MsgStyle::IconInformation);
 }
 

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QPrinter>
 #include <QTemporaryFile>
+#include <QCoreApplication>
 
 #include <cerrno>
 #include <cstdio>
@@ -106,9 +107,9 @@ FileError PrintToPdfFile(QPrinter& printer, const QString& path, const std::func
 
 QString PdfSaveFailureMessage(const FileError& error, bool oldFileKept)
 {
-    QString text = QStringLiteral("PDFファイルを保存できませんでした。");
+    QString text = QCoreApplication::translate("PrintDialog", "PDFファイルを保存できませんでした。");
     if (oldFileKept)
-        text += QStringLiteral("同じ名前の前のファイルはそのまま残っています。");
+        text += QCoreApplication::translate("PrintDialog", "同じ名前の前のファイルはそのまま残っています。");
     const QString reason = error.description.isEmpty() ? FileErrorDescription(error.number) : error.description;
     if (!reason.isEmpty())
         text += QStringLiteral("\r\r") + reason;

@@ -25,6 +25,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QStandardPaths>
+#include <QCoreApplication>
 
 #include <cmath>
 
@@ -42,20 +43,20 @@ constexpr int kWidth = kRight + kRightWidth + 18;
 constexpr int kButtonTop = kPreviewTop + kPreviewHeight - 25;
 constexpr int kHeight = kPreviewTop + kPreviewHeight + 38;
 
-const QString kPortraitTitle = QStringLiteral(" 印刷 - 用紙縦置き");
-const QString kLandscapeTitle = QStringLiteral(" 印刷 - 用紙横置き");
 } // namespace
 
 QString PrintDialogTitle(bool landscape, const PrintOutput& output)
 {
-    const QString where = output.pdf ? QStringLiteral("PDFファイル") : QStringLiteral("プリンタ: ") + output.printerName;
-    return APPLICATION_TITLE + (landscape ? kLandscapeTitle : kPortraitTitle) + QStringLiteral(" (") + where +
-           QLatin1Char(')');
+    if (output.pdf)
+        return landscape ? QCoreApplication::translate("PrintDialog", "%1 印刷 - 用紙横置き (PDFファイル)").arg(APPLICATION_TITLE)
+                         : QCoreApplication::translate("PrintDialog", "%1 印刷 - 用紙縦置き (PDFファイル)").arg(APPLICATION_TITLE);
+    return landscape ? QCoreApplication::translate("PrintDialog", "%1 印刷 - 用紙横置き (プリンタ: %2)").arg(APPLICATION_TITLE, output.printerName)
+                     : QCoreApplication::translate("PrintDialog", "%1 印刷 - 用紙縦置き (プリンタ: %2)").arg(APPLICATION_TITLE, output.printerName);
 }
 
 QString SheetsNote(int sheets)
 {
-    return QStringLiteral("パズルが用紙に収まらないため、%1 枚の用紙に分けて印刷します。").arg(sheets);
+    return QCoreApplication::translate("PrintDialog", "パズルが用紙に収まらないため、%1 枚の用紙に分けて印刷します。").arg(sheets);
 }
 
 // ---------------------------------------------------------------- preview box
@@ -64,7 +65,7 @@ PrintPreviewBox::PrintPreviewBox(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("picPreview"));
-    setToolTip(QStringLiteral("ドラッグで移動"));
+    setToolTip(QCoreApplication::translate("PrintDialog", "ドラッグで移動"));
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -80,7 +81,7 @@ void PrintPreviewBox::setPrinted(std::optional<Printed> printed)
     if (printed_)
         setToolTip(QString());
     else
-        setToolTip(QStringLiteral("ドラッグで移動"));
+        setToolTip(QCoreApplication::translate("PrintDialog", "ドラッグで移動"));
     update();
 }
 
@@ -173,7 +174,7 @@ PrintDialog::PrintDialog(PrintPuzzle puzzle, std::vector<PrintOutput> outputs, Q
     if (outputs_.empty() || !outputs_.back().pdf) {
         PrintOutput pdf;
         pdf.pdf = true;
-        pdf.label = kPdfOutputLabel;
+        pdf.label = PdfOutputLabel();
         outputs_.push_back(pdf);
     }
     setObjectName(QStringLiteral("frmPrint"));
@@ -181,32 +182,32 @@ PrintDialog::PrintDialog(PrintPuzzle puzzle, std::vector<PrintOutput> outputs, Q
     setFont(chrome::uiFont());
     const int line = QFontMetrics(font()).height() + 4;
 
-    auto* lblHow = new QLabel(QStringLiteral("ドラッグで表示位置を変更できます。"), this);
+    auto* lblHow = new QLabel(QCoreApplication::translate("PrintDialog", "ドラッグで表示位置を変更できます。"), this);
     lblHow_ = lblHow;
     lblHow->setGeometry(kLeft, kPreviewTop - line - 2, kPreviewWidth + 40, line);
     picPreview_ = new PrintPreviewBox(this);
     picPreview_->setGeometry(kLeft, kPreviewTop, kPreviewWidth, kPreviewHeight);
-    auto* lblPreview = new QLabel(QStringLiteral("プレビュー"), this);
+    auto* lblPreview = new QLabel(QCoreApplication::translate("PrintDialog", "プレビュー"), this);
     lblPreview->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblPreview->setGeometry(kLeft, kPreviewTop + kPreviewHeight + 4, kPreviewWidth, line);
     for (QLabel* l : {lblHow, lblPreview})
         l->setAttribute(Qt::WA_TranslucentBackground);
 
-    auto* frame = new QGroupBox(QStringLiteral("設定(&S)"), this);
+    auto* frame = new QGroupBox(QCoreApplication::translate("PrintDialog", "設定(&S)"), this);
     frame->setObjectName(QStringLiteral("fraSettings"));
     frame->setGeometry(kRight, kPreviewTop, kRightWidth, 24 + 3 * (line + 6));
-    chkMasu_ = new QCheckBox(QStringLiteral("黒マス、白マスの状態も印刷する(&M)"), frame);
+    chkMasu_ = new QCheckBox(QCoreApplication::translate("PrintDialog", "黒マス、白マスの状態も印刷する(&M)"), frame);
     chkMasu_->setObjectName(QStringLiteral("chkMasu"));
     chkMasu_->setGeometry(12, 22, kRightWidth - 20, line);
-    chkComment_ = new QCheckBox(QStringLiteral("コメントを印刷する(&C)"), frame);
+    chkComment_ = new QCheckBox(QCoreApplication::translate("PrintDialog", "コメントを印刷する(&C)"), frame);
     chkComment_->setObjectName(QStringLiteral("chkComment"));
     chkComment_->setGeometry(12, 22 + line + 6, kRightWidth - 20, line);
-    chkFit_ = new QCheckBox(QStringLiteral("用紙に合わせて拡大(&F)"), frame);
+    chkFit_ = new QCheckBox(QCoreApplication::translate("PrintDialog", "用紙に合わせて拡大(&F)"), frame);
     chkFit_->setObjectName(QStringLiteral("chkFit"));
     chkFit_->setGeometry(12, 22 + 2 * (line + 6), kRightWidth - 20, line);
 
     const int outputTop = frame->geometry().bottom() + 14;
-    auto* lblOutput = new QLabel(QStringLiteral("出力先(&O)"), this);
+    auto* lblOutput = new QLabel(QCoreApplication::translate("PrintDialog", "出力先(&O)"), this);
     lblOutput->setAttribute(Qt::WA_TranslucentBackground);
     lblOutput->setGeometry(kRight, outputTop, kRightWidth, line);
     cboPrinter_ = new QComboBox(this);
@@ -215,7 +216,7 @@ PrintDialog::PrintDialog(PrintPuzzle puzzle, std::vector<PrintOutput> outputs, Q
     for (const PrintOutput& o : outputs_)
         cboPrinter_->addItem(o.label);
     lblOutput->setBuddy(cboPrinter_);
-    lblNoPrinter_ = new QLabel(kNoPrinterNote, this);
+    lblNoPrinter_ = new QLabel(NoPrinterNote(), this);
     lblNoPrinter_->setObjectName(QStringLiteral("lblNoPrinter"));
     lblNoPrinter_->setWordWrap(true);
     lblNoPrinter_->setAttribute(Qt::WA_TranslucentBackground);
@@ -226,22 +227,22 @@ PrintDialog::PrintDialog(PrintPuzzle puzzle, std::vector<PrintOutput> outputs, Q
     lblSheets_->setWordWrap(true);
     lblSheets_->setAttribute(Qt::WA_TranslucentBackground);
     lblSheets_->setGeometry(kRight, outputTop + 4 * line + 50, kRightWidth, 3 * line);
-    cmdPageSetup_ = new chrome::VelButton(QStringLiteral("用紙の設定(&U)..."), this);
+    cmdPageSetup_ = new chrome::VelButton(QCoreApplication::translate("PrintDialog", "用紙の設定(&U)..."), this);
     cmdPageSetup_->setObjectName(QStringLiteral("cmdPageSetup"));
     cmdPageSetup_->setGeometry(kRight, outputTop + 4 * line + 16, 130, 25);
 
-    cmdPrint_ = new chrome::VelButton(QStringLiteral("印刷開始(&P)"), this);
+    cmdPrint_ = new chrome::VelButton(QCoreApplication::translate("PrintDialog", "印刷開始(&P)"), this);
     cmdPrint_->setObjectName(QStringLiteral("cmdPrint"));
     cmdPrint_->setGeometry(kRight + kRightWidth - 2 * 100 - 8, kButtonTop, 100, 25);
-    cmdCancel_ = new chrome::VelButton(QStringLiteral("キャンセル"), this);
+    cmdCancel_ = new chrome::VelButton(QCoreApplication::translate("PrintDialog", "キャンセル"), this);
     cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel_->setGeometry(kRight + kRightWidth - 100, kButtonTop, 100, 25);
     resize(kWidth, kHeight);
 
     chooser_ = [this](const QString& suggested) {
         chrome::ModalDialogScope modal;
-        return QFileDialog::getSaveFileName(this, QStringLiteral("PDFファイルに保存"), suggested,
-                                            QStringLiteral("PDFファイル (*.pdf)"));
+        return QFileDialog::getSaveFileName(this, QCoreApplication::translate("PrintDialog", "PDFファイルに保存"), suggested,
+                                            QCoreApplication::translate("PrintDialog", "PDFファイル (*.pdf)"));
     };
 
     connect(picPreview_, &PrintPreviewBox::moved, this, [this](QPoint d) {
@@ -254,7 +255,7 @@ PrintDialog::PrintDialog(PrintPuzzle puzzle, std::vector<PrintOutput> outputs, Q
     });
     connect(cboPrinter_, &QComboBox::activated, this, [this](int i) {
         if (!selectOutput(i))
-            ShowError(kPrinterMissingError);
+            ShowError(PrinterMissingError());
     });
     for (QCheckBox* box : {chkMasu_, chkComment_, chkFit_})
         connect(box, &QCheckBox::toggled, this, &PrintDialog::refresh);
@@ -288,7 +289,7 @@ void PrintDialog::readSettings()
     chkComment_->setChecked(number(Setting::PrinterChkComment, SettingDefault::ChkComment) != 0);
     chkFit_->setChecked(number(Setting::PrinterChkFit, SettingDefault::ChkFit) != 0);
     if (failed)
-        ShowWarning(kPrinterSetupWarning);
+        ShowWarning(PrinterSetupWarning());
 }
 
 void PrintDialog::readPage()
@@ -297,7 +298,7 @@ void PrintDialog::readPage()
     if (printer_)
         page = ReadPageGeometry(*printer_);
     if (!page) {
-        ShowWarning(kPrinterSetupWarning);
+        ShowWarning(PrinterSetupWarning());
         page = PageGeometry::fallback(printer_ && printer_->pageLayout().orientation() == QPageLayout::Landscape);
     }
     placement_.setPage(*page);
@@ -322,12 +323,12 @@ bool PrintDialog::open()
 {
     readSettings();
     if (!PrinterFontAvailable())
-        ShowWarning(kPrinterSetupWarning);
+        ShowWarning(PrinterSetupWarning());
     const double w = FullWidthDigitWidth(font_);
     if (w > 0)
         placement_.setMetrics(PrintMetrics::fromDigitWidth(w));
     else
-        ShowWarning(kPrinterSetupWarning);
+        ShowWarning(PrinterSetupWarning());
     if (selectOutput(0))
         return true;
     selectOutput(int(outputs_.size()) - 1); // the PDF file always works
@@ -388,9 +389,9 @@ void PrintDialog::reloadPage()
 bool PrintDialog::startPrinting()
 {
     if (placement_.doesNotFit()) {
-        if (Ask(kDoesNotFitQuestion, MsgStyle::YesNo | MsgStyle::IconQuestion) != MsgResult::Yes)
+        if (Ask(DoesNotFitQuestion(), MsgStyle::YesNo | MsgStyle::IconQuestion) != MsgResult::Yes)
             return false;
-    } else if (Ask(kStartPrintQuestion, MsgStyle::OkCancel | MsgStyle::IconExclamation) != MsgResult::Ok) {
+    } else if (Ask(StartPrintQuestion(), MsgStyle::OkCancel | MsgStyle::IconExclamation) != MsgResult::Ok) {
         return false;
     }
     if (!printer_)
@@ -428,7 +429,7 @@ bool PrintDialog::startPrinting()
         const bool ok = print();
         QApplication::restoreOverrideCursor();
         if (!ok) {
-            ShowError(kPrintFailedError);
+            ShowError(PrintFailedError());
             return false;
         }
     }
@@ -461,7 +462,7 @@ QString suggestedPdfPath(const PuzzleModel& m)
         folder = QDir::homePath();
     QString base = QFileInfo(m.puzzlePath).completeBaseName();
     if (base.isEmpty())
-        base = QStringLiteral("パズル");
+        base = QCoreApplication::translate("PrintDialog", "パズル");
     return QDir(folder).filePath(base + QStringLiteral(".pdf"));
 }
 } // namespace
@@ -471,16 +472,16 @@ void PrintOpenPuzzle(QWidget* parent)
     try {
         const PuzzleModel& m = puzzle();
         if (m.width <= 0 || m.height <= 0 || m.cellGrid.size() != m.gridSize()) {
-            ShowError(kPrinterMissingError);
+            ShowError(PrinterMissingError());
             return;
         }
         PrintDialog dialog(PrintPuzzle::fromModel(m), AvailableOutputs(), parent ? parent : chrome::dialogOwner());
         dialog.setSuggestedPdfPath(suggestedPdfPath(m));
         if (!dialog.open())
-            ShowError(kPrinterMissingError);
+            ShowError(PrinterMissingError());
         RunModal(&dialog);
     } catch (const std::exception&) {
-        ShowError(kPrinterMissingError);
+        ShowError(PrinterMissingError());
     }
 }
 

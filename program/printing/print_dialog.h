@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <QCoreApplication>
 #include <vector>
 
 class QCheckBox;
@@ -23,15 +24,13 @@ namespace chrome {
 class VelButton;
 }
 
-inline const QString kPrinterMissingError = QStringLiteral(
-    "プリンタのエラーです。\rプリンタが設定されていない可能性があります。\rコントロールパネルで設定してください。");
-inline const QString kPrinterSetupWarning = QStringLiteral("プリンタの設定で失敗した箇所があります。");
-inline const QString kPrintFailedError = QStringLiteral("プリンターのエラーが発生しました。");
-inline const QString kDoesNotFitQuestion = QStringLiteral(
-    "プリンタの印刷可能範囲内にパズルが収まっていません。\r\nプリンタドライバによっては不正な印字をする可能性があります。"
-    "\r\n\r\nそれでも印刷を開始しまか？");
-inline const QString kStartPrintQuestion = QStringLiteral("印刷を開始します。");
-inline const QString kNoPrinterNote = QStringLiteral("プリンタが見つかりません。PDFファイルに保存できます。");
+inline QString PrinterMissingError() { return QCoreApplication::translate("PrintDialog", "プリンタのエラーです。\rプリンタが設定されていない可能性があります。\rコントロールパネルで設定してください。"); }
+inline QString PrinterSetupWarning() { return QCoreApplication::translate("PrintDialog", "プリンタの設定で失敗した箇所があります。"); }
+inline QString PrintFailedError() { return QCoreApplication::translate("PrintDialog", "プリンターのエラーが発生しました。"); }
+inline QString DoesNotFitQuestion() { return QCoreApplication::translate("PrintDialog", "プリンタの印刷可能範囲内にパズルが収まっていません。\r\nプリンタドライバによっては不正な印字をする可能性があります。"
+    "\r\n\r\nそれでも印刷を開始しまか？"); }
+inline QString StartPrintQuestion() { return QCoreApplication::translate("PrintDialog", "印刷を開始します。"); }
+inline QString NoPrinterNote() { return QCoreApplication::translate("PrintDialog", "プリンタが見つかりません。PDFファイルに保存できます。"); }
 
 // The note shown when the printout takes more than one sheet.
 QString SheetsNote(int sheets);

@@ -1,6 +1,7 @@
 #include "printing/print_layout.h"
 
 #include "puzzle/puzzle_model.h"
+#include "sets/set_english.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +18,7 @@ PrintPuzzle PrintPuzzle::fromModel(const PuzzleModel& model)
     p.rowClues = model.rowClues;
     p.columnClues = model.columnClues;
     p.cells = model.cellGrid;
-    p.comment = model.hintComment;
+    p.comment = ShownHint(model);
     return p;
 }
 

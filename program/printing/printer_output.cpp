@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QCoreApplication>
 
 #include <cmath>
 
@@ -31,7 +32,7 @@ std::vector<PrintOutput> AvailableOutputs()
         PrintOutput o;
         o.printerName = name;
         o.isDefault = name == defaultName;
-        o.label = o.isDefault ? name + QStringLiteral(" (既定のプリンタ)") : name;
+        o.label = o.isDefault ? QCoreApplication::translate("PrintDialog", "%1 (既定のプリンタ)").arg(name) : name;
         if (o.isDefault)
             outputs.insert(outputs.begin(), o);
         else
@@ -39,7 +40,7 @@ std::vector<PrintOutput> AvailableOutputs()
     }
     PrintOutput pdf;
     pdf.pdf = true;
-    pdf.label = kPdfOutputLabel;
+    pdf.label = PdfOutputLabel();
     outputs.push_back(pdf);
     return outputs;
 }

@@ -5,6 +5,7 @@
 
 #include "printing/print_layout.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QString>
 
@@ -24,7 +25,7 @@ struct PrintOutput {
     QString label;       // as listed in the dialog
 };
 
-inline const QString kPdfOutputLabel = QStringLiteral("PDFファイルに保存");
+inline QString PdfOutputLabel() { return QCoreApplication::translate("PrintDialog", "PDFファイルに保存"); }
 
 // The system's print queues (the default first) followed by the PDF file. Without a print
 // system this is just the PDF file; the query returns at once when no print server answers.

@@ -1,7 +1,9 @@
 #include "puzzle/file_error.h"
 
 #include "chrome/messages.h"
+#include "puzzle/reader_text.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDevice>
 
@@ -12,9 +14,18 @@ namespace zem {
 
 namespace N = FileErrorNumber;
 
+namespace {
+// The readers without Qt ask the game's catalogues for their messages.
+std::string translateReaderText(const char* context, const char* source)
+{
+    return QCoreApplication::translate(context, source).toStdString();
+}
+const bool kReaderTextsTranslated = (SetReaderTranslator(&translateReaderText), true);
+} // namespace
+
 QString FileErrorDescription(int number)
 {
-    return QString::fromUtf8(fileErrorDescriptionText(number));
+    return QString::fromStdString(fileErrorDescriptionText(number));
 }
 
 FileError FileError::make(int number)

@@ -1,5 +1,6 @@
 #include "puzzle/file_read.h"
 
+#include "puzzle/reader_text.h"
 #include "puzzle/utf8_text.h"
 
 #include <algorithm>
@@ -13,23 +14,23 @@ namespace zem {
 
 namespace N = FileErrorNumber;
 
-const char* fileErrorDescriptionText(int number)
+std::string fileErrorDescriptionText(int number)
 {
     switch (number) {
-    case N::None: return "";
-    case N::OutOfMemory: return "メモリが不足しています。";
-    case N::WrongKind: return "ファイルの形式が正しくありません。";
-    case N::Other: return "システムエラーが発生しました。";
-    case N::BadFileName: return "ファイル名が正しくありません。";
-    case N::FileNotFound: return "ファイルが見つかりません。";
-    case N::NotRegularFile: return "通常のファイルではありません。";
-    case N::DeviceIo: return "デバイス I/O エラーです。";
-    case N::DiskFull: return "ディスクの空き容量が不足しています。";
-    case N::PastEnd: return "ファイルの終わりを越えて読み込もうとしました。";
-    case N::NotReady: return "ディスクの準備ができていません。";
-    case N::AccessDenied: return "パスまたはファイルへのアクセスが拒否されました。";
-    case N::PathNotFound: return "パスが見つかりません。";
-    default: return "不明なエラーです。";
+    case N::None: return {};
+    case N::OutOfMemory: return ReaderText("FileErrors", QT_TRANSLATE_NOOP("FileErrors", "メモリが不足しています。"));
+    case N::WrongKind: return ReaderText("FileErrors", QT_TRANSLATE_NOOP("FileErrors", "ファイルの形式が正しくありません。"));
+    case N::Other: return ReaderText("FileErrors", QT_TRANSLATE_NOOP("FileErrors", "システムエラーが発生しました。"));
+    case N::BadFileName: return ReaderText("FileErrors", QT_TRANSLATE_NOOP("FileErrors", "ファイル名が正しくありません。"));
+    case N::FileNotFound: return ReaderText("FileErrors", QT_TRANSLATE_NOOP("FileErrors", "ファイルが見つかりません。"));
+    case N::NotRegularFile: return ReaderText("FileErrors", QT_TRANSLATE_NOOP("FileErrors", "通常のファイルではありません。"));
+    case N::DeviceIo: return ReaderText("FileErrors", QT_TRANSLATE_NOOP("FileErrors", "デバイス I/O エラーです。"));
+    case N::DiskFull: return ReaderText("FileErrors", QT_TRANSLATE_NOOP("FileErrors", "ディスクの空き容量が不足しています。"));
+    case N::PastEnd: return ReaderText("FileErrors", QT_TRANSLATE_NOOP("FileErrors", "ファイルの終わりを越えて読み込もうとしました。"));
+    case N::NotReady: return ReaderText("FileErrors", QT_TRANSLATE_NOOP("FileErrors", "ディスクの準備ができていません。"));
+    case N::AccessDenied: return ReaderText("FileErrors", QT_TRANSLATE_NOOP("FileErrors", "パスまたはファイルへのアクセスが拒否されました。"));
+    case N::PathNotFound: return ReaderText("FileErrors", QT_TRANSLATE_NOOP("FileErrors", "パスが見つかりません。"));
+    default: return ReaderText("FileErrors", QT_TRANSLATE_NOOP("FileErrors", "不明なエラーです。"));
     }
 }
 
@@ -82,16 +83,22 @@ std::string fileFailureMessage(const FileFailure& failure)
     switch (failure.number) {
     case N::None: return {};
     case N::DiskFull:
-    case N::NotReady: return "空き容量が不足しているか、書き込み禁止デバイスです。";
+    case N::NotReady: return ReaderText("FileErrors", QT_TRANSLATE_NOOP("FileErrors", "空き容量が不足しているか、書き込み禁止デバイスです。"));
     case N::AccessDenied:
-        return "書き込み禁止デバイスやファイルが読取専用などで書き込みができませんでした。\r\n"
-               "WindowsNT/2000 の場合は書き込み権限があるか確認してください。";
+        return ReaderText("FileErrors", QT_TRANSLATE_NOOP("FileErrors", "書き込み禁止デバイスやファイルが読取専用などで書き込みができませんでした。\r\n"
+                                                                        "WindowsNT/2000 の場合は書き込み権限があるか確認してください。"));
     default: {
         const std::string description =
             failure.description.empty() ? fileErrorDescriptionText(failure.number) : failure.description;
-        return "エラーが発生しました。\r\rエラー番号  " + std::to_string(failure.number) + "\r\r" + description;
+        return ReaderText("FileErrors", QT_TRANSLATE_NOOP("FileErrors", "エラーが発生しました。\r\rエラー番号  %1\r\r%2"),
+                          {std::to_string(failure.number), description});
     }
     }
+}
+
+std::string FolderNotFileText()
+{
+    return ReaderText("FileErrors", QT_TRANSLATE_NOOP("FileErrors", "ファイルではなくフォルダです。開くファイルを選んでください。"));
 }
 
 int openRegularFileDescriptor(const std::string& path, FileFailure& failure)
@@ -119,7 +126,7 @@ int openRegularFileDescriptor(const std::string& path, FileFailure& failure)
         ::close(fd);
         failure = FileFailure::make(N::NotRegularFile);
         if (S_ISDIR(st.st_mode))
-            failure.description = kFolderNotFileText;
+            failure.description = FolderNotFileText();
         return -1;
     }
     const int flags = ::fcntl(fd, F_GETFL);

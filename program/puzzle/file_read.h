@@ -35,15 +35,15 @@ struct FileFailure {
     static FileFailure make(int number); // with the standard description of the number
 };
 
-// Standard Japanese description of an error number, UTF-8 (empty for 0).
-const char* fileErrorDescriptionText(int number);
+// The description of an error number, UTF-8 (empty for 0), in the interface's language.
+std::string fileErrorDescriptionText(int number);
 // Maps an errno value. ENOENT gives 53 when the file's folder exists, else 76.
 FileFailure fileFailureFromErrno(int err, const std::string& path = {});
 // The message the error report shows (CR line breaks as the message box takes them).
 std::string fileFailureMessage(const FileFailure& failure);
 
 // The description of a folder given where a file is to be read.
-inline constexpr const char* kFolderNotFileText = "ファイルではなくフォルダです。開くファイルを選んでください。";
+std::string FolderNotFileText(); // "ファイルではなくフォルダです。開くファイルを選んでください。"
 
 // Opens a regular file (or a link to one) for reading and returns its descriptor, or -1 with
 // `failure` set. Anything else (a folder, a FIFO, a device) is refused with NotRegularFile

@@ -1,6 +1,7 @@
 #include "puzzle/import_record.h"
 
 #include "puzzle/file_read.h"
+#include "puzzle/reader_text.h"
 
 namespace zem {
 
@@ -25,6 +26,11 @@ std::vector<int> runsOf(const std::vector<int8_t>& goal, int32_t first, int32_t 
 
 std::string str(int64_t v) { return std::to_string(v); }
 
+std::string importText(const char* source, std::initializer_list<std::string> values = {})
+{
+    return ReaderText("PuzzleImport", source, values);
+}
+
 } // namespace
 
 bool validateImportedClues(const ImportedClues& p, std::string* error)
@@ -33,11 +39,12 @@ bool validateImportedClues(const ImportedClues& p, std::string* error)
     if (!error)
         error = &scratch;
     if (p.width < 1 || p.height < 1 || p.width > kImportMaxSide || p.height > kImportMaxSide) {
-        *error = "大きさ " + str(p.width) + " × " + str(p.height) + " のパズルは読めません（1 … " + str(kImportMaxSide) + "）。";
+        *error = importText(QT_TRANSLATE_NOOP("PuzzleImport", "大きさ %1 × %2 のパズルは読めません（1 … %3）。"),
+                      {str(p.width), str(p.height), str(kImportMaxSide)});
         return false;
     }
     if (p.rowClues.size() != size_t(p.height) || p.columnClues.size() != size_t(p.width)) {
-        *error = "手がかりの行の数が大きさと合いません。";
+        *error = importText(QT_TRANSLATE_NOOP("PuzzleImport", "手がかりの行の数が大きさと合いません。"));
         return false;
     }
     int64_t rowTotal = 0, columnTotal = 0;
@@ -49,38 +56,43 @@ bool validateImportedClues(const ImportedClues& p, std::string* error)
             int64_t needed = 0;
             for (int v : lines[i]) {
                 if (v < 1 || v > kImportMaxClue) {
-                    *error = std::string(rows ? "上から " : "左から ") + str(int64_t(i) + 1) + (rows ? " 行目" : " 列目") +
-                             " の手がかり " + str(v) + " が正しくありません（1 … " + str(kImportMaxClue) + "）。";
+                    *error = rows ? importText(QT_TRANSLATE_NOOP("PuzzleImport", "上から %1 行目の手がかり %2 が正しくありません（1 … %3）。"),
+                                         {str(int64_t(i) + 1), str(v), str(kImportMaxClue)})
+                                  : importText(QT_TRANSLATE_NOOP("PuzzleImport", "左から %1 列目の手がかり %2 が正しくありません（1 … %3）。"),
+                                         {str(int64_t(i) + 1), str(v), str(kImportMaxClue)});
                     return false;
                 }
                 needed += v + (needed > 0 ? 1 : 0);
                 (rows ? rowTotal : columnTotal) += v;
             }
             if (needed > length) {
-                *error = rows ? "上から " + str(int64_t(i) + 1) + " 行目の手がかりが幅 " + str(length) + " に収まりません。"
-                              : "左から " + str(int64_t(i) + 1) + " 列目の手がかりが高さ " + str(length) + " に収まりません。";
+                *error = rows ? importText(QT_TRANSLATE_NOOP("PuzzleImport", "上から %1 行目の手がかりが幅 %2 に収まりません。"),
+                                     {str(int64_t(i) + 1), str(length)})
+                              : importText(QT_TRANSLATE_NOOP("PuzzleImport", "左から %1 列目の手がかりが高さ %2 に収まりません。"),
+                                     {str(int64_t(i) + 1), str(length)});
                 return false;
             }
         }
     }
     if (rowTotal != columnTotal) {
-        *error = "縦と横の手がかりの合計が違います（横 " + str(rowTotal) + "、縦 " + str(columnTotal) + "）。";
+        *error = importText(QT_TRANSLATE_NOOP("PuzzleImport", "縦と横の手がかりの合計が違います（横 %1、縦 %2）。"),
+                      {str(rowTotal), str(columnTotal)});
         return false;
     }
     if (!p.goal.empty()) {
         if (p.goal.size() != size_t(p.width) * size_t(p.height)) {
-            *error = "解の絵の大きさが違います。";
+            *error = importText(QT_TRANSLATE_NOOP("PuzzleImport", "解の絵の大きさが違います。"));
             return false;
         }
         for (int32_t r = 0; r < p.height; ++r) {
             if (runsOf(p.goal, r * p.width, p.width, 1) != p.rowClues[size_t(r)]) {
-                *error = "解の絵が上から " + str(r + 1) + " 行目の手がかりと合いません。";
+                *error = importText(QT_TRANSLATE_NOOP("PuzzleImport", "解の絵が上から %1 行目の手がかりと合いません。"), {str(r + 1)});
                 return false;
             }
         }
         for (int32_t c = 0; c < p.width; ++c) {
             if (runsOf(p.goal, c, p.height, p.width) != p.columnClues[size_t(c)]) {
-                *error = "解の絵が左から " + str(c + 1) + " 列目の手がかりと合いません。";
+                *error = importText(QT_TRANSLATE_NOOP("PuzzleImport", "解の絵が左から %1 列目の手がかりと合いません。"), {str(c + 1)});
                 return false;
             }
         }
@@ -105,13 +117,13 @@ bool readImportedRecord(const std::string& path, ImportedRecord& out, std::strin
         return false;
     };
     if (!isImportFilePath(path))
-        return failWith("利用可能なファイル形式ではありません。");
+        return failWith(importText(QT_TRANSLATE_NOOP("PuzzleImport", "利用可能なファイル形式ではありません。")));
     std::string data;
     const FileFailure readError = readFileBytes(path, size_t(kImportMaxFileBytes) + 1, data);
     if (readError.failed())
-        return failWith("ファイルを読めません（" + readError.description + "）。");
+        return failWith(importText(QT_TRANSLATE_NOOP("PuzzleImport", "ファイルを読めません（%1）。"), {readError.description}));
     if (int64_t(data.size()) > kImportMaxFileBytes)
-        return failWith("ファイルが大きすぎます。");
+        return failWith(importText(QT_TRANSLATE_NOOP("PuzzleImport", "ファイルが大きすぎます。")));
     std::string detail;
     const bool parsed = fileKindOfPath(path) == "xml" ? parsePuzzleXmlRecord(data, out, &detail, decoder)
                                                       : parseNonRecord(data, out, &detail);

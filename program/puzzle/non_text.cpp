@@ -2,6 +2,7 @@
 // original one (blank lines among the clue lines are ignored, "0" is an empty line) and
 // the later one in which a blank line is a line without clues.
 #include "puzzle/import_record.h"
+#include "puzzle/reader_text.h"
 #include "puzzle/utf8_text.h"
 
 #include <optional>
@@ -47,9 +48,14 @@ struct SourceLine {
 
 std::string str(int64_t v) { return std::to_string(v); }
 
-std::string lineError(int number, const std::string& text)
+std::string importText(const char* source, std::initializer_list<std::string> values = {})
 {
-    return str(number) + " 行目: " + text;
+    return ReaderText("PuzzleImport", source, values);
+}
+
+std::string lineError(int number, const std::string& message)
+{
+    return importText(QT_TRANSLATE_NOOP("PuzzleImport", "%1 行目: %2"), {str(number), message});
 }
 
 // Lines split at CR LF, CR or LF, each trimmed.
@@ -84,14 +90,13 @@ bool parseSize(const SourceLine& line, const std::string& key, std::string_view 
                std::string* error)
 {
     if (target) {
-        *error = lineError(line.number, key + " が二度あります。");
+        *error = lineError(line.number, importText(QT_TRANSLATE_NOOP("PuzzleImport", "%1 が二度あります。"), {key}));
         return false;
     }
     int32_t value = 0;
     const bool ok = parseDecimal(rest.substr(0, firstSpace(rest)), value);
     if (!ok || value < 1 || value > kImportMaxSide) {
-        *error = lineError(line.number,
-                           key + " の値「" + std::string(rest) + "」が正しくありません（1 … " + str(kImportMaxSide) + "）。");
+        *error = lineError(line.number, importText(QT_TRANSLATE_NOOP("PuzzleImport", "%1 の値「%2」が正しくありません（1 … %3）。"), {key, std::string(rest), str(kImportMaxSide)}));
         return false;
     }
     target = value;
@@ -119,20 +124,19 @@ bool parseClueLine(const SourceLine& line, std::vector<int>& clues, std::string*
         while (digits < token.size() && isAsciiDigit(token[digits]))
             ++digits;
         if (digits == 0) {
-            *error = lineError(line.number, "手がかり「" + std::string(token) + "」が読めません。");
+            *error = lineError(line.number, importText(QT_TRANSLATE_NOOP("PuzzleImport", "手がかり「%1」が読めません。"), {std::string(token)}));
             return false;
         }
         if (digits < token.size()) {
             *error = lineError(line.number, isLetterAt(token, digits)
-                                                ? "色つきの手がかり「" + std::string(token) + "」には対応していません。"
-                                                : "手がかり「" + std::string(token) + "」が読めません。");
+                                                ? importText(QT_TRANSLATE_NOOP("PuzzleImport", "色つきの手がかり「%1」には対応していません。"), {std::string(token)})
+                                                : importText(QT_TRANSLATE_NOOP("PuzzleImport", "手がかり「%1」が読めません。"), {std::string(token)}));
             return false;
         }
         const std::string_view number = token.substr(0, digits);
         int32_t value = -1;
         if (number.size() > 9 || !parseDecimal(number, value) || value < 0 || value > kImportMaxClue) {
-            *error = lineError(line.number,
-                               "手がかり " + std::string(number) + " は大きすぎます（" + str(kImportMaxClue) + " まで）。");
+            *error = lineError(line.number, importText(QT_TRANSLATE_NOOP("PuzzleImport", "手がかり %1 は大きすぎます（%2 まで）。"), {std::string(number), str(kImportMaxClue)}));
             return false;
         }
         if (value > 0)
@@ -181,10 +185,10 @@ bool readClueBlock(const std::vector<SourceLine>& lines, size_t keyword, int cou
             for (const SourceLine* line : block)
                 if (!line->text.empty() && ++seen == count + 1)
                     extra = line;
-            *error = lineError(extra->number, key + " の手がかりの行が " + str(count) + " 行より多くあります。");
+            *error = lineError(extra->number, importText(QT_TRANSLATE_NOOP("PuzzleImport", "%1 の手がかりの行が %2 行より多くあります。"), {key, str(count)}));
         } else {
             *error = lineError(lines[keyword].number,
-                               key + " の手がかりの行が " + str(count) + " 行ありません（" + str(nonBlank) + " 行だけです）。");
+                               importText(QT_TRANSLATE_NOOP("PuzzleImport", "%1 の手がかりの行が %2 行ありません（%3 行だけです）。"), {key, str(count), str(nonBlank)}));
         }
         return false;
     }
@@ -226,7 +230,7 @@ bool parseNonRecord(std::string_view data, ImportedRecord& out, std::string* err
         const std::string key = asciiLower(word);
 
         if (isClueText(line.text)) {
-            *error = lineError(line.number, "rows か columns の外に手がかりの行があります。");
+            *error = lineError(line.number, importText(QT_TRANSLATE_NOOP("PuzzleImport", "rows か columns の外に手がかりの行があります。")));
             return false;
         }
         if (key == "width" || (key == "columns" && !rest.empty())) {
@@ -239,11 +243,11 @@ bool parseNonRecord(std::string_view data, ImportedRecord& out, std::string* err
             const bool rows = key == "rows";
             const std::optional<int>& size = rows ? height : width;
             if (!size) {
-                *error = lineError(line.number, key + " より前に " + (rows ? "height" : "width") + " が必要です。");
+                *error = lineError(line.number, importText(QT_TRANSLATE_NOOP("PuzzleImport", "%1 より前に %2 が必要です。"), {key, std::string(rows ? "height" : "width")}));
                 return false;
             }
             if (rows ? haveRows : haveColumns) {
-                *error = lineError(line.number, key + " が二度あります。");
+                *error = lineError(line.number, importText(QT_TRANSLATE_NOOP("PuzzleImport", "%1 が二度あります。"), {key}));
                 return false;
             }
             size_t last = i;
@@ -253,7 +257,7 @@ bool parseNonRecord(std::string_view data, ImportedRecord& out, std::string* err
             i = last;
         } else if (key == "goal") {
             if (goalSeen) {
-                *error = lineError(line.number, "goal が二度あります。");
+                *error = lineError(line.number, importText(QT_TRANSLATE_NOOP("PuzzleImport", "goal が二度あります。")));
                 return false;
             }
             goalSeen = true;
@@ -281,11 +285,11 @@ bool parseNonRecord(std::string_view data, ImportedRecord& out, std::string* err
     }
 
     if (!width || !height) {
-        *error = std::string(!width ? "width" : "height") + " がありません。";
+        *error = importText(QT_TRANSLATE_NOOP("PuzzleImport", "%1 がありません。"), {std::string(!width ? "width" : "height")});
         return false;
     }
     if (!haveRows || !haveColumns) {
-        *error = std::string(!haveRows ? "rows" : "columns") + " の手がかりがありません。";
+        *error = importText(QT_TRANSLATE_NOOP("PuzzleImport", "%1 の手がかりがありません。"), {std::string(!haveRows ? "rows" : "columns")});
         return false;
     }
     out.width = *width;
@@ -306,15 +310,14 @@ bool parseNonRecord(std::string_view data, ImportedRecord& out, std::string* err
             if (blackSymbol == 0)
                 blackSymbol = c;
             if (c != blackSymbol) {
-                *error = lineError(goalLine, "goal に色が二つ以上あります。カラーのパズルには対応していません。");
+                *error = lineError(goalLine, importText(QT_TRANSLATE_NOOP("PuzzleImport", "goal に色が二つ以上あります。カラーのパズルには対応していません。")));
                 return false;
             }
             goal.push_back(1);
         }
         const size_t expected = size_t(out.width) * size_t(out.height);
         if (goal.size() != expected) {
-            *error = lineError(goalLine, "goal のマスの数 " + str(int64_t(goal.size())) + " が " + str(out.width) + " × " +
-                                             str(out.height) + " = " + str(int64_t(expected)) + " と違います。");
+            *error = lineError(goalLine, importText(QT_TRANSLATE_NOOP("PuzzleImport", "goal のマスの数 %1 が %2 × %3 = %4 と違います。"), {str(int64_t(goal.size())), str(out.width), str(out.height), str(int64_t(expected))}));
             return false;
         }
         out.goal = std::move(goal);

@@ -1,6 +1,7 @@
 // Reader of the XML puzzle format of the large web puzzle library: the first puzzle of a
 // <puzzleset> (or a lone <puzzle>), black-and-white grids only.
 #include "puzzle/import_record.h"
+#include "puzzle/reader_text.h"
 #include "puzzle/utf8_text.h"
 #include "puzzle/xml_pull.h"
 
@@ -14,9 +15,14 @@ using Mode = XmlPullReader::TextMode;
 
 std::string str(int64_t v) { return std::to_string(v); }
 
-std::string elementError(const XmlPullReader& xml, const std::string& text)
+std::string importText(const char* source, std::initializer_list<std::string> values = {})
 {
-    return str(xml.lineNumber()) + " 行目: " + text;
+    return ReaderText("PuzzleImport", source, values);
+}
+
+std::string elementError(const XmlPullReader& xml, const std::string& message)
+{
+    return importText(QT_TRANSLATE_NOOP("PuzzleImport", "%1 行目: %2"), {str(xml.lineNumber()), message});
 }
 
 std::string attributeOf(const XmlPullReader& xml, std::string_view name)
@@ -67,15 +73,15 @@ struct XmlPuzzleReader {
                 }
                 const std::string colour = attributeOf(xml, "color");
                 if (!colour.empty() && colour != defaultColour)
-                    return fail("<count color=\"" + colour + "\">: 色つきの手がかりには対応していません。");
+                    return fail(importText(QT_TRANSLATE_NOOP("PuzzleImport", "<count color=\"%1\">: 色つきの手がかりには対応していません。"), {colour}));
                 const std::string text(trimmedText(xml.readElementText()));
                 if (xml.hasError())
                     return false;
                 int32_t value = -1;
                 if (text.size() > 9 || !parseDecimal(text, value) || value < 0)
-                    return fail("<count> の値「" + text + "」が読めません。");
+                    return fail(importText(QT_TRANSLATE_NOOP("PuzzleImport", "<count> の値「%1」が読めません。"), {text}));
                 if (value > kImportMaxClue)
-                    return fail("<count> の値 " + str(value) + " は大きすぎます（" + str(kImportMaxClue) + " まで）。");
+                    return fail(importText(QT_TRANSLATE_NOOP("PuzzleImport", "<count> の値 %1 は大きすぎます（%2 まで）。"), {str(value), str(kImportMaxClue)}));
                 if (value > 0)
                     clues.push_back(value);
             }
@@ -108,7 +114,7 @@ struct XmlPuzzleReader {
     {
         const std::string type = attributeOf(xml, "type");
         if (!type.empty() && type != "grid")
-            return fail("<puzzle type=\"" + type + "\"> の形には対応していません。");
+            return fail(importText(QT_TRANSLATE_NOOP("PuzzleImport", "<puzzle type=\"%1\"> の形には対応していません。"), {type}));
         if (const std::string* colour = xml.attribute("defaultcolor"))
             defaultColour = *colour;
         if (const std::string* colour = xml.attribute("backgroundcolor"))
@@ -134,9 +140,9 @@ struct XmlPuzzleReader {
                 const std::string which = attributeOf(xml, "type");
                 const bool rows = which == "rows";
                 if (!rows && which != "columns")
-                    return fail("<clues type=\"" + which + "\"> の形には対応していません。");
+                    return fail(importText(QT_TRANSLATE_NOOP("PuzzleImport", "<clues type=\"%1\"> の形には対応していません。"), {which}));
                 if (rows ? haveRows : haveColumns)
-                    return fail("<clues type=\"" + which + "\"> が二度あります。");
+                    return fail(importText(QT_TRANSLATE_NOOP("PuzzleImport", "<clues type=\"%1\"> が二度あります。"), {which}));
                 if (!readClues(rows ? out.rowClues : out.columnClues))
                     return false;
                 (rows ? haveRows : haveColumns) = true;
@@ -167,7 +173,7 @@ struct XmlPuzzleReader {
 
     bool readGoalImage()
     {
-        const std::string at = str(goalLine) + " 行目: <image>";
+        const std::string at = str(goalLine);
         std::vector<int8_t> goal;
         goal.reserve(size_t(out.width) * size_t(out.height));
         bool inRow = false;
@@ -181,7 +187,7 @@ struct XmlPuzzleReader {
             if (ch == U'|') {
                 if (inRow) {
                     if (cells != out.width) {
-                        *error = at + " の " + str(rows + 1) + " 行目のマスの数 " + str(cells) + " が幅 " + str(out.width) + " と違います。";
+                        *error = importText(QT_TRANSLATE_NOOP("PuzzleImport", "%1 行目: <image> の %2 行目のマスの数 %3 が幅 %4 と違います。"), {at, str(rows + 1), str(cells), str(out.width)});
                         return false;
                     }
                     ++rows;
@@ -191,27 +197,27 @@ struct XmlPuzzleReader {
                 continue;
             }
             if (!inRow) {
-                *error = at + ": 行の外に文字「" + symbol + "」があります。";
+                *error = importText(QT_TRANSLATE_NOOP("PuzzleImport", "%1 行目: <image>: 行の外に文字「%2」があります。"), {at, symbol});
                 return false;
             }
             if (ch == U'[' || ch == U'?') {
-                *error = at + ": 決まっていないマスのある解は読めません。";
+                *error = importText(QT_TRANSLATE_NOOP("PuzzleImport", "%1 行目: <image>: 決まっていないマスのある解は読めません。"), {at});
                 return false;
             }
             const std::string colour = colourOf(ch);
             if (colour.empty()) {
-                *error = at + ": 文字「" + symbol + "」の色が <color> にありません。";
+                *error = importText(QT_TRANSLATE_NOOP("PuzzleImport", "%1 行目: <image>: 文字「%2」の色が <color> にありません。"), {at, symbol});
                 return false;
             }
             if (colour != backgroundColour && colour != defaultColour) {
-                *error = at + ": 色「" + colour + "」があります。カラーのパズルには対応していません。";
+                *error = importText(QT_TRANSLATE_NOOP("PuzzleImport", "%1 行目: <image>: 色「%2」があります。カラーのパズルには対応していません。"), {at, colour});
                 return false;
             }
             goal.push_back(colour == defaultColour ? 1 : 0);
             ++cells;
         }
         if (inRow || rows != out.height) {
-            *error = at + " の行の数 " + str(rows) + " が高さ " + str(out.height) + " と違います。";
+            *error = importText(QT_TRANSLATE_NOOP("PuzzleImport", "%1 行目: <image> の行の数 %2 が高さ %3 と違います。"), {at, str(rows), str(out.height)});
             return false;
         }
         out.goal = std::move(goal);
@@ -231,7 +237,7 @@ bool parsePuzzleXmlRecord(std::string_view data, ImportedRecord& out, std::strin
 
     std::string document, encodingError;
     if (!xmlDocumentText(data, document, encodingError, decoder)) {
-        *error = "1 行目: XML として読めません: " + encodingError;
+        *error = importText(QT_TRANSLATE_NOOP("PuzzleImport", "1 行目: XML として読めません: %1"), {encodingError});
         return false;
     }
     XmlPullReader xml(std::move(document));
@@ -240,8 +246,8 @@ bool parsePuzzleXmlRecord(std::string_view data, ImportedRecord& out, std::strin
     std::string setTitle, setAuthor, setCopyright;
     bool found = false;
     if (!xml.readNextStartElement()) {
-        *error = xml.hasError() ? elementError(xml, "XML として読めません: " + xml.errorString())
-                                : std::string("XML の要素がありません。");
+        *error = xml.hasError() ? elementError(xml, importText(QT_TRANSLATE_NOOP("PuzzleImport", "XML として読めません: %1"), {xml.errorString()}))
+                                : importText(QT_TRANSLATE_NOOP("PuzzleImport", "XML の要素がありません。"));
         return false;
     }
     if (xml.name() == "puzzle") {
@@ -264,26 +270,26 @@ bool parsePuzzleXmlRecord(std::string_view data, ImportedRecord& out, std::strin
             }
         }
         if (!found && error->empty() && !xml.hasError()) {
-            *error = "<puzzleset> に <puzzle> がありません。";
+            *error = importText(QT_TRANSLATE_NOOP("PuzzleImport", "<puzzleset> に <puzzle> がありません。"));
             return false;
         }
     } else {
-        *error = elementError(xml, "<" + xml.name() + "> はパズルの XML ではありません（<puzzleset> か <puzzle> が必要です）。");
+        *error = elementError(xml, importText(QT_TRANSLATE_NOOP("PuzzleImport", "<%1> はパズルの XML ではありません（<puzzleset> か <puzzle> が必要です）。"), {xml.name()}));
         return false;
     }
     if (!found || xml.hasError()) {
         if (error->empty())
-            *error = elementError(xml, "XML として読めません: " + xml.errorString());
+            *error = elementError(xml, importText(QT_TRANSLATE_NOOP("PuzzleImport", "XML として読めません: %1"), {xml.errorString()}));
         return false;
     }
     if (!reader.haveRows || !reader.haveColumns) {
-        *error = std::string("<clues type=\"") + (reader.haveRows ? "columns" : "rows") + "\"> がありません。";
+        *error = importText(QT_TRANSLATE_NOOP("PuzzleImport", "<clues type=\"%1\"> がありません。"), {std::string(reader.haveRows ? "columns" : "rows")});
         return false;
     }
     out.width = int32_t(out.columnClues.size());
     out.height = int32_t(out.rowClues.size());
     if (out.width < 1 || out.height < 1 || out.width > kImportMaxSide || out.height > kImportMaxSide) {
-        *error = "大きさ " + str(out.width) + " × " + str(out.height) + " のパズルは読めません（1 … " + str(kImportMaxSide) + "）。";
+        *error = importText(QT_TRANSLATE_NOOP("PuzzleImport", "大きさ %1 × %2 のパズルは読めません（1 … %3）。"), {str(out.width), str(out.height), str(kImportMaxSide)});
         return false;
     }
     if (out.title.empty())

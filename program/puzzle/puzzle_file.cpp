@@ -4,8 +4,10 @@
 #include "puzzle/file_io.h"
 #include "puzzle/puzzle_import.h"
 #include "puzzle/set_file.h"
+#include "sets/set_english.h"
 
 #include <QFileInfo>
+#include <QCoreApplication>
 
 namespace zem {
 
@@ -99,11 +101,11 @@ bool readPuzzleFile(const QString& puzzlePath, const SetPosition& position)
     case PuzzleParse::WrongKind: return failWithReport(FileError::make(FileErrorNumber::WrongKind));
     case PuzzleParse::Truncated: return failWithReport(FileError::make(FileErrorNumber::PastEnd));
     case PuzzleParse::BadDimensions:
-        ShowError(QStringLiteral("不正なファイルです。"));
+        ShowError(QCoreApplication::translate("PuzzleFile", "不正なファイルです。"));
         return true;
     case PuzzleParse::SumMismatch:
         returnToMainMenu();
-        ShowError(QStringLiteral("縦と横の合計が違う不正なファイルです。"));
+        ShowError(QCoreApplication::translate("PuzzleFile", "縦と横の合計が違う不正なファイルです。"));
         return true;
     }
 
@@ -113,7 +115,7 @@ bool readPuzzleFile(const QString& puzzlePath, const SetPosition& position)
     model.importedFrom.clear();
     model.setPosition = position;
     model.puzzleChanged = false;
-    model.title = model.TitleForHint();
+    model.title = ShownHint(model).isEmpty() ? APPLICATION_TITLE : ShownHint(model);
     return false;
 }
 
@@ -130,14 +132,14 @@ bool readImport(const QString& path, const QString& kind)
     QString problem;
     if (!importPuzzleBytes(bytes, kind, read, &problem)) {
         returnToMainMenu();
-        ShowError(QStringLiteral("パズルを読み込めませんでした。\r\n\r\n") + FileNameOfPath(path) +
+        ShowError(QCoreApplication::translate("PuzzleFile", "パズルを読み込めませんでした。\r\n\r\n") + FileNameOfPath(path) +
                   QStringLiteral("\r\n") + problem);
         return true;
     }
     const ImportTarget target = ChooseImportTarget(path, read);
     if (target.path.isEmpty()) {
         returnToMainMenu();
-        ShowError(QStringLiteral("パズルを保存するファイル名が見つかりません。\r\n\r\n") + FileNameOfPath(path));
+        ShowError(QCoreApplication::translate("PuzzleFile", "パズルを保存するファイル名が見つかりません。\r\n\r\n") + FileNameOfPath(path));
         return true;
     }
     if (target.existing)
@@ -148,7 +150,7 @@ bool readImport(const QString& path, const QString& kind)
     model.importedFrom = path;
     model.setPosition = SetPosition();
     model.puzzleChanged = false;
-    model.title = model.TitleForHint();
+    model.title = ShownHint(model).isEmpty() ? APPLICATION_TITLE : ShownHint(model);
     return false;
 }
 
@@ -187,10 +189,10 @@ bool ReadPuzzle(const QString& path, int32_t setNumber)
     if (kind == u"non" || kind == u"xml")
         return readImport(path, kind);
     if (kind == u"mo3") {
-        ShowWarning(QStringLiteral("マウスでお絵描き入力によるファイルは起動時に選択できません。"));
+        ShowWarning(QCoreApplication::translate("PuzzleFile", "マウスでお絵描き入力によるファイルは起動時に選択できません。"));
         return true;
     }
-    ShowWarning(QStringLiteral("利用可能なファイル形式ではありません。"));
+    ShowWarning(QCoreApplication::translate("PuzzleFile", "利用可能なファイル形式ではありません。"));
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <QCoreApplication>
 
 namespace zem {
 
@@ -199,7 +200,7 @@ bool importPuzzleBytes(const QByteArray& data, const QString& kind, PuzzleModel&
     else if (k == QLatin1String("non"))
         parsed = parseNonText(data, p, error);
     else
-        *error = QStringLiteral("利用可能なファイル形式ではありません。");
+        *error = QCoreApplication::translate("PuzzleFile", "利用可能なファイル形式ではありません。");
     if (!parsed || !validateImported(p, error))
         return false;
     fillModelFromImport(p, model);

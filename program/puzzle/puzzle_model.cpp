@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <QCoreApplication>
 
 namespace zem {
 
@@ -81,15 +82,20 @@ int clampLevel(int level) { return level >= 0 && level <= 5 ? level : 0; }
 
 QString LevelName(int level)
 {
-    static const char16_t* const names[] = {u"未設定", u"激易", u"易", u"標準", u"難", u"激難"};
-    return QString::fromUtf16(names[clampLevel(level)]);
+    static const char* const names[] = {
+        QT_TRANSLATE_NOOP("PuzzleFile", "未設定"), QT_TRANSLATE_NOOP("PuzzleFile", "激易"),
+        QT_TRANSLATE_NOOP("PuzzleFile", "易"),     QT_TRANSLATE_NOOP("PuzzleFile", "標準"),
+        QT_TRANSLATE_NOOP("PuzzleFile", "難"),     QT_TRANSLATE_NOOP("PuzzleFile", "激難")};
+    return QCoreApplication::translate("PuzzleFile", names[clampLevel(level)]);
 }
 
 QString LevelListEntry(int level)
 {
-    static const char16_t* const entries[] = {u"0：未設定", u"1：非常に易しい", u"2：易しい",
-                                              u"3：標準",   u"4：難しい",       u"5：非常に難しい"};
-    return QString::fromUtf16(entries[clampLevel(level)]);
+    static const char* const entries[] = {
+        QT_TRANSLATE_NOOP("PuzzleFile", "0：未設定"), QT_TRANSLATE_NOOP("PuzzleFile", "1：非常に易しい"),
+        QT_TRANSLATE_NOOP("PuzzleFile", "2：易しい"), QT_TRANSLATE_NOOP("PuzzleFile", "3：標準"),
+        QT_TRANSLATE_NOOP("PuzzleFile", "4：難しい"), QT_TRANSLATE_NOOP("PuzzleFile", "5：非常に難しい")};
+    return QCoreApplication::translate("PuzzleFile", entries[clampLevel(level)]);
 }
 
 QString LevelStars(int level)
@@ -100,7 +106,7 @@ QString LevelStars(int level)
 
 QString AuthorLabel(int16_t authorIsMaker)
 {
-    return authorIsMaker != 0 ? QStringLiteral("作成者：") : QStringLiteral("入力者：");
+    return authorIsMaker != 0 ? QCoreApplication::translate("PuzzleFile", "作成者：") : QCoreApplication::translate("PuzzleFile", "入力者：");
 }
 
 } // namespace zem

@@ -14,6 +14,7 @@
 
 #include "puzzle/file_error.h"
 
+#include <QCoreApplication>
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -26,7 +27,7 @@ namespace zem {
 inline const QString SET_FILE_HEADER = QStringLiteral("Zemlitta Grid File Header");
 inline const QString SET_FILE_NOTICE =
     QStringLiteral("このファイルは Zemlitta のパズルセットの進み具合を記録しています。手で書き換えないでください。");
-inline const QString INVALID_SET_TITLE = QStringLiteral("無効なパズルセット（選択できません）");
+inline QString InvalidSetTitle() { return QCoreApplication::translate("PuzzleList", "無効なパズルセット（選択できません）"); }
 
 struct PuzzleSetFile {
     QString header;   // line 1 as read
@@ -50,7 +51,7 @@ PuzzleSetFile ParseSetFile(QByteArrayView bytes);
 QByteArray EncodeSetFile(const PuzzleSetFile& set);
 
 // The set's title: everything after the 26th character of the header line; empty when the
-// line has 26 characters or fewer (the puzzle list shows INVALID_SET_TITLE then).
+// line has 26 characters or fewer (the puzzle list shows InvalidSetTitle() then).
 QString SetTitleFromHeader(const QString& header);
 // The header line for a new set with this title.
 QString SetHeaderForTitle(const QString& title);

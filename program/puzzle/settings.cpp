@@ -355,7 +355,7 @@ void SettingsStore::setSaveFailureReporter(std::function<void(const FileError&)>
 
 QString SettingsSaveFailureMessage(const FileError& error)
 {
-    QString text = QStringLiteral("設定を保存できませんでした。前回の設定ファイルはそのまま残っています。");
+    QString text = QCoreApplication::translate("PuzzleFile", "設定を保存できませんでした。前回の設定ファイルはそのまま残っています。");
     const QString reason = error.description.isEmpty() ? FileErrorDescription(error.number) : error.description;
     if (!reason.isEmpty())
         text += QStringLiteral("\r\r") + reason;

@@ -348,7 +348,7 @@ void ForgetSoundPhase() { chooser().stopped(); }
 
 bool ConfirmExit(const ShutdownSteps& steps)
 {
-    if (Ask(EXIT_QUESTION, MsgStyle::OkCancel | MsgStyle::IconInformation) != MsgResult::Ok)
+    if (Ask(ExitQuestion(), MsgStyle::OkCancel | MsgStyle::IconInformation) != MsgResult::Ok)
         return false;
     for (const auto* step : {&steps.closeHelp, &steps.closeSatelliteWindows, &steps.releaseEngine,
                              &steps.writeCurrentFolder, &steps.stopAllSound, &steps.hidePlayWindow,

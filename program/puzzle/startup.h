@@ -5,6 +5,7 @@
 
 #include "puzzle/settings.h"
 
+#include <QCoreApplication>
 #include <QColor>
 #include <QString>
 #include <QStringList>
@@ -16,7 +17,7 @@ namespace zem {
 
 // ---- Command line -------------------------------------------------------------------------
 
-inline const QString INVALID_COMMAND_LINE = QStringLiteral("不正なコマンドラインです");
+inline QString InvalidCommandLineText() { return QCoreApplication::translate("Startup", "不正なコマンドラインです"); }
 
 struct CommandLine {
     enum class Kind { None, Path, Invalid };
@@ -167,7 +168,7 @@ void ForgetSoundPhase();
 
 // ---- Shutdown -----------------------------------------------------------------------------
 
-inline const QString EXIT_QUESTION = QStringLiteral("「Zemlitta」を終了します。");
+inline QString ExitQuestion() { return QCoreApplication::translate("Startup", "「Zemlitta」を終了します。"); }
 
 // The steps after the user agreed to quit, in order. Empty hooks are skipped.
 struct ShutdownSteps {

@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QCoreApplication>
 
 namespace zem {
 
@@ -37,23 +38,23 @@ HallOfFameWindow::HallOfFameWindow(PuzzleModel& model, QWidget* parent)
     , model_(model)
 {
     setObjectName(QStringLiteral("frmStar"));
-    setTitle(kHallOfFameTitle);
+    setTitle(HallOfFameTitle());
     setWallpaperShown(true);
     resize(kWidth, kHeight);
     const QFont font = chrome::uiFont();
     setFont(font);
     const int lineHeight = QFontMetrics(font).height();
 
-    auto* heading = new QLabel(QStringLiteral("歴代スター  （下段コメント）"), this);
+    auto* heading = new QLabel(QCoreApplication::translate("HallOfFame", "歴代スター  （下段コメント）"), this);
     heading->setGeometry(kFrameLeft + 6, 30, 200, lineHeight + 2);
-    auto* timeHeading = new QLabel(QStringLiteral("所 要 時 間"), this);
+    auto* timeHeading = new QLabel(QCoreApplication::translate("HallOfFame", "所 要 時 間"), this);
     timeHeading->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     timeHeading->setGeometry(kFrameLeft + kFrameWidth - 130, 30, 122, lineHeight + 2);
     for (QLabel* l : {heading, timeHeading})
         l->setAttribute(Qt::WA_TranslucentBackground); // the headings sit on the wallpaper
 
     for (int i = 0; i < 3; ++i) {
-        auto* box = new QGroupBox(QStringLiteral("歴代 No.%1").arg(i + 1), this);
+        auto* box = new QGroupBox(QCoreApplication::translate("HallOfFame", "歴代 No.%1").arg(i + 1), this);
         box->setObjectName(QStringLiteral("fraStar%1").arg(i));
         box->setGeometry(kFrameLeft, kFrameTop + i * kFrameStep, kFrameWidth, kFrameHeight);
         const int inner = kFrameWidth - 20;
@@ -75,7 +76,7 @@ HallOfFameWindow::HallOfFameWindow(PuzzleModel& model, QWidget* parent)
         comments_[size_t(i)] = comment;
     }
 
-    cmdClear_ = new chrome::VelButton(QStringLiteral("クリア(&C)"), this);
+    cmdClear_ = new chrome::VelButton(QCoreApplication::translate("HallOfFame", "クリア(&C)"), this);
     cmdClear_->setObjectName(QStringLiteral("cmdClear"));
     cmdClear_->setGeometry(kFrameLeft + kFrameWidth - 2 * kButtonWidth - 10, kButtonTop, kButtonWidth, 25);
     cmdOk_ = new chrome::VelButton(QStringLiteral("OK"), this);
@@ -97,7 +98,9 @@ void HallOfFameWindow::showEntries()
 {
     for (int i = 0; i < 3; ++i) {
         const HallOfFameSlot& slot = model_.hallOfFame[size_t(i)];
-        names_[size_t(i)]->setText(slot.name);
+        // The empty slot's name is the file's placeholder text; it is shown in the interface's language.
+        names_[size_t(i)]->setText(slot.name == EMPTY_RECORD_NAME ? QCoreApplication::translate("HallOfFame", "未登録")
+                                                                  : slot.name);
         times_[size_t(i)]->setText(FormatRecordTime(slot.time));
         comments_[size_t(i)]->setText(slot.comment);
     }
@@ -108,7 +111,7 @@ void HallOfFameWindow::requestClear()
 {
     if (!cmdClear_->isEnabled())
         return;
-    if (Ask(kClearQuestion, kClearQuestionStyle) != MsgResult::Ok)
+    if (Ask(ClearHallOfFameQuestion(), kClearQuestionStyle) != MsgResult::Ok)
         return;
     model_.ClearHallOfFame();
     showEntries();

@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QCoreApplication>
 
 namespace zem {
 
@@ -85,15 +86,15 @@ IconDialog::IconDialog(const QString& playerName, int icon, QWidget* parent)
     : SkinnedWindow(Kind::Dialog, parent)
 {
     setObjectName(QStringLiteral("frmIcon"));
-    setTitle(kIconDialogTitlePrefix + playerName);
+    setTitle(QCoreApplication::translate("PlayerSettings", "アイコン設定 - %1").arg(playerName));
     setWallpaperShown(true);
     const QFont font = chrome::uiFont();
     setFont(font);
     const int left = 18;
 
-    auto* lblHow = new QLabel(QStringLiteral("アイコンをクリックで選択。"), this);
+    auto* lblHow = new QLabel(QCoreApplication::translate("PlayerSettings", "アイコンをクリックで選択。"), this);
     lblHow->setGeometry(left, 32, 190, 20);
-    auto* lblOk = new QLabel(QStringLiteral("[ OK ] を押して決定します。"), this);
+    auto* lblOk = new QLabel(QCoreApplication::translate("PlayerSettings", "[ OK ] を押して決定します。"), this);
     lblOk->setGeometry(left + 190, 32, kGridWidth - 190, 20);
 
     area_ = new IconGridArea(this);
@@ -110,7 +111,7 @@ IconDialog::IconDialog(const QString& playerName, int icon, QWidget* parent)
     cmdOk_ = new chrome::VelButton(QStringLiteral("OK"), this);
     cmdOk_->setObjectName(QStringLiteral("cmdOk"));
     cmdOk_->setGeometry(left + kGridWidth - 2 * 86 - 8, buttonTop, 86, 25);
-    cmdCancel_ = new chrome::VelButton(QStringLiteral("キャンセル"), this);
+    cmdCancel_ = new chrome::VelButton(QCoreApplication::translate("PlayerSettings", "キャンセル"), this);
     cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel_->setGeometry(left + kGridWidth - 86, buttonTop, 86, 25);
     resize(left + kGridWidth + 18, buttonTop + 25 + 14);
@@ -124,7 +125,7 @@ IconDialog::IconDialog(const QString& playerName, int icon, QWidget* parent)
 
 void IconDialog::showSelected(int k)
 {
-    lblSelected_->setText(QStringLiteral("選択されたアイコン： ") + PlayerIconName(k));
+    lblSelected_->setText(QCoreApplication::translate("PlayerSettings", "選択されたアイコン： ") + PlayerIconName(k));
 }
 
 void IconDialog::accept()
@@ -173,23 +174,25 @@ PlayerSettingsDialog::PlayerSettingsDialog(QWidget* parent)
     , chooser_([this](const QString& name, int icon) { return ChooseIcon(name, icon, this); })
 {
     setObjectName(QStringLiteral("frmPlayer"));
-    setTitle(kPlayerSettingsTitle);
+    setTitle(PlayerSettingsTitle());
     setWallpaperShown(true);
     const QFont font = chrome::uiFont();
     setFont(font);
     RecordsArt::instance();
 
-    static const char16_t* const kLabels[kPlayerCount] = {u"プレイヤ1(&A)", u"プレイヤ2(&B)", u"プレイヤ3(&C)", u"プレイヤ4(&D)"};
+    static const char* const kLabels[kPlayerCount] = {
+        QT_TRANSLATE_NOOP("PlayerSettings", "プレイヤ1(&A)"), QT_TRANSLATE_NOOP("PlayerSettings", "プレイヤ2(&B)"),
+        QT_TRANSLATE_NOOP("PlayerSettings", "プレイヤ3(&C)"), QT_TRANSLATE_NOOP("PlayerSettings", "プレイヤ4(&D)")};
     for (int i = 0; i < kPlayerCount; ++i) {
         const int top = kRowTop + i * kRowStep;
         auto* name = new QLineEdit(players().nameOf(i + 1), this);
         name->setObjectName(QStringLiteral("txtName%1").arg(i));
         name->setMaxLength(kPlayerNameMax);
         name->setGeometry(kNameLeft, top, kNameWidth, 24);
-        auto* label = new QLabel(QString::fromUtf16(kLabels[i]), this);
+        auto* label = new QLabel(QCoreApplication::translate("PlayerSettings", kLabels[i]), this);
         label->setGeometry(kLabelLeft, top, kNameLeft - kLabelLeft - 4, 24);
         label->setBuddy(name);
-        auto* button = new chrome::VelButton(QStringLiteral("アイコン設定(&%1)...").arg(i + 1), this);
+        auto* button = new chrome::VelButton(QCoreApplication::translate("PlayerSettings", "アイコン設定(&%1)...").arg(i + 1), this);
         button->setObjectName(QStringLiteral("cmdIcon%1").arg(i));
         button->setGeometry(kIconButtonLeft, top, kIconButtonWidth, 25);
         connect(button, &chrome::VelButton::clicked, this, [this, i] { chooseIcon(i); });
@@ -202,7 +205,7 @@ PlayerSettingsDialog::PlayerSettingsDialog(QWidget* parent)
     }
 
     const int noteTop = kRowTop + kPlayerCount * kRowStep + 4;
-    auto* note = new QLabel(kPlayerSettingsNote, this);
+    auto* note = new QLabel(PlayerSettingsNote(), this);
     note->setObjectName(QStringLiteral("lblNote"));
     note->setWordWrap(true);
     note->setGeometry(18, noteTop, kSettingsWidth - 36, 36);
@@ -211,7 +214,7 @@ PlayerSettingsDialog::PlayerSettingsDialog(QWidget* parent)
     cmdOk_ = new chrome::VelButton(QStringLiteral("OK"), this);
     cmdOk_->setObjectName(QStringLiteral("cmdOk"));
     cmdOk_->setGeometry(kSettingsWidth - 18 - 2 * 86 - 8, buttonTop, 86, 25);
-    cmdCancel_ = new chrome::VelButton(QStringLiteral("キャンセル"), this);
+    cmdCancel_ = new chrome::VelButton(QCoreApplication::translate("PlayerSettings", "キャンセル"), this);
     cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel_->setGeometry(kSettingsWidth - 18 - 86, buttonTop, 86, 25);
     connect(cmdOk_, &chrome::VelButton::clicked, this, &PlayerSettingsDialog::accept);
@@ -262,7 +265,7 @@ void PlayerSettingsDialog::accept()
         return;
     accepted_ = true;
     if (ApplyPlayerSettings(players(), typedNames(), icons_)) {
-        ShowInfo(kPlayerSettingsSaved);
+        ShowInfo(PlayerSettingsSavedNote());
         SavePlayers();
     }
     close();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <QCoreApplication>
 
 namespace zem {
 
@@ -22,7 +23,7 @@ QString FormatRecordTime(int32_t milliseconds)
     const int32_t t = std::max<int32_t>(milliseconds, 0);
     const int32_t minutes = t / 60000;
     const int32_t seconds = (t / 1000) % 60;
-    return QStringLiteral(" %1分 %2秒").arg(minutes).arg(seconds, 2, 10, QLatin1Char('0'));
+    return QCoreApplication::translate("Records", " %1分 %2秒").arg(minutes).arg(seconds, 2, 10, QLatin1Char('0'));
 }
 
 bool ClearEnabled(const HallOfFame& hall)
@@ -54,10 +55,13 @@ void InsertRecord(HallOfFame& hall, int rank, const HallOfFameSlot& entry)
 
 QString RankPrompt(int rank)
 {
-    return QStringLiteral("おめでとうございます！ あなたは歴代 No.%1 です。").arg(rank);
+    return QCoreApplication::translate("Records", "おめでとうございます！ あなたは歴代 No.%1 です。").arg(rank);
 }
 
-bool IsFootprintPrompt(const QString& prompt) { return prompt.startsWith(QStringLiteral("足跡を残す")); }
+bool IsFootprintPrompt(const QString& prompt)
+{
+    return prompt.startsWith(QStringLiteral("足跡を残す")) || prompt == FootprintPrompt();
+}
 
 QStringList EntryNameChoices(const QString& previousName, const QStringList& playerNames)
 {
@@ -109,15 +113,54 @@ EnterAction PlayerEnterInName(int index, bool okEnabled)
 // ---------------------------------------------------------------- icon dialog
 
 namespace {
-const char16_t* const kIconNames[kIconColumns * kIconRows] = {
-    u"1",          u"2",        u"3",          u"4",          u"溶けそうな三角", u"ふわふわした×", u"クレヨン",
-    u"サボテン",   u"はさみ",   u"シルクハット", u"横から見たハート", u"ト音記号", u"花",       u"先生の小さな○",
-    u"消火器",     u"カニ",     u"くちびる",   u"10円玉",     u"100円玉",     u"旗",           u"丸に浮き出した星",
-    u"ハケ",       u"変なマーク", u"時計",     u"ハテナ",     u"四角いボタン", u"もりあがった○", u"爆弾",
-    u"トランプのダイヤ", u"スペード", u"デコボコした○", u"植物の芽", u"変な矢印", u"びっくりマーク", u"歌う女性",
-    u"鉄の○",     u"仁王立ちの男", u"潮吹きクジラ", u"ハート",   u"クラブ",       u"バラ",         u"魔法陣",
-    u"お月さま",   u"太陽さん", u"たぬき",     u"ポスト",     u"さかな",       u"蝶ネクタイ",   u"長靴",
-    u"泡",
+const char* const kIconNames[kIconColumns * kIconRows] = {
+    "1", "2", "3", "4",
+    QT_TRANSLATE_NOOP("PlayerIcons", "溶けそうな三角"),
+    QT_TRANSLATE_NOOP("PlayerIcons", "ふわふわした×"),
+    QT_TRANSLATE_NOOP("PlayerIcons", "クレヨン"),
+    QT_TRANSLATE_NOOP("PlayerIcons", "サボテン"),
+    QT_TRANSLATE_NOOP("PlayerIcons", "はさみ"),
+    QT_TRANSLATE_NOOP("PlayerIcons", "シルクハット"),
+    QT_TRANSLATE_NOOP("PlayerIcons", "横から見たハート"),
+    QT_TRANSLATE_NOOP("PlayerIcons", "ト音記号"),
+    QT_TRANSLATE_NOOP("PlayerIcons", "花"),
+    QT_TRANSLATE_NOOP("PlayerIcons", "先生の小さな○"),
+    QT_TRANSLATE_NOOP("PlayerIcons", "消火器"),
+    QT_TRANSLATE_NOOP("PlayerIcons", "カニ"),
+    QT_TRANSLATE_NOOP("PlayerIcons", "くちびる"),
+    QT_TRANSLATE_NOOP("PlayerIcons", "10円玉"),
+    QT_TRANSLATE_NOOP("PlayerIcons", "100円玉"),
+    QT_TRANSLATE_NOOP("PlayerIcons", "旗"),
+    QT_TRANSLATE_NOOP("PlayerIcons", "丸に浮き出した星"),
+    QT_TRANSLATE_NOOP("PlayerIcons", "ハケ"),
+    QT_TRANSLATE_NOOP("PlayerIcons", "変なマーク"),
+    QT_TRANSLATE_NOOP("PlayerIcons", "時計"),
+    QT_TRANSLATE_NOOP("PlayerIcons", "ハテナ"),
+    QT_TRANSLATE_NOOP("PlayerIcons", "四角いボタン"),
+    QT_TRANSLATE_NOOP("PlayerIcons", "もりあがった○"),
+    QT_TRANSLATE_NOOP("PlayerIcons", "爆弾"),
+    QT_TRANSLATE_NOOP("PlayerIcons", "トランプのダイヤ"),
+    QT_TRANSLATE_NOOP("PlayerIcons", "スペード"),
+    QT_TRANSLATE_NOOP("PlayerIcons", "デコボコした○"),
+    QT_TRANSLATE_NOOP("PlayerIcons", "植物の芽"),
+    QT_TRANSLATE_NOOP("PlayerIcons", "変な矢印"),
+    QT_TRANSLATE_NOOP("PlayerIcons", "びっくりマーク"),
+    QT_TRANSLATE_NOOP("PlayerIcons", "歌う女性"),
+    QT_TRANSLATE_NOOP("PlayerIcons", "鉄の○"),
+    QT_TRANSLATE_NOOP("PlayerIcons", "仁王立ちの男"),
+    QT_TRANSLATE_NOOP("PlayerIcons", "潮吹きクジラ"),
+    QT_TRANSLATE_NOOP("PlayerIcons", "ハート"),
+    QT_TRANSLATE_NOOP("PlayerIcons", "クラブ"),
+    QT_TRANSLATE_NOOP("PlayerIcons", "バラ"),
+    QT_TRANSLATE_NOOP("PlayerIcons", "魔法陣"),
+    QT_TRANSLATE_NOOP("PlayerIcons", "お月さま"),
+    QT_TRANSLATE_NOOP("PlayerIcons", "太陽さん"),
+    QT_TRANSLATE_NOOP("PlayerIcons", "たぬき"),
+    QT_TRANSLATE_NOOP("PlayerIcons", "ポスト"),
+    QT_TRANSLATE_NOOP("PlayerIcons", "さかな"),
+    QT_TRANSLATE_NOOP("PlayerIcons", "蝶ネクタイ"),
+    QT_TRANSLATE_NOOP("PlayerIcons", "長靴"),
+    QT_TRANSLATE_NOOP("PlayerIcons", "泡"),
 };
 } // namespace
 
@@ -125,7 +168,7 @@ QString PlayerIconName(int k)
 {
     if (k < 0 || k >= kIconColumns * kIconRows)
         return {};
-    return QString::fromUtf16(kIconNames[k]);
+    return QCoreApplication::translate("PlayerIcons", kIconNames[k]);
 }
 
 QRect IconDrawRect(int k, int c)

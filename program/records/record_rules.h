@@ -5,6 +5,7 @@
 
 #include "puzzle/puzzle_model.h"
 
+#include <QCoreApplication>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -23,8 +24,8 @@ QString CutToCharacters(const QString& text, int n);
 
 using HallOfFame = std::array<HallOfFameSlot, 3>;
 
-inline const QString kHallOfFameTitle = QStringLiteral("歴代スター");
-inline const QString kClearQuestion = QStringLiteral("歴代スターをクリアします。");
+inline QString HallOfFameTitle() { return QCoreApplication::translate("Records", "歴代スター"); }
+inline QString ClearHallOfFameQuestion() { return QCoreApplication::translate("Records", "歴代スターをクリアします。"); }
 constexpr int kClearQuestionStyle = 49; // OK / キャンセル, warning icon
 
 // A record time as the window shows it: " " + minutes + "分" + " " + two-digit seconds + "秒";
@@ -41,8 +42,8 @@ void InsertRecord(HallOfFame& hall, int rank, const HallOfFameSlot& entry);
 
 // ---- Entry dialog ("歴代スター入力")
 
-inline const QString kEntryTitle = QStringLiteral("歴代スター入力");
-inline const QString kFootprintPrompt = QStringLiteral("足跡を残す場合にはプレイヤ名を入力してください。");
+inline QString StarEntryTitle() { return QCoreApplication::translate("Records", "歴代スター入力"); }
+inline QString FootprintPrompt() { return QCoreApplication::translate("Records", "足跡を残す場合にはプレイヤ名を入力してください。"); }
 constexpr int kEntryNameMax = 16;
 constexpr int kEntryCommentMax = 32;
 
@@ -72,11 +73,9 @@ EntryResult EntryAccepted(const QString& typedName, const QString& typedComment,
 
 // ---- Player settings ("プレイヤ設定")
 
-inline const QString kPlayerSettingsTitle = QStringLiteral("プレイヤ設定");
-inline const QString kPlayerSettingsNote =
-    QStringLiteral("パズルの選択時、解いたことのある問題にこのアイコンが表示されます。");
-inline const QString kPlayerSettingsSaved =
-    QStringLiteral("ここでの設定は「お好み設定」で\r\n「キャンセル」を選択しても取り消されません。");
+inline QString PlayerSettingsTitle() { return QCoreApplication::translate("Records", "プレイヤ設定"); }
+inline QString PlayerSettingsNote() { return QCoreApplication::translate("Records", "パズルの選択時、解いたことのある問題にこのアイコンが表示されます。"); }
+inline QString PlayerSettingsSavedNote() { return QCoreApplication::translate("Records", "ここでの設定は「お好み設定」で\r\n「キャンセル」を選択しても取り消されません。"); }
 
 // OK is available exactly while no two non-empty names are equal (empty names may repeat).
 bool PlayerNamesAcceptable(const std::array<QString, 4>& names);
@@ -86,7 +85,6 @@ EnterAction PlayerEnterInName(int index, bool okEnabled);
 
 // ---- Icon dialog ("アイコン設定 - " + name)
 
-inline const QString kIconDialogTitlePrefix = QStringLiteral("アイコン設定 - ");
 constexpr int kIconColumns = 10;
 constexpr int kIconRows = 5;
 

@@ -5,7 +5,7 @@
 // Completion of a puzzle without the hint (d = the finishing time in ms, startTick = the play
 // clock's start):
 //     const int rank = RankForTime(d, puzzle().hallOfFame);
-//     const EntryResult r = AskEntry(rank > 0 ? RankPrompt(rank) : kFootprintPrompt);
+//     const EntryResult r = AskEntry(rank > 0 ? RankPrompt(rank) : FootprintPrompt());
 //     int player = kNoPlayer;                        // kNoPlayer is -1: the writer keeps the mask
 //     if (!r.name.isEmpty()) {
 //         player = AcceptEntryName(r.name);          // Star\PrevName, FindPlayer, else AddPlayer

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QCoreApplication>
 
 namespace zem {
 
@@ -28,7 +29,7 @@ StarEntryDialog::StarEntryDialog(const QString& prompt, const QString& previousN
     : SkinnedWindow(Kind::Dialog, parent)
 {
     setObjectName(QStringLiteral("frmStarInput"));
-    setTitle(kEntryTitle);
+    setTitle(StarEntryTitle());
     setWindowTitle(QApplication::applicationName()); // the caption outside the skinned title bar
     setWallpaperShown(true);
     resize(kWidth, kHeight);
@@ -40,7 +41,7 @@ StarEntryDialog::StarEntryDialog(const QString& prompt, const QString& previousN
     lblPrompt_->setTextFormat(Qt::PlainText);
     lblPrompt_->setGeometry(18, 34, kWidth - 36, 20);
 
-    auto* lblName = new QLabel(QStringLiteral("名前(&N)"), this);
+    auto* lblName = new QLabel(QCoreApplication::translate("StarEntry", "名前(&N)"), this);
     lblName->setGeometry(18, 66, kFieldLeft - 22, 22);
     cboName_ = new QComboBox(this);
     cboName_->setObjectName(QStringLiteral("cboName"));
@@ -52,7 +53,7 @@ StarEntryDialog::StarEntryDialog(const QString& prompt, const QString& previousN
     cboName_->setGeometry(kFieldLeft, 66, kFieldWidth, 24);
     lblName->setBuddy(cboName_);
 
-    auto* lblComment = new QLabel(QStringLiteral("コメント(&C)"), this);
+    auto* lblComment = new QLabel(QCoreApplication::translate("StarEntry", "コメント(&C)"), this);
     lblComment->setGeometry(18, 100, kFieldLeft - 22, 22);
     txtComment_ = new QLineEdit(this);
     txtComment_->setObjectName(QStringLiteral("txtComment"));
@@ -66,7 +67,7 @@ StarEntryDialog::StarEntryDialog(const QString& prompt, const QString& previousN
     cmdOk_ = new chrome::VelButton(QStringLiteral("OK"), this);
     cmdOk_->setObjectName(QStringLiteral("cmdOk"));
     cmdOk_->setGeometry(kFieldLeft + kFieldWidth - 2 * 86 - 8, 136, 86, 25);
-    cmdCancel_ = new chrome::VelButton(QStringLiteral("キャンセル"), this);
+    cmdCancel_ = new chrome::VelButton(QCoreApplication::translate("StarEntry", "キャンセル"), this);
     cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel_->setGeometry(kFieldLeft + kFieldWidth - 86, 136, 86, 25);
     connect(cmdOk_, &chrome::VelButton::clicked, this, &StarEntryDialog::accept);

@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QToolTip>
 #include <QWheelEvent>
+#include <QCoreApplication>
 
 namespace zem {
 
@@ -34,15 +35,15 @@ constexpr int kButtonHeight = 26;
 PuzzleListWindow::PuzzleListWindow(QWidget* parent) : chrome::SkinnedWindow(Kind::Dialog, parent)
 {
     setObjectName(QStringLiteral("frmList"));
-    setWindowTitle(QStringLiteral("パズル一覧表示"));
+    setWindowTitle(QCoreApplication::translate("PuzzleList", "パズル一覧表示"));
     setWallpaperShown(true);
     setFocusPolicy(Qt::StrongFocus);
     list_ = new PuzzleListArea(this);
     list_->setObjectName(QStringLiteral("picList"));
-    cmdUp_ = new chrome::VelButton(QStringLiteral("▲ 上へ(&U)"), this);
-    cmdDown_ = new chrome::VelButton(QStringLiteral("下へ(&D) ▼"), this);
-    cmdSelect_ = new chrome::VelButton(QStringLiteral("選択(&S)"), this);
-    cmdCancel_ = new chrome::VelButton(QStringLiteral("キャンセル"), this);
+    cmdUp_ = new chrome::VelButton(QCoreApplication::translate("PuzzleList", "▲ 上へ(&U)"), this);
+    cmdDown_ = new chrome::VelButton(QCoreApplication::translate("PuzzleList", "下へ(&D) ▼"), this);
+    cmdSelect_ = new chrome::VelButton(QCoreApplication::translate("PuzzleList", "選択(&S)"), this);
+    cmdCancel_ = new chrome::VelButton(QCoreApplication::translate("PuzzleList", "キャンセル"), this);
     connect(cmdUp_, &chrome::VelButton::clicked, this, [this] {
         position_.up();
         refresh();
@@ -79,8 +80,8 @@ void PuzzleListWindow::layoutWindow()
 void PuzzleListWindow::showSets(const QString& puzzleFolder)
 {
     mode_ = Mode::Sets;
-    setTitle(QStringLiteral("パズルセットの選択"));
-    caption_ = SET_LIST_CAPTION;
+    setTitle(QCoreApplication::translate("PuzzleList", "パズルセットの選択"));
+    caption_ = SetListCaption();
     entries_ = ScanPuzzleSets(puzzleFolder);
     position_ = PuzzleListPosition(int(entries_.size()));
     position_.showIndex(SelectedSetIndex(entries_, settings().readText(Setting::PuzzleSetName)));
@@ -91,8 +92,8 @@ void PuzzleListWindow::showPuzzles(const SetPosition& set)
 {
     mode_ = Mode::Puzzles;
     set_ = set;
-    setTitle(QStringLiteral("パズルの選択"));
-    caption_ = PUZZLE_LIST_CAPTION;
+    setTitle(QCoreApplication::translate("PuzzleList", "パズルの選択"));
+    caption_ = PuzzleListCaption();
     // The entries are read as their rows come into view (refresh), so a long set opens at once.
     PuzzleListEntry unread;
     unread.pending = true;
@@ -322,7 +323,7 @@ void PuzzleListArea::paintEvent(QPaintEvent*)
                 textRect.setRight(factsRect.left() - 1);
             }
         }
-        const QString title = fm.elidedText(e.title, Qt::ElideRight, textRect.width());
+        const QString title = fm.elidedText(e.shownTitle, Qt::ElideRight, textRect.width());
         const QRect numberRect(rowRect.left() + 6, rowRect.top(), numberWidth - 6, rh);
         auto drawTexts = [&](QPoint shift, const QColor& colour) {
             p.setPen(colour);
@@ -347,7 +348,7 @@ QString PuzzleListArea::tooltipAt(int y) const
     if (r < 0 || r >= PuzzleListPosition::kRows || index >= int(owner_->entries_.size()))
         return {};
     const PuzzleListEntry& e = owner_->entries_[size_t(index)];
-    return owner_->mode_ == PuzzleListWindow::Mode::Puzzles ? PuzzleEntryTooltip(e) : e.title;
+    return owner_->mode_ == PuzzleListWindow::Mode::Puzzles ? PuzzleEntryTooltip(e) : e.shownTitle;
 }
 
 bool PuzzleListArea::event(QEvent* e)

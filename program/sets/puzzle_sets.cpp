@@ -5,11 +5,13 @@
 #include "puzzle/puzzle_model.h"
 #include "puzzle/pz3_fields.h"
 #include "puzzle/set_file.h"
+#include "sets/set_english.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -82,16 +84,16 @@ BundledCopyResult CopyBundledSets(const QString& bundledFolder, const QString& p
 QString BundledCopyReport(const BundledCopyResult& result, const QString& puzzleFolder)
 {
     if (!result.folderMade)
-        return QStringLiteral("パズルフォルダを作成できませんでした。\r\n") + puzzleFolder;
+        return QCoreApplication::translate("PuzzleList", "パズルフォルダを作成できませんでした。\r\n") + puzzleFolder;
     if (result.failed.isEmpty())
         return {};
     constexpr int kListed = 8;
-    QString text = QStringLiteral("付属のパズルの一部をパズルフォルダにコピーできませんでした。\r\n") +
-                   QStringLiteral("空き容量を確保すると、次回の起動時に残りをコピーします。\r\n\r\n");
+    QString text = QCoreApplication::translate("PuzzleList", "付属のパズルの一部をパズルフォルダにコピーできませんでした。\r\n") +
+                   QCoreApplication::translate("PuzzleList", "空き容量を確保すると、次回の起動時に残りをコピーします。\r\n\r\n");
     for (int i = 0; i < result.failed.size() && i < kListed; ++i)
         text += result.failed[i] + QStringLiteral("\r\n");
     if (result.failed.size() > kListed)
-        text += QStringLiteral("ほか %1 個のファイル\r\n").arg(result.failed.size() - kListed);
+        text += QCoreApplication::translate("PuzzleList", "ほか %1 個のファイル\r\n").arg(result.failed.size() - kListed);
     return text.trimmed();
 }
 
@@ -113,10 +115,11 @@ std::vector<PuzzleListEntry> ScanPuzzleSets(const QString& puzzleFolder)
         }
         e.title = SetTitleFromHeader(header);
         if (e.title.isEmpty()) {
-            e.title = INVALID_SET_TITLE;
+            e.title = InvalidSetTitle();
             e.valid = false;
             e.setFilePath.clear();
         }
+        e.shownTitle = ShownSetTitle(e.setFilePath, e.title);
         entries.push_back(e);
     }
     return entries;
@@ -147,6 +150,7 @@ PuzzleListEntry ReadPuzzleEntry(const QString& folderAndBase, int number)
             PuzzleParse::Ok) {
         const std::u16string& hint = fields.texts[PuzzleTextSlot::HintComment];
         e.title = QString::fromUtf16(hint.data(), qsizetype(hint.size()));
+        e.shownTitle = ShownPuzzleHint(path, e.title);
         e.solvedByMask = fields.solvedByMask;
         e.width = fields.width;
         e.height = fields.height;
@@ -156,6 +160,7 @@ PuzzleListEntry ReadPuzzleEntry(const QString& folderAndBase, int number)
     PuzzleSummary s;
     if (readSummary(path, s)) {
         e.title = s.hintComment;
+        e.shownTitle = ShownPuzzleHint(path, e.title);
         e.solvedByMask = s.solvedByMask;
     }
     return e;
@@ -174,10 +179,12 @@ QString PuzzleEntryFacts(const PuzzleListEntry& entry)
 QString PuzzleEntryTooltip(const PuzzleListEntry& entry)
 {
     if (entry.width <= 0 || entry.height <= 0)
-        return entry.title;
-    QString text = entry.title.isEmpty() ? QString() : entry.title + QLatin1Char('\n');
-    text += QStringLiteral("大きさ：%1 × %2　レベル：").arg(entry.width).arg(entry.height) + LevelStars(entry.level) +
-            QLatin1Char(' ') + LevelName(entry.level);
+        return entry.shownTitle;
+    QString text = entry.shownTitle.isEmpty() ? QString() : entry.shownTitle + QLatin1Char('\n');
+    text += QCoreApplication::translate("PuzzleList", "大きさ：%1 × %2　レベル：%3 %4")
+                .arg(entry.width)
+                .arg(entry.height)
+                .arg(LevelStars(entry.level), LevelName(entry.level));
     return text;
 }
 

@@ -3,6 +3,7 @@
 // rule and the step to the next or previous puzzle of a set.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -11,9 +12,9 @@
 
 namespace zem {
 
-inline const QString PUZZLE_FOLDER_MISSING = QStringLiteral("パズルフォルダが見つかりません。");
-inline const QString SET_LIST_CAPTION = QStringLiteral("パズルセットを選択して [選択] ボタンをクリックしてください。");
-inline const QString PUZZLE_LIST_CAPTION = QStringLiteral("パズルを選択して [選択] ボタンをクリックしてください。");
+inline QString PuzzleFolderMissingText() { return QCoreApplication::translate("PuzzleList", "パズルフォルダが見つかりません。"); }
+inline QString SetListCaption() { return QCoreApplication::translate("PuzzleList", "パズルセットを選択して [選択] ボタンをクリックしてください。"); }
+inline QString PuzzleListCaption() { return QCoreApplication::translate("PuzzleList", "パズルを選択して [選択] ボタンをクリックしてください。"); }
 
 // Copies the bundled sets into the user's puzzle folder file by file, on every start: each file
 // a set folder lacks is copied (an interrupted earlier copy is completed), a file that exists is
@@ -29,7 +30,8 @@ BundledCopyResult CopyBundledSets(const QString& bundledFolder, const QString& p
 QString BundledCopyReport(const BundledCopyResult& result, const QString& puzzleFolder);
 
 struct PuzzleListEntry {
-    QString title;
+    QString title;             // as the files hold it (the set's title is matched with the setting)
+    QString shownTitle;        // as the list shows it: English for a bundled set in English mode
     uint16_t solvedByMask = 0; // puzzle mode: bit p-1 set when player p solved it
     QString setFilePath;       // set mode: the set file, empty for an invalid set
     bool valid = true;         // set mode: false for a folder without a usable set file

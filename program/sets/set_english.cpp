@@ -1,6 +1,9 @@
 #include "sets/set_english.h"
 
+#include "language/language.h"
 #include "puzzle/file_io.h"
+#include "puzzle/puzzle_model.h"
+#include "puzzle/startup.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -154,5 +157,29 @@ QString EnglishAnswer(const QString& puzzlePath, const QString& japaneseAnswer, 
 }
 
 void ForgetEnglishTexts() { cache().clear(); }
+
+namespace {
+bool english() { return uiLanguage() == UiLanguage::English; }
+QString bundledRoot() { return DataFolder() + QStringLiteral("パズル"); }
+QString orElse(const QString& english, const QString& text) { return english.isEmpty() ? text : english; }
+} // namespace
+
+QString ShownSetTitle(const QString& setFilePath, const QString& title)
+{
+    return english() ? orElse(EnglishSetTitle(setFilePath, title, bundledRoot()), title) : title;
+}
+
+QString ShownPuzzleHint(const QString& puzzlePath, const QString& hint)
+{
+    return english() ? orElse(EnglishHint(puzzlePath, hint, bundledRoot()), hint) : hint;
+}
+
+QString ShownHint(const PuzzleModel& model) { return ShownPuzzleHint(model.puzzlePath, model.hintComment); }
+
+QString ShownAnswer(const PuzzleModel& model)
+{
+    return english() ? orElse(EnglishAnswer(model.puzzlePath, model.answerComment, bundledRoot()), model.answerComment)
+                     : model.answerComment;
+}
 
 } // namespace zem

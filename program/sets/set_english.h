@@ -21,6 +21,8 @@
 
 namespace zem {
 
+class PuzzleModel;
+
 inline const QString ENGLISH_TEXTS_FILE = QStringLiteral("english.txt");
 
 // The English texts are shown in the window title and the puzzle list like the Japanese ones,
@@ -62,5 +64,12 @@ QString EnglishHint(const QString& puzzlePath, const QString& japaneseHint, cons
 QString EnglishAnswer(const QString& puzzlePath, const QString& japaneseAnswer, const QString& bundledRoot);
 // Forgets the files read so far (tests that rewrite them).
 void ForgetEnglishTexts();
+
+// What the game shows: in English mode the English text where there is one, else the text
+// itself. The bundled sets are looked up in DataFolder() + "パズル".
+QString ShownSetTitle(const QString& setFilePath, const QString& title);
+QString ShownPuzzleHint(const QString& puzzlePath, const QString& hint);
+QString ShownHint(const PuzzleModel& model);   // the open puzzle's hint
+QString ShownAnswer(const PuzzleModel& model); // the open puzzle's answer
 
 } // namespace zem

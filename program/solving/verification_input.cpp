@@ -3,6 +3,7 @@
 #include "puzzle/file_read.h"
 #include "puzzle/import_record.h"
 #include "puzzle/pz3_fields.h"
+#include "puzzle/reader_text.h"
 #include "puzzle/utf8_text.h"
 #include "solving/verification.h"
 
@@ -40,7 +41,7 @@ bool loadVerificationInput(const std::string& path, VerificationInput& out, std:
         error = &scratch;
     const std::string name = fileNameOfPath(path);
     if (fileKindOfPath(path) != "pz3") {
-        *error = name + ": 利用可能なファイル形式ではありません。";
+        *error = name + ": " + ReaderText("Verification", QT_TRANSLATE_NOOP("Verification", "利用可能なファイル形式ではありません。"));
         return false;
     }
     std::string bytes;
@@ -56,16 +57,16 @@ bool loadVerificationInput(const std::string& path, VerificationInput& out, std:
     case PuzzleParse::Ok:
         break;
     case PuzzleParse::WrongKind:
-        *error = name + ": パズルファイルではありません。";
+        *error = name + ": " + ReaderText("Verification", QT_TRANSLATE_NOOP("Verification", "パズルファイルではありません。"));
         return false;
     case PuzzleParse::Truncated:
-        *error = name + ": ファイルが途中で終わっています。";
+        *error = name + ": " + ReaderText("Verification", QT_TRANSLATE_NOOP("Verification", "ファイルが途中で終わっています。"));
         return false;
     case PuzzleParse::BadDimensions:
-        *error = name + ": 不正なファイルです。";
+        *error = name + ": " + ReaderText("Verification", QT_TRANSLATE_NOOP("Verification", "不正なファイルです。"));
         return false;
     case PuzzleParse::SumMismatch:
-        *error = name + ": 縦と横の合計が違う不正なファイルです。";
+        *error = name + ": " + ReaderText("Verification", QT_TRANSLATE_NOOP("Verification", "縦と横の合計が違う不正なファイルです。"));
         return false;
     }
     // The lists as the file holds them, packed towards slot 0 (a damaged file may leave gaps).

@@ -2,12 +2,13 @@
 #include "solving/verification.h"
 
 #include <QString>
+#include <QCoreApplication>
 
 namespace zem {
 
 QString verificationSuccessText(const DerivedClues& clues)
 {
-    return QStringLiteral("パズルとして成立しました。\r\rサイズ  横：%1   縦：%2\r要素数  横：%3   縦：%4")
+    return QCoreApplication::translate("Verification", "パズルとして成立しました。\r\rサイズ  横：%1   縦：%2\r要素数  横：%3   縦：%4")
         .arg(clues.width)
         .arg(clues.height)
         .arg(clues.mostRowRuns)
@@ -18,10 +19,10 @@ QString verificationFailureText(VerificationVerdict verdict)
 {
     switch (verdict) {
     case VerificationVerdict::NeedsTrials:
-        return QStringLiteral("背理法なしで解くことはできませんでした。");
+        return QCoreApplication::translate("Verification", "背理法なしで解くことはできませんでした。");
     case VerificationVerdict::NotSolvable:
     case VerificationVerdict::Contradictory:
-        return QStringLiteral("パズルとして成立しませんでした。");
+        return QCoreApplication::translate("Verification", "パズルとして成立しませんでした。");
     default:
         return QString();
     }

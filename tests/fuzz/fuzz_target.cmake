@@ -30,6 +30,7 @@ add_executable(fuzz_readers
   ${ZEM_SOURCE_ROOT}/program/puzzle/puzzle_format.cpp
   ${ZEM_SOURCE_ROOT}/program/puzzle/puzzle_model.cpp
   ${ZEM_SOURCE_ROOT}/program/puzzle/pz3_fields.cpp
+  ${ZEM_SOURCE_ROOT}/program/puzzle/reader_text.cpp
   ${ZEM_SOURCE_ROOT}/program/puzzle/recovery_file.cpp
   ${ZEM_SOURCE_ROOT}/program/puzzle/settings.cpp
   ${ZEM_SOURCE_ROOT}/program/puzzle/six_bit_text.cpp

@@ -199,7 +199,7 @@ TEST_F(SmallDisk, ThePrintDialogSaysOnceThatThePdfWasNotSaved)
         f.write(before);
     }
     SettingsStore store(dir.filePath(QStringLiteral("settings.conf")));
-    PrintDialog dialog(PrintPuzzle::fromModel(samplePuzzle()), {PrintOutput{{}, true, false, kPdfOutputLabel}});
+    PrintDialog dialog(PrintPuzzle::fromModel(samplePuzzle()), {PrintOutput{{}, true, false, PdfOutputLabel()}});
     dialog.setSettingsStore(store);
     ASSERT_TRUE(dialog.open());
     dialog.setPdfPathChooser([&](const QString&) { return path; });

@@ -143,19 +143,19 @@ TEST_F(ReaderFiles, WholeFileReadsAndTheirErrors)
     struct Failure {
         std::string path;
         int number;
-        const char* description = nullptr; // the number's standard text when not given
+        std::string description; // the number's standard text when empty
     };
     const Failure failures[] = {
         {path("missing.non"), FileErrorNumber::FileNotFound},
         {path("no-folder/missing.non"), FileErrorNumber::PathNotFound},
-        {dir.path().toStdString(), FileErrorNumber::NotRegularFile, kFolderNotFileText},
+        {dir.path().toStdString(), FileErrorNumber::NotRegularFile, FolderNotFileText()},
         {fifo, FileErrorNumber::NotRegularFile},
         {"", FileErrorNumber::BadFileName},
     };
     for (const Failure& f : failures) {
         const FileFailure failure = readFileBytes(f.path, 100, bytes);
         EXPECT_EQ(failure.number, f.number) << f.path;
-        EXPECT_EQ(failure.description, f.description ? f.description : fileErrorDescriptionText(f.number)) << f.path;
+        EXPECT_EQ(failure.description, !f.description.empty() ? f.description : fileErrorDescriptionText(f.number)) << f.path;
         EXPECT_TRUE(bytes.empty());
     }
     EXPECT_EQ(fileFailureMessage(FileFailure::make(FileErrorNumber::FileNotFound)),

@@ -237,7 +237,7 @@ TEST_F(OptionsFixture, DialogShowsTheStateAndItsControlsFollowTheRules)
 
         QEvent enter(QEvent::Enter);
         QCoreApplication::sendEvent(dialog.autoCheckBox(), &enter);
-        EXPECT_EQ(dialog.helpLine()->text(), kHelpAutoCheck);
+        EXPECT_EQ(dialog.helpLine()->text(), AutoCheckHelp());
 
         dialog.themeOption(2)->click();
         EXPECT_EQ(program().skinIndex, 1);

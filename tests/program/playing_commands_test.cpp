@@ -474,7 +474,7 @@ TEST_F(PlayingCompletion, EqualToTheThirdRecordGivesTheFootprintPrompt)
     dialogs.entryName = QStringLiteral("Eve");
     solve(kCorner, 5, 5);
     tick(120000);
-    EXPECT_EQ(dialogs.prompts, QStringList{kFootprintPrompt});
+    EXPECT_EQ(dialogs.prompts, QStringList{FootprintPrompt()});
     EXPECT_EQ(m.hallOfFame[2].name, QStringLiteral("C"));
 }
 

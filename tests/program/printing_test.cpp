@@ -572,7 +572,7 @@ TEST_F(PdfTest, FitFillsThePrintableAreaAndCentresThePuzzle)
 
 class PrintDialogTest : public PdfTest {
 protected:
-    static std::vector<PrintOutput> pdfOnly() { return {PrintOutput{{}, true, false, kPdfOutputLabel}}; }
+    static std::vector<PrintOutput> pdfOnly() { return {PrintOutput{{}, true, false, PdfOutputLabel()}}; }
     // A dialog on this test's own settings file (tests run in parallel processes).
     std::unique_ptr<PrintDialog> dialog()
     {
@@ -607,7 +607,7 @@ TEST_F(PrintDialogTest, OpensFromTheSettingsWithTitleLabelsAndThePdfOutput)
     EXPECT_EQ(d.placement().offset(), QPoint(300, 400));
     EXPECT_EQ(d.title(), QStringLiteral("Zemlitta 印刷 - 用紙縦置き (PDFファイル)"));
     EXPECT_FALSE(d.noPrinterLabel()->isHidden());
-    EXPECT_EQ(d.noPrinterLabel()->text(), kNoPrinterNote);
+    EXPECT_EQ(d.noPrinterLabel()->text(), NoPrinterNote());
     EXPECT_EQ(d.previewBox()->toolTip(), QStringLiteral("ドラッグで移動"));
     EXPECT_EQ(d.cellStatesBox()->text(), QStringLiteral("黒マス、白マスの状態も印刷する(&M)"));
     EXPECT_EQ(d.commentBox()->text(), QStringLiteral("コメントを印刷する(&C)"));
@@ -630,7 +630,7 @@ TEST_F(PrintDialogTest, UnreadableSettingWarnsAndTheOpeningGoesOn)
     PrintDialog& d = *dp;
     d.open();
     ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_EQ(messages.messages[0].text, kPrinterSetupWarning);
+    EXPECT_EQ(messages.messages[0].text, PrinterSetupWarning());
     EXPECT_EQ(messages.messages[0].style, MsgStyle::IconExclamation);
     EXPECT_EQ(d.placement().offset(), QPoint(0, 250));
     EXPECT_TRUE(d.placement().page().isValid());
@@ -661,7 +661,7 @@ TEST_F(PrintDialogTest, DragToANegativeOffsetAsksTheYesNoQuestionAndDoubleClickR
     messages.answers = {MsgResult::No};
     EXPECT_FALSE(d.startPrinting());
     ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_EQ(messages.messages[0].text, kDoesNotFitQuestion);
+    EXPECT_EQ(messages.messages[0].text, DoesNotFitQuestion());
     EXPECT_EQ(messages.messages[0].style, MsgStyle::YesNo | MsgStyle::IconQuestion);
     EXPECT_EQ(d.placement().offset(), offset);
     EXPECT_EQ(chooserCalls, 0);
@@ -676,7 +676,7 @@ TEST_F(PrintDialogTest, DragToANegativeOffsetAsksTheYesNoQuestionAndDoubleClickR
     messages.messages.clear();
     EXPECT_TRUE(d.startPrinting());
     ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_EQ(messages.messages[0].text, kStartPrintQuestion);
+    EXPECT_EQ(messages.messages[0].text, StartPrintQuestion());
     EXPECT_EQ(messages.messages[0].style, MsgStyle::OkCancel | MsgStyle::IconExclamation);
     EXPECT_EQ(chooserCalls, 1);
     EXPECT_TRUE(d.printed());
@@ -838,7 +838,7 @@ TEST_F(PrintFromPlay, CtrlPPrintsTheCellsAsTheyWereWhenTheCommandStarted)
     key(Qt::Key_P, Qt::ControlModifier);
     EXPECT_TRUE(shown);
     EXPECT_TRUE(QFileInfo::exists(pdf));
-    EXPECT_TRUE(texts().contains(kStartPrintQuestion));
+    EXPECT_TRUE(texts().contains(StartPrintQuestion()));
 }
 
 // Without IPAGothic the printout takes another installed Japanese face, a fixed-pitch one

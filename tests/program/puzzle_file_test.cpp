@@ -353,7 +353,7 @@ TEST_F(PuzzleFileTest, MissingFilesAndFoldersCarryTheirNumbers)
 {
     QDir(dir.path()).mkdir(QStringLiteral("folder.pz3"));
     FileError folder = FileError::make(FileErrorNumber::NotRegularFile);
-    folder.description = QString::fromUtf8(kFolderNotFileText);
+    folder.description = QString::fromStdString(FolderNotFileText());
     const std::pair<QString, FileError> cases[] = {
         {path(QStringLiteral("none.pz3")), FileError::make(FileErrorNumber::FileNotFound)},
         {path(QStringLiteral("no/such/dir/x.pz3")), FileError::make(FileErrorNumber::PathNotFound)},

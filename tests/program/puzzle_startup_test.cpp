@@ -40,7 +40,7 @@ TEST(StartupCommandLine, Table)
         EXPECT_EQ(cl.kind, c.kind) << c.args.join(u' ').toStdString();
         EXPECT_EQ(cl.path, c.path) << c.args.join(u' ').toStdString();
     }
-    EXPECT_EQ(INVALID_COMMAND_LINE, QStringLiteral("不正なコマンドラインです"));
+    EXPECT_EQ(InvalidCommandLineText(), QStringLiteral("不正なコマンドラインです"));
 }
 
 TEST(StartupSkin, FrameSettingChoosesTheSkin)

@@ -256,13 +256,13 @@ TEST_F(EntryDialogTest, TwentyCharacterNameComesBackAsSixteenWithTheComment)
 
 TEST_F(EntryDialogTest, FootprintPromptDisablesTheCommentAndEnterConfirms)
 {
-    StarEntryDialog d(kFootprintPrompt, QStringLiteral("たろう"), {});
+    StarEntryDialog d(FootprintPrompt(), QStringLiteral("たろう"), {});
     EXPECT_FALSE(d.commentEdit()->isEnabled());
     pressKey(d.nameEdit(), Qt::Key_Return);
     EXPECT_EQ(d.result().name, QStringLiteral("たろう"));
     EXPECT_TRUE(d.result().comment.isEmpty());
 
-    StarEntryDialog empty(kFootprintPrompt, QString(), {});
+    StarEntryDialog empty(FootprintPrompt(), QString(), {});
     empty.show();
     pressKey(empty.nameEdit(), Qt::Key_Return); // OK unavailable: nothing happens
     EXPECT_TRUE(empty.isVisible());

@@ -75,7 +75,7 @@ TEST(HallOfFameRules, InsertMovesTheLowerEntriesDown)
 TEST(EntryRules, PromptsAndFootprint)
 {
     EXPECT_EQ(RankPrompt(2), QStringLiteral("おめでとうございます！ あなたは歴代 No.2 です。"));
-    EXPECT_TRUE(IsFootprintPrompt(kFootprintPrompt));
+    EXPECT_TRUE(IsFootprintPrompt(FootprintPrompt()));
     EXPECT_FALSE(IsFootprintPrompt(RankPrompt(1)));
     EXPECT_FALSE(IsFootprintPrompt(QStringLiteral(" 足跡を残す")));
 }

@@ -146,7 +146,7 @@ TEST_F(SetsFolder, SetModeTitlesAndInvalidSets)
     EXPECT_TRUE(e[0].valid);
     EXPECT_EQ(e[1].title, QStringLiteral("Cats"));
     for (int i : {2, 3, 4}) {
-        EXPECT_EQ(e[size_t(i)].title, INVALID_SET_TITLE) << i;
+        EXPECT_EQ(e[size_t(i)].title, InvalidSetTitle()) << i;
         EXPECT_FALSE(e[size_t(i)].valid) << i;
         EXPECT_TRUE(e[size_t(i)].setFilePath.isEmpty()) << i;
     }

@@ -79,7 +79,7 @@ TEST_F(ListWindow, SetModeThenPuzzleModeThenChoose)
     PuzzleListWindow list;
     list.showSets(root);
     EXPECT_EQ(list.title(), QStringLiteral("パズルセットの選択"));
-    EXPECT_EQ(list.captionText(), SET_LIST_CAPTION);
+    EXPECT_EQ(list.captionText(), SetListCaption());
     ASSERT_EQ(list.entries().size(), 3u);
     EXPECT_EQ(list.position().selected(), 1);
     EXPECT_TRUE(list.chooseButton()->isEnabled());
@@ -94,7 +94,7 @@ TEST_F(ListWindow, SetModeThenPuzzleModeThenChoose)
     EXPECT_EQ(settings().readText(Setting::PuzzleSetName), QStringLiteral("Birds"));
     EXPECT_EQ(list.mode(), PuzzleListWindow::Mode::Puzzles);
     EXPECT_EQ(list.title(), QStringLiteral("パズルの選択"));
-    EXPECT_EQ(list.captionText(), PUZZLE_LIST_CAPTION);
+    EXPECT_EQ(list.captionText(), PuzzleListCaption());
     EXPECT_EQ(list.set().folderAndBase, root + QStringLiteral("/b/k"));
     EXPECT_EQ(list.position().top(), 2); // number 12 of 12
     EXPECT_EQ(list.position().row(), 9);

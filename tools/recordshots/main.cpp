@@ -69,7 +69,7 @@ int main(int argc, char** argv)
         ok &= shoot(d, out + QStringLiteral("/records_entry_rank.png"));
     }
     {
-        StarEntryDialog d(kFootprintPrompt, QString(), {});
+        StarEntryDialog d(FootprintPrompt(), QString(), {});
         ok &= shoot(d, out + QStringLiteral("/records_entry_footprint.png"));
     }
     {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <vector>
+#include <QCoreApplication>
 
 namespace zem {
 
@@ -68,12 +69,12 @@ ClueCheck checkClues(const PuzzleModel& m)
 QString clueCheckText(ClueCheck check)
 {
     switch (check) {
-    case ClueCheck::NoSolution: return QStringLiteral("保存しました。この要素では解がありません。");
-    case ClueCheck::OneSolution: return QStringLiteral("保存しました。解は一つです。");
-    case ClueCheck::SeveralSolutions: return QStringLiteral("保存しました。解が複数あります。");
+    case ClueCheck::NoSolution: return QCoreApplication::translate("ClueEditor", "保存しました。この要素では解がありません。");
+    case ClueCheck::OneSolution: return QCoreApplication::translate("ClueEditor", "保存しました。解は一つです。");
+    case ClueCheck::SeveralSolutions: return QCoreApplication::translate("ClueEditor", "保存しました。解が複数あります。");
     case ClueCheck::NotKnown: break;
     }
-    return QStringLiteral("保存しました。解の数は調べきれませんでした。");
+    return QCoreApplication::translate("ClueEditor", "保存しました。解の数は調べきれませんでした。");
 }
 
 } // namespace zem

@@ -6,6 +6,7 @@
 #include "editors/clues/clue_entry_rules.h"
 #include "editors/dialogs/dialog_rules.h"
 
+#include <QCoreApplication>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -29,7 +30,7 @@ struct ClueShape {
 };
 
 // The warning when no cell size lets the puzzle fit the screen.
-inline const QString kScreenTooSmall = QStringLiteral("画面サイズが狭いため、この大きさのパズルを開くことができません。");
+inline QString ScreenTooSmallText() { return QCoreApplication::translate("ClueEditor", "画面サイズが狭いため、この大きさのパズルを開くことができません。"); }
 
 inline ClueShape ShapeOf(const PuzzleSize& s) { return {s.width, s.height, s.rowClueDepth, s.columnClueDepth}; }
 

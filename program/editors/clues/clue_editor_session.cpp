@@ -6,6 +6,7 @@
 #include "puzzle/file_io.h"
 #include "puzzle/puzzle_model.h"
 #include "puzzle/set_file.h"
+#include <QCoreApplication>
 
 namespace zem {
 
@@ -170,7 +171,7 @@ void ClueEditorSession::applyMenuRules(MenuTable& t) const
 bool ReadForEditing(const QString& path, PuzzleModel& out)
 {
     if (FileKindOfPath(path) != u"pz3") {
-        ShowError(QStringLiteral("対応したパズルフォーマットではありません。"));
+        ShowError(QCoreApplication::translate("ClueEditor", "対応したパズルフォーマットではありません。"));
         return false;
     }
     QByteArray bytes;
@@ -187,10 +188,10 @@ bool ReadForEditing(const QString& path, PuzzleModel& out)
     case PuzzleParse::SumMismatch: break;
     case PuzzleParse::WrongKind: FileErrorReport(FileErrorNumber::WrongKind); return false;
     case PuzzleParse::Truncated: FileErrorReport(FileErrorNumber::PastEnd); return false;
-    case PuzzleParse::BadDimensions: ShowError(QStringLiteral("不正なファイルです。")); return false;
+    case PuzzleParse::BadDimensions: ShowError(QCoreApplication::translate("ClueEditor", "不正なファイルです。")); return false;
     }
     if (!EditableDimensions(out.width, out.height, out.rowClueDepth, out.columnClueDepth)) {
-        ShowError(QStringLiteral("不正なファイルです。"));
+        ShowError(QCoreApplication::translate("ClueEditor", "不正なファイルです。"));
         return false;
     }
     return true;

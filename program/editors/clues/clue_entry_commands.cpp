@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QUrl>
+#include <QCoreApplication>
 
 namespace zem {
 
@@ -41,12 +42,12 @@ QString droppablePath(const QMimeData* data)
 
 QString ChoosePuzzleToOpen(QWidget* owner, const QString& initial)
 {
-    return QFileDialog::getOpenFileName(owner, QStringLiteral("パズルを開く"), initial, fileFilter());
+    return QFileDialog::getOpenFileName(owner, QCoreApplication::translate("ClueEditor", "パズルを開く"), initial, fileFilter());
 }
 
 QString ChoosePuzzleToSave(QWidget* owner, const QString& initial)
 {
-    QFileDialog dialog(owner, QStringLiteral("パズルの保存"), FolderOfPath(initial), fileFilter());
+    QFileDialog dialog(owner, QCoreApplication::translate("ClueEditor", "パズルの保存"), FolderOfPath(initial), fileFilter());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pz3"));
     dialog.selectFile(FileNameOfPath(initial));
@@ -61,7 +62,7 @@ QString ChoosePuzzleToSave(QWidget* owner, const QString& initial)
 void ClueEntryWindow::cmdNew()
 {
     if (session_.cluesChanged() &&
-        Ask(QStringLiteral("新しいパズルを入力します。"), MsgStyle::OkCancel | MsgStyle::IconExclamation) != MsgResult::Ok)
+        Ask(QCoreApplication::translate("ClueEditor", "新しいパズルを入力します。"), MsgStyle::OkCancel | MsgStyle::IconExclamation) != MsgResult::Ok)
         return;
     session_.startNew();
     goToLine();
@@ -127,7 +128,7 @@ bool ClueEntryWindow::readAndLayout(const QString& path)
 void ClueEntryWindow::cmdOpen()
 {
     if (session_.cluesChanged() &&
-        Ask(QStringLiteral("新しいパズルを開くと、現在編集中のパズルは失われます。"),
+        Ask(QCoreApplication::translate("ClueEditor", "新しいパズルを開くと、現在編集中のパズルは失われます。"),
             MsgStyle::OkCancel | MsgStyle::IconExclamation) != MsgResult::Ok)
         return;
     setAcceptDrops(false);
@@ -154,7 +155,7 @@ bool ClueEntryWindow::save()
     if (initial.isEmpty()) {
         const QString last = settings().readText(Setting::FilePreNumSave);
         const QString folder = last.isEmpty() ? PuzzleFolder() + QLatin1Char('/') : FolderOfPath(last);
-        initial = folder + QStringLiteral("新しいパズル.pz3");
+        initial = folder + QCoreApplication::translate("ClueEditor", "新しいパズル.pz3");
     }
     const QString path = chooseSavePath(this, initial);
     setAcceptDrops(true);
@@ -162,7 +163,7 @@ bool ClueEntryWindow::save()
         return false;
     puzzle().puzzlePath = path;
     if (FileKindOfPath(path) != u"pz3") {
-        ShowWarning(QStringLiteral("拡張子は [pz3]でないといけません。"));
+        ShowWarning(QCoreApplication::translate("ClueEditor", "拡張子は [pz3]でないといけません。"));
         return false;
     }
     settings().writeText(Setting::FilePreNumSave, path);
@@ -176,7 +177,7 @@ bool ClueEntryWindow::leaveCheck()
 {
     if (!session_.cluesChanged())
         return true;
-    const int answer = Ask(QStringLiteral("パズルは変更されています。\r\r変更を保存しますか？"),
+    const int answer = Ask(QCoreApplication::translate("ClueEditor", "パズルは変更されています。\r\r変更を保存しますか？"),
                            MsgStyle::YesNoCancel | MsgStyle::IconExclamation);
     if (answer == MsgResult::Cancel)
         return false;
@@ -191,7 +192,7 @@ void ClueEntryWindow::cmdReturnToMenu()
 {
     if (!leaveCheck())
         return;
-    if (Ask(QStringLiteral("メインメニューへ戻ります。"), MsgStyle::OkCancel | MsgStyle::IconExclamation) != MsgResult::Ok)
+    if (Ask(QCoreApplication::translate("ClueEditor", "メインメニューへ戻ります。"), MsgStyle::OkCancel | MsgStyle::IconExclamation) != MsgResult::Ok)
         return;
     puzzle().appMode = AppModes::PlayWindow;
     leaving_ = true;
@@ -292,7 +293,7 @@ ClueEntryWindow* OpenClueEditor(const ClueEditorHost& host, const std::function<
         return nullptr;
     const QRect work = chrome::workArea();
     if (!ClueEditorCellSize(ShapeOf(r.size), work.width(), work.height())) {
-        ShowWarning(kScreenTooSmall);
+        ShowWarning(ScreenTooSmallText());
         return nullptr;
     }
     PuzzleModel& m = puzzle();

@@ -3,6 +3,7 @@
 #include "puzzle/puzzle_model.h"
 
 #include <QStringList>
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -241,23 +242,25 @@ MoveResult MoveBack(LinePosition from, int width, int height, bool lastEntryNonE
     return {{from.side, from.line - 1}, lastEntryNonEmpty ? EditorSound::Store : EditorSound::None};
 }
 
-namespace {
-QString sideWord(ClueSide s) { return s == ClueSide::Columns ? QStringLiteral("縦") : QStringLiteral("横"); }
-} // namespace
-
 QString LinePrompt(LinePosition at)
 {
-    return sideWord(at.side) + QString::number(at.line + 1) + QStringLiteral("番目の要素を入力して下さい。");
+    const int n = at.line + 1;
+    return at.side == ClueSide::Columns ? QCoreApplication::translate("ClueEditor", "縦%1番目の要素を入力して下さい。").arg(n)
+                                        : QCoreApplication::translate("ClueEditor", "横%1番目の要素を入力して下さい。").arg(n);
 }
 
 QString InsertQuestion(LinePosition at)
 {
-    return sideWord(at.side) + QString::number(at.line + 1) + QStringLiteral("番目に挿入します。");
+    const int n = at.line + 1;
+    return at.side == ClueSide::Columns ? QCoreApplication::translate("ClueEditor", "縦%1番目に挿入します。").arg(n)
+                                        : QCoreApplication::translate("ClueEditor", "横%1番目に挿入します。").arg(n);
 }
 
 QString DeleteQuestion(LinePosition at)
 {
-    return sideWord(at.side) + QString::number(at.line + 1) + QStringLiteral("番目を削除します。");
+    const int n = at.line + 1;
+    return at.side == ClueSide::Columns ? QCoreApplication::translate("ClueEditor", "縦%1番目を削除します。").arg(n)
+                                        : QCoreApplication::translate("ClueEditor", "横%1番目を削除します。").arg(n);
 }
 
 void CarryCluesToSize(PuzzleModel& m, int width, int height, int rowClueDepth, int columnClueDepth)
@@ -289,9 +292,8 @@ std::optional<QString> TotalsQuestion(int rowTotal, int columnTotal)
     const int d = rowTotal - columnTotal;
     if (d == 0)
         return std::nullopt;
-    return QStringLiteral("パズルに矛盾がありますが、書き込みを行いますか？\r\n（") +
-           (d > 0 ? QStringLiteral("横") : QStringLiteral("縦")) + QStringLiteral("が ") + QString::number(std::abs(d)) +
-           QStringLiteral("ほど多いです）");
+    return d > 0 ? QCoreApplication::translate("ClueEditor", "パズルに矛盾がありますが、書き込みを行いますか？\r\n（横が %1ほど多いです）").arg(d)
+                 : QCoreApplication::translate("ClueEditor", "パズルに矛盾がありますが、書き込みを行いますか？\r\n（縦が %1ほど多いです）").arg(-d);
 }
 
 bool EditableDimensions(int width, int height, int rowClueDepth, int columnClueDepth)

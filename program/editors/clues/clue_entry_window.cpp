@@ -18,6 +18,7 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QCoreApplication>
 
 namespace zem {
 
@@ -103,7 +104,7 @@ std::optional<int> ClueEntryWindow::fitCellSize(const ClueShape& shape)
     const QRect work = chrome::workArea();
     const auto s = ClueEditorCellSize(shape, work.width(), work.height());
     if (!s)
-        ShowWarning(kScreenTooSmall);
+        ShowWarning(ScreenTooSmallText());
     return s;
 }
 
@@ -304,7 +305,7 @@ void ClueEntryWindow::typeCharacter(QChar c, bool backspace, bool enter)
 void ClueEntryWindow::inputError()
 {
     PlayEditorSound(QStringLiteral("KEIKOKU"));
-    ShowWarning(QStringLiteral("入力が間違っています。\rもう一度入力してください。"));
+    ShowWarning(QCoreApplication::translate("ClueEditor", "入力が間違っています。\rもう一度入力してください。"));
     text1_->setFocus();
     text1_->selectAll();
     const LinePosition at = session_.position();
@@ -324,7 +325,7 @@ void ClueEntryWindow::commitStep(bool forward)
     if (step.inputError) {
         // The session has cleared the line already.
         PlayEditorSound(QStringLiteral("KEIKOKU"));
-        ShowWarning(QStringLiteral("入力が間違っています。\rもう一度入力してください。"));
+        ShowWarning(QCoreApplication::translate("ClueEditor", "入力が間違っています。\rもう一度入力してください。"));
         text1_->setFocus();
         text1_->selectAll();
         renderDisplay();

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
+#include <QCoreApplication>
 
 namespace zem {
 
@@ -46,8 +47,8 @@ CommentDialog::CommentDialog(const CommentValues& start, const QStringList& auth
     , hadHint_(hadHint)
 {
     setObjectName(QStringLiteral("Com"));
-    setTitle(QStringLiteral("コメント、レベルの入力"));
-    setWindowTitle(QStringLiteral("コメント、レベルの入力"));
+    setTitle(QCoreApplication::translate("CommentDialog", "コメント、レベルの入力"));
+    setWindowTitle(QCoreApplication::translate("CommentDialog", "コメント、レベルの入力"));
     setWallpaperShown(true);
     resize(kDialogWidth, kDialogHeight);
     setFont(chrome::uiFont());
@@ -56,13 +57,13 @@ CommentDialog::CommentDialog(const CommentValues& start, const QStringList& auth
     txtCom1_->setObjectName(QStringLiteral("txtCom1"));
     txtCom1_->setMaxLength(CommentLimits::kCommentChars);
     txtCom1_->setGeometry(kLeft, 48, kFieldWidth, kFieldHeight);
-    captionAt(this, QStringLiteral("タイトルバーに表示されるコメント[ヒント](&T)"), txtCom1_, kLeft, 31);
+    captionAt(this, QCoreApplication::translate("CommentDialog", "タイトルバーに表示されるコメント[ヒント](&T)"), txtCom1_, kLeft, 31);
 
     txtCom2_ = new QLineEdit(start.answer, this);
     txtCom2_->setObjectName(QStringLiteral("txtCom2"));
     txtCom2_->setMaxLength(CommentLimits::kCommentChars);
     txtCom2_->setGeometry(kLeft, 88, kFieldWidth, kFieldHeight);
-    captionAt(this, QStringLiteral("正解時に表示されるコメント[解答](&C)"), txtCom2_, kLeft, 71);
+    captionAt(this, QCoreApplication::translate("CommentDialog", "正解時に表示されるコメント[解答](&C)"), txtCom2_, kLeft, 71);
 
     cmbUser_ = new QComboBox(this);
     cmbUser_->setObjectName(QStringLiteral("cmbUser"));
@@ -80,12 +81,12 @@ CommentDialog::CommentDialog(const CommentValues& start, const QStringList& auth
         cmbLevel_->addItem(LevelListEntry(level));
     cmbLevel_->setCurrentIndex(start.level >= 0 && start.level < kLevelCount ? start.level : 0);
     cmbLevel_->setGeometry(kDialogWidth / 2, 154, kDialogWidth / 2 - kLeft, 22);
-    captionAt(this, QStringLiteral("レベル(&L) [ 1 - 5 ]"), cmbLevel_, kLeft, 157);
+    captionAt(this, QCoreApplication::translate("CommentDialog", "レベル(&L) [ 1 - 5 ]"), cmbLevel_, kLeft, 157);
 
     cmdOk_ = new chrome::VelButton(QStringLiteral("OK"), this);
     cmdOk_->setObjectName(QStringLiteral("cmdOk"));
     cmdOk_->setGeometry(56, 188, 73, 25);
-    cmdCancel_ = new chrome::VelButton(QStringLiteral("キャンセル"), this);
+    cmdCancel_ = new chrome::VelButton(QCoreApplication::translate("CommentDialog", "キャンセル"), this);
     cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel_->setGeometry(148, 188, 73, 25);
     connect(cmdOk_, &chrome::VelButton::clicked, this, &CommentDialog::accept);

@@ -3,6 +3,7 @@
 #include "puzzle/puzzle_model.h"
 
 #include <algorithm>
+#include <QCoreApplication>
 
 namespace zem {
 
@@ -93,7 +94,7 @@ void ApplySizeDialogOk(PuzzleModel& model, bool fromEditorSizeChange)
 
 QString AuthorCaption(int appMode)
 {
-    return appMode == AppModes::ClueEditor ? QStringLiteral("入力者(&S)") : QStringLiteral("作成者(&S)");
+    return appMode == AppModes::ClueEditor ? QCoreApplication::translate("CommentDialog", "入力者(&S)") : QCoreApplication::translate("CommentDialog", "作成者(&S)");
 }
 
 QString AuthorStartText(const QString& authorName, const QString& storedMaker)

@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QRegularExpressionValidator>
 #include <QTimer>
+#include <QCoreApplication>
 
 namespace zem {
 
@@ -31,17 +32,6 @@ constexpr int kRowAreaLeft = 20;  // where the horizontal lines start
 constexpr int kColumnAreaTop = 40; // where the vertical lines start
 } // namespace
 
-struct SizeDialog::FieldPlan {
-    bool isSize;
-    const char* boxName;
-    const char* barName;
-    const char* caption;
-    const char* tip;
-    Qt::Orientation orientation;
-    QPoint box;   // text box
-    QRect bar;    // its scroll bar
-    QPoint label; // its caption
-};
 
 void SizeDialog::makeField(Field& f, const FieldPlan& plan, int value)
 {
@@ -49,7 +39,7 @@ void SizeDialog::makeField(Field& f, const FieldPlan& plan, int value)
     f.box = new QLineEdit(this);
     f.box->setObjectName(QLatin1String(plan.boxName));
     f.box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    f.box->setToolTip(QString::fromUtf8(plan.tip));
+    f.box->setToolTip(QCoreApplication::translate("SizeDialog", plan.tip));
     f.box->setMaxLength(plan.isSize ? kSizeChars : kDepthChars);
     f.box->setGeometry(QRect(plan.box, QSize(kBoxWidth, kBoxHeight)));
     f.box->setText(QString::number(value));
@@ -78,7 +68,7 @@ void SizeDialog::makeField(Field& f, const FieldPlan& plan, int value)
     f.bar = bar;
     connect(bar, &QScrollBar::valueChanged, this, [this, &f](int v) { barMoved(f, v); });
 
-    f.label = new QLabel(QString::fromUtf8(plan.caption), this);
+    f.label = new QLabel(QCoreApplication::translate("SizeDialog", plan.caption), this);
     f.label->move(plan.label);
     f.label->adjustSize();
     f.label->setBuddy(f.box);
@@ -91,17 +81,21 @@ SizeDialog::SizeDialog(SizeForm form, bool fromEditorSizeChange, const PuzzleSiz
     , fromEditor_(fromEditorSizeChange)
 {
     setObjectName(QStringLiteral("InputSize"));
-    setTitle(QStringLiteral("サイズ入力"));
-    setWindowTitle(QStringLiteral("サイズ入力"));
+    setTitle(QCoreApplication::translate("SizeDialog", "サイズ入力"));
+    setWindowTitle(QCoreApplication::translate("SizeDialog", "サイズ入力"));
     setWallpaperShown(true);
     resize(kDialogWidth, kDialogHeight);
     setFont(chrome::uiFont());
 
     const FieldPlan plans[4] = {
-        {true, "txtX", "hscX", "横サイズ(&X)", "横ｻｲｽﾞ", Qt::Horizontal, {156, 224}, {192, 225, 44, 17}, {152, 248}},
-        {true, "txtY", "vscY", "縦サイズ(&Y)", "縦ｻｲｽﾞ", Qt::Vertical, {288, 144}, {324, 136, 17, 36}, {274, 176}},
-        {false, "txtH", "hscH", "横要素数(&H)", "横要素数", Qt::Horizontal, {32, 224}, {68, 225, 44, 17}, {26, 248}},
-        {false, "txtV", "vscV", "縦要素数(&V)", "縦要素数", Qt::Vertical, {292, 48}, {328, 40, 17, 36}, {280, 80}},
+        {true, "txtX", "hscX", QT_TRANSLATE_NOOP("SizeDialog", "横サイズ(&X)"),
+         QT_TRANSLATE_NOOP("SizeDialog", "横ｻｲｽﾞ"), Qt::Horizontal, {156, 224}, {192, 225, 44, 17}, {152, 248}},
+        {true, "txtY", "vscY", QT_TRANSLATE_NOOP("SizeDialog", "縦サイズ(&Y)"),
+         QT_TRANSLATE_NOOP("SizeDialog", "縦ｻｲｽﾞ"), Qt::Vertical, {288, 144}, {324, 136, 17, 36}, {274, 176}},
+        {false, "txtH", "hscH", QT_TRANSLATE_NOOP("SizeDialog", "横要素数(&H)"),
+         QT_TRANSLATE_NOOP("SizeDialog", "横要素数"), Qt::Horizontal, {32, 224}, {68, 225, 44, 17}, {26, 248}},
+        {false, "txtV", "vscV", QT_TRANSLATE_NOOP("SizeDialog", "縦要素数(&V)"),
+         QT_TRANSLATE_NOOP("SizeDialog", "縦要素数"), Qt::Vertical, {292, 48}, {328, 40, 17, 36}, {280, 80}},
     };
     makeField(fields_[kWidth], plans[0], start.width);
     makeField(fields_[kHeight], plans[1], start.height);
@@ -114,7 +108,7 @@ SizeDialog::SizeDialog(SizeForm form, bool fromEditorSizeChange, const PuzzleSiz
     cmdOk_ = new chrome::VelButton(QStringLiteral("OK"), this);
     cmdOk_->setObjectName(QStringLiteral("cmdOk"));
     cmdOk_->setGeometry(296, 204, 73, 25);
-    cmdCancel_ = new chrome::VelButton(QStringLiteral("キャンセル"), this);
+    cmdCancel_ = new chrome::VelButton(QCoreApplication::translate("SizeDialog", "キャンセル"), this);
     cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel_->setGeometry(296, 240, 73, 25);
     connect(cmdOk_, &chrome::VelButton::clicked, this, &SizeDialog::accept);

@@ -72,7 +72,17 @@ private:
         bool isSize = false;
     };
     Field* fieldOf(QObject* watched);
-    struct FieldPlan;
+    struct FieldPlan {
+        bool isSize;
+        const char* boxName;
+        const char* barName;
+        const char* caption; // source texts of the catalogue (context "SizeDialog")
+        const char* tip;
+        Qt::Orientation orientation;
+        QPoint box;   // text box
+        QRect bar;    // its scroll bar
+        QPoint label; // its caption
+    };
     void makeField(Field& f, const FieldPlan& plan, int value);
     void barMoved(Field& f, int value);
     void leaveBox(Field& f);

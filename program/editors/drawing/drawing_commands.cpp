@@ -17,6 +17,7 @@
 #include <QClipboard>
 #include <QMimeData>
 #include <QRegularExpression>
+#include <QCoreApplication>
 
 namespace zem {
 
@@ -70,7 +71,7 @@ void DrawingWindow::runCommand(int index)
     case DrawCmd::ReturnToMenu:
         if (!leaveCheck())
             return;
-        if (Ask(QStringLiteral("メインメニューへ戻ります。"), MsgStyle::OkCancel | MsgStyle::IconExclamation) != MsgResult::Ok)
+        if (Ask(QCoreApplication::translate("DrawingEditor", "メインメニューへ戻ります。"), MsgStyle::OkCancel | MsgStyle::IconExclamation) != MsgResult::Ok)
             return;
         puzzle().appMode = AppModes::PlayWindow;
         leaving_ = true;
@@ -123,8 +124,8 @@ void DrawingWindow::notAvailableYet(int index)
 {
     QString name = menuTable()[index].caption;
     name.remove(QRegularExpression(QStringLiteral("\\(&.\\)|\\.\\.\\.")));
-    ShowInfo(QStringLiteral("「") + name + QStringLiteral("」は、この版ではまだ使えません。") + QLatin1Char('\r') +
-             QStringLiteral("今後の版で使えるようになります。"));
+    ShowInfo(QCoreApplication::translate("DrawingEditor", "「%1」は、この版ではまだ使えません。\r今後の版で使えるようになります。")
+                 .arg(name));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -133,12 +134,12 @@ void DrawingWindow::notAvailableYet(int index)
 bool DrawingWindow::leaveCheck()
 {
     if (busy()) {
-        ShowWarning(QStringLiteral("パズル検証中は終了できません。\r「パズル検証の停止」をしてから終了してください。"));
+        ShowWarning(QCoreApplication::translate("DrawingEditor", "パズル検証中は終了できません。\r「パズル検証の停止」をしてから終了してください。"));
         return false;
     }
     if (!changed_)
         return true;
-    const int answer = Ask(QStringLiteral("パズルは変更されています。\r\r変更を保存しますか？"),
+    const int answer = Ask(QCoreApplication::translate("DrawingEditor", "パズルは変更されています。\r\r変更を保存しますか？"),
                            MsgStyle::YesNoCancel | MsgStyle::IconExclamation);
     if (answer == MsgResult::Cancel)
         return false;
@@ -165,7 +166,7 @@ void DrawingWindow::quitProgram()
 
 void DrawingWindow::cmdNew()
 {
-    if (changed_ && Ask(QStringLiteral("新しいパズルを作成します。"), MsgStyle::OkCancel | MsgStyle::IconExclamation) !=
+    if (changed_ && Ask(QCoreApplication::translate("DrawingEditor", "新しいパズルを作成します。"), MsgStyle::OkCancel | MsgStyle::IconExclamation) !=
                         MsgResult::Ok)
         return;
     toolUndo_.makeUnavailable();
@@ -181,7 +182,7 @@ void DrawingWindow::cmdNew()
     m.level = 0;
     m.contestExpiry = 0;
     m.authorIsMaker = -1;
-    setTitleText(kDefaultEditorTitle);
+    setTitleText(DefaultEditorTitle());
     Repaint();
 }
 
@@ -236,7 +237,7 @@ void DrawingWindow::cmdComment()
 
 void DrawingWindow::cmdInformation()
 {
-    ShowTitled(drawingInformationText(picture_), QStringLiteral("パズルの情報"), MsgStyle::IconInformation);
+    ShowTitled(drawingInformationText(picture_), QCoreApplication::translate("DrawingEditor", "パズルの情報"), MsgStyle::IconInformation);
 }
 
 void DrawingWindow::cmdToolUndo()
@@ -256,7 +257,7 @@ void DrawingWindow::toggleToolBox()
     } else if (toolBox_) {
         toolBox_->hide();
         chooseTool(DrawingTool::Pen);
-        setTitleText(kDefaultEditorTitle);
+        setTitleText(DefaultEditorTitle());
     }
 }
 
@@ -307,7 +308,7 @@ void DrawingWindow::cmdOverlay(bool fromClear)
 {
     if (pblnMacMode())
         return;
-    if (!fromClear && Ask(QStringLiteral("通常モードの黒マスの位置を現在の左ボタンの色にします。"),
+    if (!fromClear && Ask(QCoreApplication::translate("DrawingEditor", "通常モードの黒マスの位置を現在の左ボタンの色にします。"),
                           MsgStyle::OkCancel | MsgStyle::IconExclamation) != MsgResult::Ok)
         return;
     if (picture_.overlay(int16_t(buttonColors_.slot[0]), fromClear))
@@ -317,7 +318,7 @@ void DrawingWindow::cmdOverlay(bool fromClear)
 
 void DrawingWindow::cmdClearColours()
 {
-    if (Ask(QStringLiteral("カラーモードを初期の状態にします。\r\n通常モードの図形が左ボタンの色になります。"),
+    if (Ask(QCoreApplication::translate("DrawingEditor", "カラーモードを初期の状態にします。\r\n通常モードの図形が左ボタンの色になります。"),
             MsgStyle::OkCancel | MsgStyle::IconExclamation) != MsgResult::Ok)
         return;
     cmdOverlay(true);

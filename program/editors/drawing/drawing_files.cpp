@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -26,8 +27,8 @@ namespace {
 
 QString drawingFilter() { return APPLICATION_TITLE + QStringLiteral(" (*.mo3)"); }
 
-const QString kLoseDrawing = QStringLiteral("新しいパズルを開くと、現在編集中のパズルは失われます。");
-const QString kBadFile = QStringLiteral("不正なファイルです。");
+QString kLoseDrawing() { return QCoreApplication::translate("DrawingEditor", "新しいパズルを開くと、現在編集中のパズルは失われます。"); }
+QString kBadFile() { return QCoreApplication::translate("DrawingEditor", "不正なファイルです。"); }
 
 } // namespace
 
@@ -44,10 +45,10 @@ QString DrawingWindow::chooseFileWithoutDrops(FileDialogKind kind, const QString
 
 void DrawingWindow::cmdOpen()
 {
-    if (changed_ && Ask(kLoseDrawing, MsgStyle::OkCancel | MsgStyle::IconExclamation) != MsgResult::Ok)
+    if (changed_ && Ask(kLoseDrawing(), MsgStyle::OkCancel | MsgStyle::IconExclamation) != MsgResult::Ok)
         return;
     const QString initial = settings().readText(Setting::FileMouse, DefaultMouseFile());
-    const QString path = chooseFileWithoutDrops(FileDialogKind::Open, QStringLiteral("パズルを開く"), initial, drawingFilter());
+    const QString path = chooseFileWithoutDrops(FileDialogKind::Open, QCoreApplication::translate("DrawingEditor", "パズルを開く"), initial, drawingFilter());
     if (path.isEmpty())
         return;
     settings().writeText(Setting::FileMouse, path);
@@ -56,11 +57,11 @@ void DrawingWindow::cmdOpen()
         return;
     }
     if (isImportablePath(path)) {
-        if (importPicture(loadPictureFile(path), QStringLiteral("画像の読み込み")))
+        if (importPicture(loadPictureFile(path), QCoreApplication::translate("DrawingEditor", "画像の読み込み")))
             puzzle().puzzlePath.clear(); // an imported picture has no file yet
         return;
     }
-    ShowWarning(QStringLiteral("読み込み可能なフォーマットでありません。"));
+    ShowWarning(QCoreApplication::translate("DrawingEditor", "読み込み可能なフォーマットでありません。"));
 }
 
 bool DrawingWindow::loadDrawing(const QString& path)
@@ -69,7 +70,7 @@ bool DrawingWindow::loadDrawing(const QString& path)
     if (!ReadDrawing(path, d))
         return false;
     if (!d.sizeValid()) {
-        ShowError(kBadFile);
+        ShowError(kBadFile());
         return false;
     }
     // The layout is checked before anything changes, so a drawing that cannot be shown leaves
@@ -98,7 +99,7 @@ bool DrawingWindow::loadDrawing(const QString& path)
     Repaint();
     showSatellites();
     activateWindow();
-    toolUndo_.snapshot(picture_, QStringLiteral("ツール作業"));
+    toolUndo_.snapshot(picture_, QCoreApplication::translate("DrawingEditor", "ツール作業"));
     changed_ = false;
     return true;
 }
@@ -114,9 +115,9 @@ bool DrawingWindow::save(bool askName)
             QString initial = path;
             if (initial.isEmpty()) {
                 const QString last = settings().readText(Setting::FileMouseSave, DefaultMouseSaveFile());
-                initial = QFileInfo(last).dir().filePath(QStringLiteral("新しいパズル.mo3"));
+                initial = QFileInfo(last).dir().filePath(QCoreApplication::translate("DrawingEditor", "新しいパズル.mo3"));
             }
-            path = chooseFileWithoutDrops(FileDialogKind::Save, QStringLiteral("名前を付けてパズルの保存"), initial,
+            path = chooseFileWithoutDrops(FileDialogKind::Save, QCoreApplication::translate("DrawingEditor", "名前を付けてパズルの保存"), initial,
                                           drawingFilter());
         }
         if (path.isEmpty())
@@ -124,7 +125,7 @@ bool DrawingWindow::save(bool askName)
         // A name typed without an extension is a drawing file.
         path = withDefaultExtension(path, QStringLiteral("mo3"));
         if (!isDrawingPath(path)) {
-            ShowError(kBadFile);
+            ShowError(kBadFile());
             return false;
         }
         settings().writeText(Setting::FileMouseSave, path);

@@ -16,6 +16,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QTimer>
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -23,14 +24,11 @@ namespace zem {
 
 namespace {
 
-const QString kReadTitle = QStringLiteral("画像の読み込み");
+QString kReadTitle() { return QCoreApplication::translate("DrawingEditor", "画像の読み込み"); }
 // The trailing half-width parenthesis and space belong to these two questions.
-const QString kLoseForPicture =
-    QStringLiteral("画像を読み込むと、現在編集中のパズルは失われます。\r\n（コメントなどは失われません) ");
-const QString kLoseForPaste =
-    QStringLiteral("画像を貼り付けると、現在編集中のパズルは失われます。\r\n（コメントなどは失われません) ");
-const QString kLoseForDroppedPicture =
-    QStringLiteral("画像を読み込むと、現在編集中のパズルは失われます。\r\n（コメントなどは失われません）");
+QString kLoseForPicture() { return QCoreApplication::translate("DrawingEditor", "画像を読み込むと、現在編集中のパズルは失われます。\r\n（コメントなどは失われません) "); }
+QString kLoseForPaste() { return QCoreApplication::translate("DrawingEditor", "画像を貼り付けると、現在編集中のパズルは失われます。\r\n（コメントなどは失われません) "); }
+QString kLoseForDroppedPicture() { return QCoreApplication::translate("DrawingEditor", "画像を読み込むと、現在編集中のパズルは失われます。\r\n（コメントなどは失われません）"); }
 
 bool confirmed(const QString& question)
 {
@@ -65,29 +63,29 @@ bool DrawingWindow::importPicture(const QImage& picture, const QString& title)
 
 void DrawingWindow::cmdImportPicture()
 {
-    if (changed_ && !confirmed(kLoseForPicture))
+    if (changed_ && !confirmed(kLoseForPicture()))
         return;
-    const QString path = chooseFileWithoutDrops(FileDialogKind::Open, kReadTitle, QString(),
-                                                QStringLiteral("読み込み可能画像ファイル (*.bmp *.jpg *.jpeg *.png *.gif *.ico *.cur *.rle)"));
+    const QString path = chooseFileWithoutDrops(FileDialogKind::Open, kReadTitle(), QString(),
+                                                QCoreApplication::translate("DrawingEditor", "読み込み可能画像ファイル (*.bmp *.jpg *.jpeg *.png *.gif *.ico *.cur *.rle)"));
     if (path.isEmpty())
         return;
     settings().writeText(Setting::FileMouseBMP, path);
     if (!isImportablePath(path)) {
-        ShowWarning(QStringLiteral("読み込み可能画像ファイルではありません。"));
+        ShowWarning(QCoreApplication::translate("DrawingEditor", "読み込み可能画像ファイルではありません。"));
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QImage picture = loadPictureFile(path);
     QApplication::restoreOverrideCursor();
-    importPicture(picture, kReadTitle); // the drawing keeps its file name
+    importPicture(picture, kReadTitle()); // the drawing keeps its file name
 }
 
 void DrawingWindow::cmdPastePicture()
 {
-    if (changed_ && !confirmed(kLoseForPaste))
+    if (changed_ && !confirmed(kLoseForPaste()))
         return;
     const QImage picture = QGuiApplication::clipboard()->image();
-    importPicture(checkedPicture(picture), QStringLiteral("画像の貼り付け"));
+    importPicture(checkedPicture(picture), QCoreApplication::translate("DrawingEditor", "画像の貼り付け"));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -148,15 +146,15 @@ void DrawingWindow::openDropped()
     const bool drawing = isDrawingPath(path);
     const bool picture = !drawing && isPicturePath(path);
     if (changed_ && (drawing || picture) &&
-        !confirmed(drawing ? QStringLiteral("新しいパズルを開くと、現在編集中のパズルは失われます。") : kLoseForDroppedPicture))
+        !confirmed(drawing ? QCoreApplication::translate("DrawingEditor", "新しいパズルを開くと、現在編集中のパズルは失われます。") : kLoseForDroppedPicture()))
         return;
     if (drawing) {
         loadDrawing(path);
     } else if (picture) {
-        if (importPicture(loadPictureFile(path), kReadTitle))
+        if (importPicture(loadPictureFile(path), kReadTitle()))
             puzzle().puzzlePath.clear(); // an imported picture has no file yet
     } else {
-        ShowWarning(QStringLiteral("ここでは mo3ファイル、もしくは読み取り可能画像をドラッグ&ドロップしてください。"));
+        ShowWarning(QCoreApplication::translate("DrawingEditor", "ここでは mo3ファイル、もしくは読み取り可能画像をドラッグ&ドロップしてください。"));
     }
     SetMenuEnabled();
 }

@@ -10,6 +10,7 @@
 #include "puzzle/puzzle_model.h"
 
 #include <QPointer>
+#include <QCoreApplication>
 
 namespace zem {
 
@@ -19,7 +20,7 @@ bool openDrawingEditor(PlayWindow* playWindow)
     if (!choice.confirmed)
         return false;
     if (!screenFit(choice.width, choice.height, 20, chrome::workArea()).ok) {
-        ShowWarning(QStringLiteral("画面サイズが狭いため、この大きさのパズルを開くことができません。"));
+        ShowWarning(QCoreApplication::translate("DrawingEditor", "画面サイズが狭いため、この大きさのパズルを開くことができません。"));
         return false;
     }
     PuzzleModel& m = puzzle();

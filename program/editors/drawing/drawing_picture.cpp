@@ -1,6 +1,7 @@
 #include "editors/drawing/drawing_picture.h"
 
 #include <QLocale>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -306,9 +307,9 @@ int DrawingPicture::blackCount() const
 
 void ToolUndo::snapshot(const DrawingPicture& picture, const QString& name)
 {
-    const QString n = name.isEmpty() ? QStringLiteral("ツール作業") : name;
-    caption_ = n + QStringLiteral("のやり直し(&U) ");
-    available_ = n != QStringLiteral("ツール作業");
+    const QString n = name.isEmpty() ? QCoreApplication::translate("DrawingEditor", "ツール作業") : name;
+    caption_ = QCoreApplication::translate("DrawingEditor", "%1のやり直し(&U) ").arg(n);
+    available_ = n != QCoreApplication::translate("DrawingEditor", "ツール作業");
     mono_.assign(picture.monoData(), picture.monoData() + DrawingPicture::kCells);
     color_.assign(picture.colorData(), picture.colorData() + DrawingPicture::kCells);
 }
@@ -319,19 +320,19 @@ bool ToolUndo::undo(DrawingPicture& picture)
         return false;
     std::copy(mono_.begin(), mono_.end(), picture.monoData());
     std::copy(color_.begin(), color_.end(), picture.colorData());
-    snapshot(picture, QStringLiteral("ツール作業"));
+    snapshot(picture, QCoreApplication::translate("DrawingEditor", "ツール作業"));
     return true;
 }
 
 QString ToolUndo::nameFor(DrawingTool tool)
 {
     switch (tool) {
-    case DrawingTool::Box: return QStringLiteral("箱");
-    case DrawingTool::FilledBox: return QStringLiteral("箱塗りつぶし");
-    case DrawingTool::Line: return QStringLiteral("直線");
-    case DrawingTool::Ellipse: return QStringLiteral("楕円");
-    case DrawingTool::Fill: return QStringLiteral("塗りつぶし");
-    default: return QStringLiteral("ツール作業");
+    case DrawingTool::Box: return QCoreApplication::translate("DrawingEditor", "箱");
+    case DrawingTool::FilledBox: return QCoreApplication::translate("DrawingEditor", "箱塗りつぶし");
+    case DrawingTool::Line: return QCoreApplication::translate("DrawingEditor", "直線");
+    case DrawingTool::Ellipse: return QCoreApplication::translate("DrawingEditor", "楕円");
+    case DrawingTool::Fill: return QCoreApplication::translate("DrawingEditor", "塗りつぶし");
+    default: return QCoreApplication::translate("DrawingEditor", "ツール作業");
     }
 }
 
@@ -342,7 +343,7 @@ QString drawingInformationText(const DrawingPicture& picture)
     const double ratio = w > 0 && h > 0 ? double(picture.blackCount()) / (double(w) * h) : 0.0;
     // " ##0.00%": a leading space, at least one integer digit, two decimals.
     const QString percent = QStringLiteral(" ") + QString::number(ratio * 100.0, 'f', 2) + QLatin1Char('%');
-    return QStringLiteral("横: %1 マス\r縦: %2 マス\r\r黒マス率:%3\r要素数  横：%4   縦：%5")
+    return QCoreApplication::translate("DrawingEditor", "横: %1 マス\r縦: %2 マス\r\r黒マス率:%3\r要素数  横：%4   縦：%5")
         .arg(w)
         .arg(h)
         .arg(percent)

@@ -5,6 +5,7 @@
 
 #include "solving/clue_derivation.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <cstdint>
@@ -135,7 +136,7 @@ public:
 
 private:
     std::vector<int16_t> mono_, color_;
-    QString caption_ = QStringLiteral("ツール作業　元に戻す(&U)");
+    QString caption_ = QCoreApplication::translate("DrawingEditor", "ツール作業　元に戻す(&U)");
     bool available_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <QCoreApplication>
 
 namespace zem {
 
@@ -77,8 +78,8 @@ void applyDrawingMenuRules(MenuTable& t, const DrawingMenuState& s)
     const bool fit = !s.gridTooLarge;
     auto set = [&](int i, bool on) { t.setEnabled(i, on); };
 
-    t[DrawCmd::New].caption = s.colourMode ? QStringLiteral("カラーモードのクリア(&H)")
-                                           : QStringLiteral("新しいパズルを作成(&H)");
+    t[DrawCmd::New].caption = s.colourMode ? QCoreApplication::translate("DrawingEditor", "カラーモードのクリア(&H)")
+                                           : QCoreApplication::translate("DrawingEditor", "新しいパズルを作成(&H)");
     set(DrawCmd::New, (s.colourMode && !busy) || (idleMono && fit));
     set(DrawCmd::Open, idle);
     set(DrawCmd::Save, idle && fit && s.drawingChanged);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <QCoreApplication>
 
 namespace zem {
 
@@ -46,35 +47,38 @@ bool isRangeTool(DrawingTool tool)
 
 QString editorTitle(const QString& hint, bool colourMode)
 {
-    const QString base = hint.isEmpty() ? kDefaultEditorTitle : hint;
-    return colourMode ? base + kColourModeSuffix : base;
+    const QString base = hint.isEmpty() ? DefaultEditorTitle() : hint;
+    return colourMode ? base + ColourModeSuffix() : base;
 }
+
+QString ColourModeSuffix() { return QCoreApplication::translate("DrawingEditor", "（カラーモード）"); }
+QString DefaultEditorTitle() { return QCoreApplication::translate("DrawingEditor", "マウスによる作成"); }
 
 QString toolPrompt(DrawingTool tool, bool colourMode, const QString& hint)
 {
     switch (tool) {
     case DrawingTool::Pen: return editorTitle(hint, colourMode);
-    case DrawingTool::Edit: return QStringLiteral("編集 - ドラッグで始点終点を指定");
-    case DrawingTool::Box: return QStringLiteral("箱 - ドラッグで箱の大きさを指定");
-    case DrawingTool::FilledBox: return QStringLiteral("箱塗りつぶし - ドラッグで箱の大きさを指定");
-    case DrawingTool::Line: return QStringLiteral("直線 - ドラッグで始点終点を指定");
-    case DrawingTool::Ellipse: return QStringLiteral("楕円 - ドラッグで楕円の大きさを指定");
+    case DrawingTool::Edit: return QCoreApplication::translate("DrawingEditor", "編集 - ドラッグで始点終点を指定");
+    case DrawingTool::Box: return QCoreApplication::translate("DrawingEditor", "箱 - ドラッグで箱の大きさを指定");
+    case DrawingTool::FilledBox: return QCoreApplication::translate("DrawingEditor", "箱塗りつぶし - ドラッグで箱の大きさを指定");
+    case DrawingTool::Line: return QCoreApplication::translate("DrawingEditor", "直線 - ドラッグで始点終点を指定");
+    case DrawingTool::Ellipse: return QCoreApplication::translate("DrawingEditor", "楕円 - ドラッグで楕円の大きさを指定");
     case DrawingTool::Fill:
-        return QStringLiteral("塗りつぶし - 塗りつぶし点を選択") + (colourMode ? kColourModeSuffix : QString());
-    case DrawingTool::Eyedropper: return QStringLiteral("スポイトモード（カラーモード）");
+        return QCoreApplication::translate("DrawingEditor", "塗りつぶし - 塗りつぶし点を選択") + (colourMode ? ColourModeSuffix() : QString());
+    case DrawingTool::Eyedropper: return QCoreApplication::translate("DrawingEditor", "スポイトモード（カラーモード）");
     }
-    return kDefaultEditorTitle;
+    return DefaultEditorTitle();
 }
 
 QString rangePrompt(DrawingTool tool)
 {
     switch (tool) {
-    case DrawingTool::Edit: return QStringLiteral("編集 - 範囲を指定中...");
-    case DrawingTool::Box: return QStringLiteral("箱 - 範囲を指定中...");
-    case DrawingTool::FilledBox: return QStringLiteral("箱塗りつぶし - 範囲を指定中...");
-    case DrawingTool::Line: return QStringLiteral("直線 - 範囲を指定中...");
-    case DrawingTool::Ellipse: return QStringLiteral("楕円 - 範囲を指定中...");
-    default: return kDefaultEditorTitle;
+    case DrawingTool::Edit: return QCoreApplication::translate("DrawingEditor", "編集 - 範囲を指定中...");
+    case DrawingTool::Box: return QCoreApplication::translate("DrawingEditor", "箱 - 範囲を指定中...");
+    case DrawingTool::FilledBox: return QCoreApplication::translate("DrawingEditor", "箱塗りつぶし - 範囲を指定中...");
+    case DrawingTool::Line: return QCoreApplication::translate("DrawingEditor", "直線 - 範囲を指定中...");
+    case DrawingTool::Ellipse: return QCoreApplication::translate("DrawingEditor", "楕円 - 範囲を指定中...");
+    default: return DefaultEditorTitle();
     }
 }
 

@@ -29,8 +29,9 @@ QString toolPrompt(DrawingTool tool, bool colourMode, const QString& hint);
 // The title while a range is dragged with a range tool.
 QString rangePrompt(DrawingTool tool);
 
-inline const QString kColourModeSuffix = QStringLiteral("（カラーモード）");
-inline const QString kDefaultEditorTitle = QStringLiteral("マウスによる作成");
+// "（カラーモード）" and the editor's own title "マウスによる作成", in the interface's language.
+QString ColourModeSuffix();
+QString DefaultEditorTitle();
 
 // The title outside any tool prompt: HintComment or the default, with the colour suffix.
 QString editorTitle(const QString& hint, bool colourMode);

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -73,7 +74,7 @@ void DrawingWindow::startVerification()
     verification.setEventPump(pump);
     verification.setPassHook(showNow);
     verification.setBoundHook([this, showNow] {
-        setTitleText(QStringLiteral("パズル検証中..."));
+        setTitleText(QCoreApplication::translate("DrawingEditor", "パズル検証中..."));
         repaint(frame().title);
         buffer_.fill(Qt::white);
         SetOffset(kDrawingOriginX, kDrawingOriginY);
@@ -91,7 +92,7 @@ void DrawingWindow::startVerification()
     if (isSolved(report.verdict)) {
         message = verificationSuccessText(clues);
         lastVerificationMessage_ = message;
-        ShowTitled(message, QStringLiteral("パズル検証の結果"), MsgStyle::IconInformation);
+        ShowTitled(message, QCoreApplication::translate("DrawingEditor", "パズル検証の結果"), MsgStyle::IconInformation);
     } else if (report.verdict == VerificationVerdict::NeedsTrials ||
                report.verdict == VerificationVerdict::NotSolvable) {
         message = verificationFailureText(report.verdict);
@@ -102,7 +103,7 @@ void DrawingWindow::startVerification()
         shown.start();
         watch.keepGoing = [&](int64_t nodes) {
             if (shown.elapsed() > 100) {
-                setTitleText(QStringLiteral("別解を調べています... %1").arg(nodes));
+                setTitleText(QCoreApplication::translate("DrawingEditor", "別解を調べています... %1").arg(nodes));
                 repaint(frame().title);
                 QApplication::processEvents();
                 shown.restart();
@@ -113,7 +114,7 @@ void DrawingWindow::startVerification()
         // repaint may draw through the engine until the drawing is bound again.
         countHoldsEngine_ = true;
         const SolutionCount count = countSolutions(clues, 2, explainNodeBudget(w, h), verification.grid(), &watch);
-        setTitleText(QStringLiteral("パズル検証中...")); // the count's progress is over
+        setTitleText(QCoreApplication::translate("DrawingEditor", "パズル検証中...")); // the count's progress is over
         repaint(frame().title);
         if (count.solutions >= 2) {
             for (const auto& solution : watch.solutions) {
@@ -132,15 +133,15 @@ void DrawingWindow::startVerification()
                     break;
                 }
             }
-            message += QStringLiteral("\r\r別解があります。\r赤い枠のマスが、描いた絵と別の解とで異なります。");
+            message += QStringLiteral("\r\r") + QCoreApplication::translate("DrawingEditor", "別解があります。\r赤い枠のマスが、描いた絵と別の解とで異なります。");
         } else if (count.finished && count.solutions == 1) {
             message += report.verdict == VerificationVerdict::NotSolvable
-                ? QStringLiteral("\r\r解は一つですが、1マスずつの背理法より深い推論が必要です。")
-                : QStringLiteral("\r\r解は一つです。背理法を使えば解ける可能性があります。");
+                ? QStringLiteral("\r\r") + QCoreApplication::translate("DrawingEditor", "解は一つですが、1マスずつの背理法より深い推論が必要です。")
+                : QStringLiteral("\r\r") + QCoreApplication::translate("DrawingEditor", "解は一つです。背理法を使えば解ける可能性があります。");
         } else if (watch.stopped) {
-            message += QStringLiteral("\r\r理由の調査は中止されました。");
+            message += QStringLiteral("\r\r") + QCoreApplication::translate("DrawingEditor", "理由の調査は中止されました。");
         } else {
-            message += QStringLiteral("\r\r理由は調べきれませんでした（解の探索が長すぎます）。");
+            message += QStringLiteral("\r\r") + QCoreApplication::translate("DrawingEditor", "理由は調べきれませんでした（解の探索が長すぎます）。");
         }
         lastVerificationMessage_ = message;
         ShowWarning(message);

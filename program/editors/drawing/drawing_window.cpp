@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QCoreApplication>
 
 namespace zem {
 
@@ -133,7 +134,7 @@ DrawingWindow::DrawingWindow(QWidget* parent) : chrome::SkinnedWindow(Kind::Main
         toolBoxShown_ = false;
         settings().writeTruth(Setting::MenuTool, false);
         chooseTool(DrawingTool::Pen);
-        setTitleText(kDefaultEditorTitle);
+        setTitleText(DefaultEditorTitle());
     });
 
     if (!applyScreenFit(m.width, m.height, 20))
@@ -167,7 +168,7 @@ bool DrawingWindow::applyScreenFit(int width, int height, int candidate)
 {
     const ScreenFitResult fit = screenFit(width, height, candidate, chrome::workArea());
     if (!fit.ok) {
-        ShowWarning(QStringLiteral("画面サイズが狭いため、この大きさのパズルを開くことができません。"));
+        ShowWarning(QCoreApplication::translate("DrawingEditor", "画面サイズが狭いため、この大きさのパズルを開くことができません。"));
         return false;
     }
     gridTooLarge_ = false;
@@ -595,7 +596,7 @@ void DrawingWindow::finishRange(int button)
         differing_.clear();
     }
     // The operation is over: the title leaves the tool's prompt though the tool stays chosen.
-    setTitleText(kDefaultEditorTitle);
+    setTitleText(DefaultEditorTitle());
     Repaint();
 }
 
@@ -603,7 +604,7 @@ void DrawingWindow::endEditState()
 {
     editState_ = 0;
     buttonDown_ = false;
-    setTitleText(kDefaultEditorTitle);
+    setTitleText(DefaultEditorTitle());
     Repaint();
 }
 

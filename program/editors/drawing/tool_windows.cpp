@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QCoreApplication>
 
 namespace zem {
 
@@ -47,7 +48,7 @@ QImage colourTile(int index, int row, int side)
 
 DrawingToolBox::DrawingToolBox(QWidget* owner) : chrome::SkinnedWindow(Kind::Satellite, owner)
 {
-    setTitle(QStringLiteral("ツールボックス"));
+    setTitle(QCoreApplication::translate("DrawingEditor", "ツールボックス"));
     setFixedSize(114, 80);
     // The editor keeps the keyboard: a click here never takes the focus away from it.
     setWindowFlag(Qt::WindowDoesNotAcceptFocus);
@@ -143,7 +144,7 @@ DrawingPalette::DrawingPalette(QWidget* owner, ButtonColors& colours)
 void DrawingPalette::setSwappedButtons(bool swapped)
 {
     swapped_ = swapped;
-    setTitle(swapped ? QStringLiteral("カラーパレット（左利き用）") : QStringLiteral("カラーパレット"));
+    setTitle(swapped ? QCoreApplication::translate("DrawingEditor", "カラーパレット（左利き用）") : QCoreApplication::translate("DrawingEditor", "カラーパレット"));
     update();
 }
 
@@ -201,14 +202,15 @@ void DrawingPalette::paintClient(QPainter& p, const QRect& area)
     for (int b = 0; b < 3; ++b)
         paintBox(p, b);
     p.setPen(chrome::Skin::instance().darkForeground());
-    const char* labels[3] = {"左", "中央", "右"};
+    const char* labels[3] = {QT_TRANSLATE_NOOP("DrawingEditor", "左"), QT_TRANSLATE_NOOP("DrawingEditor", "中央"),
+                             QT_TRANSLATE_NOOP("DrawingEditor", "右")};
     static constexpr int kBoxX[3] = {17, 47, 77};
     for (int b = 0; b < 3; ++b) {
         const int shown = slotShownInBox(b, swapped_);
-        const QString label = QString::fromUtf8(labels[shown == 0 ? 0 : (shown == 1 ? 1 : 2)]);
+        const QString label = QCoreApplication::translate("DrawingEditor", labels[shown == 0 ? 0 : (shown == 1 ? 1 : 2)]);
         p.drawText(QRect(kBoxX[b] - 10, 58, 39, 16), Qt::AlignCenter, label);
     }
-    p.drawText(QRect(7, 78, 96, 16), Qt::AlignCenter, QStringLiteral("マウスボタン"));
+    p.drawText(QRect(7, 78, 96, 16), Qt::AlignCenter, QCoreApplication::translate("DrawingEditor", "マウスボタン"));
     for (int i = 0; i < 16; ++i) {
         const int row = i / 4, column = i % 4;
         const QPoint at(107 + 20 * column, 25 + 20 * row);
