@@ -1,11 +1,11 @@
 #include "puzzle/drawing_file.h"
 
 #include "puzzle/file_io.h"
+#include "puzzle/pz3_fields.h"
 #include "puzzle/six_bit_text.h"
 
 #include <QtEndian>
 
-#include <cmath>
 #include <cstring>
 
 namespace zem {
@@ -13,9 +13,6 @@ namespace zem {
 namespace {
 
 constexpr int kTextCount = 10;
-// Dates are days since 30 December 1899; these are 1 January 100 and 31 December 9999.
-constexpr double kEarliestDate = -657434;
-constexpr double kLatestDate = 2958465;
 constexpr int kUnusedTexts = 6; // hall-of-fame names and comments: written empty, skipped on reading
 // Largest possible file: the fixed part, ten full texts and the three values.
 constexpr qint64 kMaxDrawingBytes = 8 + 4LL * kDrawingCells + kTextCount * (2 + 65535) + 2 + 4 + 8;
@@ -121,8 +118,7 @@ bool ParseDrawing(QByteArrayView bytes, DrawingFileData& out)
         d.level = 0;
     if (d.makerFlag != 0)
         d.makerFlag = -1;
-    if (!std::isfinite(d.contestExpiry) || d.contestExpiry < kEarliestDate || d.contestExpiry > kLatestDate)
-        d.contestExpiry = 0;
+    d.contestExpiry = ContestExpiryOrNone(d.contestExpiry);
     out = std::move(d);
     return true;
 }

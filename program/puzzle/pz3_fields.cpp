@@ -3,10 +3,18 @@
 #include "puzzle/six_bit_units.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <numeric>
 
 namespace zem {
+
+double ContestExpiryOrNone(double days)
+{
+    constexpr double kEarliestDate = -657434; // 1 January 100
+    constexpr double kLatestDate = 2958465;   // 31 December 9999
+    return std::isfinite(days) && days >= kEarliestDate && days <= kLatestDate ? days : 0;
+}
 
 namespace {
 
@@ -191,6 +199,7 @@ PuzzleParse ParsePuzzleFields(std::string_view data, PuzzleFields& out, const Pu
     keepCodes(out.solutionGrid, 0, 15);
     if (out.level < 0 || out.level > 5)
         out.level = 0;
+    out.contestExpiry = ContestExpiryOrNone(out.contestExpiry);
     out.colourPuzzle = std::any_of(out.solutionGrid.begin(), out.solutionGrid.end(), [](int16_t v) { return v > 1; });
 
     if (options.requireMatchingSums && out.clueTotal != sumOf(out.columnClues))

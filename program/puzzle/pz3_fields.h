@@ -84,9 +84,14 @@ struct PuzzleFields {
     bool colourPuzzle = false;
 };
 
+// A contest expiry (days since 30 December 1899) that is no date at all, not a number or outside
+// 1 January 100 ... 31 December 9999, reads as none (0).
+double ContestExpiryOrNone(double days);
+
 // Parses a whole puzzle file. Applies the loader's rules: clue cleaning (values up to 1024 keep
 // their low 8 bits, larger ones are dropped, the rest packed towards slot 0), the status flags,
-// codes out of range zeroed, a level outside 0-5 read as 0, the 10-column widening. On any result
+// codes out of range zeroed, a level outside 0-5 read as 0, an expiry that is no date read as
+// none, the 10-column widening. On any result
 // but Ok the fields hold no usable puzzle (SumMismatch: everything but the widening is filled).
 PuzzleParse ParsePuzzleFields(std::string_view data, PuzzleFields& out, const PuzzleParseOptions& options = {});
 

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <limits>
 #include <random>
 #include <sys/resource.h>
 
@@ -117,6 +118,24 @@ TEST_F(PuzzleFileTest, EveryFieldSurvivesAWriteAndARead)
     EXPECT_EQ(r.title, QStringLiteral("ねこ"));
     EXPECT_FALSE(r.puzzleChanged);
     EXPECT_EQ(returnsToMainMenu, 0);
+}
+
+TEST_F(PuzzleFileTest, AnExpiryThatIsNoDateReadsAsNone)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double stored, read;
+    } cases[] = {{nan, 0}, {inf, 0}, {-inf, 0}, {2958466, 0}, {-657435, 0}, {2958465, 2958465}, {-657434, -657434}};
+    for (const auto& c : cases) {
+        PuzzleModel m = samplePuzzle();
+        m.contestExpiry = c.stored;
+        puzzle() = m;
+        ASSERT_TRUE(saveModel(QStringLiteral("expiry.pz3"), -1, 0));
+        puzzle() = PuzzleModel{};
+        ASSERT_FALSE(ReadPuzzle(path(QStringLiteral("expiry.pz3"))));
+        EXPECT_EQ(puzzle().contestExpiry, c.read) << "stored " << c.stored;
+    }
 }
 
 TEST_F(PuzzleFileTest, TitleIsTheApplicationTitleWithoutHintAndKindIgnoresCase)
