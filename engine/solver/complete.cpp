@@ -21,7 +21,6 @@ std::vector<uint8_t> gRest;
 std::vector<int8_t> gCells;    // the line with a white cell before and after it
 std::vector<int32_t> gOpenRun; // non-white cells directly before cell i
 std::vector<int32_t> gCover;   // black placements starting minus ending at each cell
-std::vector<int32_t> gAnchorStart, gAnchorClue; // the runs a long middle is split at
 std::vector<int32_t> gBefore;  // least length that holds the first j clues
 std::vector<int32_t> gAfter;   // least length that holds clues j ... k-1
 int32_t gStride = 0;           // row length of the two tables (with a slot before and after)
@@ -71,11 +70,6 @@ uint32_t gKeptGeneration = ~0u; // the binding the kept looks belong to
 const int16_t* gKeptGrid = nullptr;
 KeptLook gLastLook; // what the look under way saw (masks set when it got to the word tables)
 bool gLooksKept = false; // some look was kept (runs without the techniques never look)
-
-// While the parts of a split line are settled one after another (settleInParts), no part marks
-// the line complete: whether some part kept an open cell is gathered instead.
-bool gInParts = false;
-bool gPartsOpen = false;
 
 // While a line's forced cells are only collected (cLineForced), they go to gCollected (indexed by
 // line cell) instead of the grid; no flag is set and nothing is raised.
@@ -246,9 +240,7 @@ bool settleSegment(const Line& ln, const int8_t* cell, int32_t n, int32_t base, 
         if (!writeCell(ln, base + p, covered > 0, canWhite, open))
             return false;
     }
-    if (gInParts)
-        gPartsOpen = gPartsOpen || open;
-    else if (!open && !gLooking && !gCollected)
+    if (!open && !gLooking && !gCollected)
         ln.markComplete();
     return true;
 }
@@ -373,143 +365,9 @@ bool settleSegmentWords(const Line& ln, const WordLine<Word>& w, int32_t n, int3
         if (!writeCell(ln, base + p, bitAt(canBlack, p), bitAt(canWhite, p), open))
             return false;
     }
-    if (gInParts)
-        gPartsOpen = gPartsOpen || open;
-    else if (!open && !gLooking && !gCollected)
+    if (!open && !gLooking && !gCollected)
         ln.markComplete();
     return true;
-}
-
-// A long open middle with little slack splits where its arrangements do: a closed black run
-// (white cells or the middle's ends around it) is exactly one clue of its length, and when the
-// clues' packing windows leave only one clue that can sit there, every arrangement has that
-// clue there. The arrangements of the clues before it and after it then vary independently, so
-// the cells between two such runs are settled with their own clues alone, and parts without an
-// open cell are only checked. False on a contradiction; `split` false when no run splits the
-// middle (nothing was done).
-bool settleInParts(const Line& ln, int32_t from, int32_t to, int32_t first, int32_t last, bool& split)
-{
-    split = false;
-    const int32_t m = to - from;
-    const int32_t k = last - first;
-    const int32_t* clue = ln.clues + first;
-    const int16_t* cells = ln.cells + from;
-    // A look stops at the first forced cell, and must still see whether every part fits: it
-    // takes the whole middle.
-    if (k < 3 || gLooking)
-        return true;
-    int32_t* before = gBefore.data(); // least length that holds the first j clues
-    int32_t* after = gAfter.data();   // least length that holds clues j ... k-1
-    before[0] = 0;
-    for (int32_t j = 1; j <= k; ++j)
-        before[j] = before[j - 1] + clue[j - 1] + (j > 1);
-    after[k] = 0;
-    for (int32_t j = k - 1; j >= 0; --j)
-        after[j] = after[j + 1] + clue[j] + (j < k - 1);
-    if (before[k] > m)
-        return noFit();
-    // The closed runs whose clue is certain, in cell order: (start, clue) pairs.
-    int32_t* anchorStart = gAnchorStart.data();
-    int32_t* anchorClue = gAnchorClue.data();
-    int32_t anchors = 0;
-    int32_t jlo = 0, jhi = -1; // clues whose window holds the run's start
-    for (int32_t a = 0; a < m;) {
-        if (cells[a] != -1) {
-            ++a;
-            continue;
-        }
-        int32_t b = a + 1;
-        while (b < m && cells[b] == -1)
-            ++b;
-        const bool closed = (a == 0 || cells[a - 1] == 1) && (b == m || cells[b] == 1);
-        if (closed) {
-            const int32_t length = b - a;
-            // Clue j can start at s in [before[j] + (j > 0), m - after[j]].
-            while (jhi + 1 < k && before[jhi + 1] + (jhi + 1 > 0) <= a)
-                ++jhi;
-            while (jlo < k && m - after[jlo] < a)
-                ++jlo;
-            int32_t found = -1, count = 0;
-            for (int32_t j = jlo; j <= jhi && count < 2; ++j)
-                if (clue[j] == length) {
-                    found = j;
-                    ++count;
-                }
-            if (count == 0)
-                return noFit();
-            if (count == 1) {
-                if (anchors > 0 && found <= anchorClue[anchors - 1])
-                    return noFit();
-                anchorStart[anchors] = a;
-                anchorClue[anchors] = found;
-                ++anchors;
-            }
-        }
-        a = b;
-    }
-    if (anchors == 0)
-        return true;
-    split = true;
-    // The parts: cells [partFrom, partTo) of the middle with clues [clueFrom, clueTo).
-    gInParts = true;
-    gPartsOpen = false;
-    bool ok = true;
-    int32_t partFrom = 0, clueFrom = 0;
-    for (int32_t i = 0; i <= anchors && ok; ++i) {
-        const int32_t partTo = i < anchors ? anchorStart[i] : m;
-        const int32_t clueTo = i < anchors ? anchorClue[i] : k;
-        const int32_t n = partTo - partFrom;
-        const int32_t* partClue = clue + clueFrom;
-        const int32_t partClues = clueTo - clueFrom;
-        bool anyOpen = false;
-        for (int32_t p = partFrom; p < partTo && !anyOpen; ++p)
-            anyOpen = cells[p] == 0;
-        if (!anyOpen) {
-            // Determined: its runs must be its clues.
-            int32_t j = 0;
-            for (int32_t p = partFrom; p < partTo && ok;) {
-                if (cells[p] != -1) {
-                    ++p;
-                    continue;
-                }
-                int32_t q = p + 1;
-                while (q < partTo && cells[q] == -1)
-                    ++q;
-                ok = j < partClues && partClue[j] == q - p;
-                ++j;
-                p = q;
-            }
-            if (!ok || j != partClues)
-                ok = noFit();
-        } else if (n <= 126) {
-            WordLine<Word128> w;
-            for (int32_t p = 0; p < n; ++p) {
-                w.notBlack |= Word128(cells[partFrom + p] != -1) << p;
-                w.white |= Word128(cells[partFrom + p] == 1) << p;
-            }
-            if (n <= 62) {
-                const WordLine<uint64_t> narrow{uint64_t(w.notBlack), uint64_t(w.white)};
-                ok = settleSegmentWords(ln, narrow, n, from + partFrom, partClue, partClues, gWordRows.data());
-            } else {
-                ok = settleSegmentWords(ln, w, n, from + partFrom, partClue, partClues, gWideWordRows.data());
-            }
-        } else {
-            int8_t* cell = gCells.data() + 1;
-            cell[-1] = 1;
-            for (int32_t p = 0; p < n; ++p)
-                cell[p] = int8_t(cells[partFrom + p]);
-            cell[n] = 1;
-            ok = settleSegment(ln, cell, n, from + partFrom, partClue, partClues);
-        }
-        if (i < anchors) {
-            partFrom = anchorStart[i] + clue[anchorClue[i]];
-            clueFrom = anchorClue[i] + 1;
-        }
-    }
-    gInParts = false;
-    if (ok && !gPartsOpen && !gCollected)
-        ln.markComplete();
-    return ok;
 }
 
 // completeLine for a line that fits a word (up to 126 cells in 128 bits, longer ones in limbs),
@@ -590,12 +448,6 @@ bool completeLineWords(const Line& ln)
             for (int32_t j = first; j < last; ++j)
                 need += ln.clues[j];
             const int32_t slack = m - std::max(need, 0);
-            if (!gByteTablesOnly) {
-                bool split = false;
-                const bool ok = settleInParts(ln, from, to, first, last, split);
-                if (split || !ok)
-                    return ok;
-            }
             // The byte tables cost the slack per clue, the words their limbs: the words win once
             // the slack passes a few limbs.
             if (!gByteTablesOnly && slack + 1 > 4 * (B / 64)) {
@@ -859,8 +711,6 @@ void reserveCompleteWork(int32_t depth, int32_t cells)
         gCells.assign(size_t(stride), 0);
         gOpenRun.assign(size_t(stride), 0);
         gCover.assign(size_t(stride), 0);
-        gAnchorStart.assign(size_t(stride), 0);
-        gAnchorClue.assign(size_t(stride), 0);
     }
 }
 
