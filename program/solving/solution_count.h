@@ -3,7 +3,9 @@
 // several solutions from one that is unique but needs deeper reasoning than the
 // verification's single-cell trials. Each node probes the open cells both ways (failed-literal
 // probing): a value that contradicts decides its cell without a branching, and the search
-// branches on the cell whose two values both decide the most cells. Trials and branches are undone
+// branches on the cell whose two values both decide the most cells. Counts up to 64 begin with
+// short, restarted searches for a first solution that branch on the value deciding the most next
+// to decided cells: a second solution is then often a switch away. Trials and branches are undone
 // from the solver's trail. Used by zemsolve and the drawing editor to explain a failed
 // verification.
 #pragma once
