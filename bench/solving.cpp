@@ -175,8 +175,10 @@ int solutionsOf(const ClauseSearchResult& found)
 
 // The time to a verdict as zemsolve gives it: the verification with the complete line pass alone,
 // then, when it fails without having met two solutions, the solution count up to two and the
-// clause search when the count ends at its bound (on grids of kClauseSearchFirstCells or more the
-// clause search first, and the count only when it decides nothing); the time is all together.
+// clause search when the count ends at its bound or after kCountWorkPerCellFirst
+// (unguided when the count found a solution; the count goes on when it decides nothing); on grids
+// of kClauseSearchFirstCells or more the clause search first, and the count only when it decides
+// nothing; the time is all together.
 // Counters: solutions (2: several, 1: exactly one, 0: none, -1: not known), conflicts of the
 // clause search.
 void runVerdict(benchmark::State& state, const DerivedClues& clues)
@@ -205,12 +207,20 @@ void runVerdict(benchmark::State& state, const DerivedClues& clues)
                 clauseRun = true;
             }
             if (solutions < 0) {
-                const SolutionCount count = countSolutions(clues, 2, 50000, v.grid());
+                const uint64_t cells = uint64_t(clues.width) * uint64_t(clues.height);
+                SolutionCount count = countSolutions(clues, 2, 50000, v.grid(), nullptr,
+                                                     clauseRun ? kCountWorkLimit : std::min(kCountWorkLimit, kCountWorkPerCellFirst * cells));
                 solutions = count.finished || count.solutions >= 2 ? count.solutions : -1;
                 if (solutions < 0 && !clauseRun) {
-                    const ClauseSearchResult found = clauseSearch(clues, v.grid());
+                    ClauseSearchOptions options;
+                    options.guided = count.solutions == 0;
+                    const ClauseSearchResult found = clauseSearch(clues, v.grid(), options);
                     solutions = solutionsOf(found);
                     conflicts = found.conflicts;
+                    if (solutions < 0 && count.gaveUp) {
+                        count = countSolutions(clues, 2, 50000, v.grid());
+                        solutions = count.finished || count.solutions >= 2 ? count.solutions : -1;
+                    }
                 }
             }
         }

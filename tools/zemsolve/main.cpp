@@ -16,8 +16,8 @@
 // When the verification fails, a complete search (of bounded size) tells whether the
 // clues have several solutions or one that needs deeper reasoning; --no-count skips it. That is the
 // solution count (probing, branching), followed by the clause search (solution_count.h,
-// clause_search.h) when the count reaches its bound; on grids of 2500 cells or more the clause
-// search goes first, and --clause-search runs it alone.
+// clause_search.h) when the count reaches its bound or has worked kCountWorkPerCellFirst per cell;
+// on grids of 2500 cells or more the clause search goes first, and --clause-search runs it alone.
 // --stats prints the counts that explain the time: passes, lines visited, cells decided by
 // each technique, trials and branchings.
 //
@@ -224,9 +224,13 @@ int checkFile(const std::string& path, const RunOptions& run, zem::SearchMemory&
         // ends at its bound.
         zem::ClauseSearchResult found;
         bool clauseRun = false;
-        auto runClauseSearch = [&]() {
+        // The beliefs lead the clause search to a first solution; once the count has found one,
+        // what is left is a proof or a second solution, where they only lead back to the first.
+        auto runClauseSearch = [&](bool guided) {
             const auto start = std::chrono::steady_clock::now();
-            found = zem::clauseSearch(clues, verification.grid());
+            zem::ClauseSearchOptions options;
+            options.guided = guided;
+            found = zem::clauseSearch(clues, verification.grid(), options);
             countNanoseconds +=
                 std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
             clauseRun = true;
@@ -237,14 +241,34 @@ int checkFile(const std::string& path, const RunOptions& run, zem::SearchMemory&
             return !text.empty();
         };
         const bool clauseFirst = run.clauseSearch || cells >= zem::kClauseSearchFirstCells;
-        const bool decided = clauseFirst && runClauseSearch();
+        bool decided = clauseFirst && runClauseSearch(true);
+        zem::SolutionCountWatch counted;
+        zem::SolutionCount count;
         if (!decided && !run.clauseSearch) {
-            const auto countStart = std::chrono::steady_clock::now();
-            zem::SolutionCountWatch counted;
-            const zem::SolutionCount count = zem::countSolutions(clues, 2, kCountBudget, verification.grid(), &counted);
-            countNanoseconds +=
-                std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - countStart).count();
-            branchings = count.nodes;
+            auto runCount = [&](uint64_t workLimit) {
+                const auto countStart = std::chrono::steady_clock::now();
+                counted = {};
+                const zem::SolutionCount count =
+                    zem::countSolutions(clues, 2, kCountBudget, verification.grid(), &counted, workLimit);
+                countNanoseconds +=
+                    std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - countStart)
+                        .count();
+                branchings += count.nodes;
+                return count;
+            };
+            if (clauseRun) {
+                count = runCount(zem::kCountWorkLimit);
+            } else {
+                count = runCount(std::min<uint64_t>(zem::kCountWorkLimit, zem::kCountWorkPerCellFirst * uint64_t(cells)));
+                if (!count.finished && count.gaveUp && count.solutions < 2) {
+                    printLine(stdout, format("  count: handed to the clause search after %lld branchings", ll(count.nodes)));
+                    decided = runClauseSearch(count.solutions == 0);
+                    if (!decided)
+                        count = runCount(zem::kCountWorkLimit);
+                }
+            }
+        }
+        if (!decided && !run.clauseSearch) {
             std::string text;
             if (!count.finished && count.gaveUp)
                 text = "not known (the search gave up: it reached its bound on work)";
@@ -260,7 +284,7 @@ int checkFile(const std::string& path, const RunOptions& run, zem::SearchMemory&
                 text = "none";
             printLine(stdout, "  solutions: " + text + format(" (%lld branchings)", ll(count.nodes)));
             if (!count.finished && !clauseRun)
-                runClauseSearch();
+                runClauseSearch(count.solutions == 0);
         }
         printLine(stdout, format(clauseRun ? "  time in count and clause search: %.3f ms" : "  time in count: %.3f ms",
                                  double(countNanoseconds) / 1e6));
