@@ -9,7 +9,7 @@
 // verdict (verification, count and clause search, as zemsolve runs them) on puzzles with several
 // solutions, on 100 x 100 random pictures at 50 % and on chains of L-shaped pieces that only the
 // count decides; the clause search alone on random pictures of 50 x 50 to 100 x 100; a 400 x 400
-// line-solvable picture, and the cost per line visited on line-solvable pictures of 100 to 400
+// line-solvable picture, and the cost per line visited on line-solvable pictures of 50 to 400
 // cells a side.
 #include "solving/clause_search.h"
 #include "solving/clue_derivation.h"
@@ -28,6 +28,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <random>
 #include <string>
 #include <vector>
@@ -367,7 +368,7 @@ void BM_VerifyLineSolvable400(benchmark::State& state)
 BENCHMARK(BM_VerifyLineSolvable400)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The growth of the cost per line with the length of the lines: line-solvable pictures at 80 %
-// of 100 to 400 cells a side (the first of a fixed series that line logic alone verifies), the
+// of 50 to 400 cells a side (the first of a fixed series that line logic alone verifies), the
 // verification with the complete line pass alone, its time divided by the lines it visited.
 void BM_LineCostBySide(benchmark::State& state)
 {
@@ -389,6 +390,12 @@ void BM_LineCostBySide(benchmark::State& state)
     }
     uint64_t lines = 0;
     int64_t nanoseconds = 0;
+    int64_t cpuNanoseconds = 0; // the thread's processor time: what a shared machine leaves steady
+    auto cpuNow = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
+    };
     for (auto _ : state) {
         Verification v(memory);
         v.setClues(clues);
@@ -396,7 +403,9 @@ void BM_LineCostBySide(benchmark::State& state)
         v.options().techniques = false;
         ZemSolverStats before{}, after{};
         GetSolverStats(&before);
+        const int64_t cpuStart = cpuNow();
         const VerificationReport report = v.run();
+        cpuNanoseconds += cpuNow() - cpuStart;
         GetSolverStats(&after);
         lines += after.linesVisited - before.linesVisited;
         nanoseconds += report.solverNanoseconds;
@@ -404,8 +413,9 @@ void BM_LineCostBySide(benchmark::State& state)
     }
     state.counters["lines"] = double(lines) / double(state.iterations());
     state.counters["us_per_line"] = lines > 0 ? double(nanoseconds) / 1e3 / double(lines) : 0.0;
+    state.counters["cpu_us_per_line"] = lines > 0 ? double(cpuNanoseconds) / 1e3 / double(lines) : 0.0;
 }
-BENCHMARK(BM_LineCostBySide)->Arg(100)->Arg(200)->Arg(300)->Arg(400)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LineCostBySide)->Arg(50)->Arg(100)->Arg(200)->Arg(300)->Arg(400)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A single black cell in every row and every column (a diagonal): n! solutions, and neither line
 // logic nor a single trial decides any cell. The verification and the solution count must end
