@@ -390,7 +390,9 @@ void BM_LineCostBySide(benchmark::State& state)
     }
     uint64_t lines = 0;
     int64_t nanoseconds = 0;
-    int64_t cpuNanoseconds = 0; // the thread's processor time: what a shared machine leaves steady
+    // The thread's processor time over the whole verification (with its final check of the solved
+    // grid): steadier than the solver's wall time on a shared machine.
+    int64_t cpuNanoseconds = 0;
     auto cpuNow = [] {
         timespec t{};
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);

@@ -439,31 +439,32 @@ bool completeLineWords(const Line& ln)
     auto fail = [] {
         return noFit();
     };
-    // The black runs in `runs` (bit i = cell i), lowest first or highest first, must be the clues
-    // from `clue` on, going up or down by `step`; the index after the last one goes to `clue`.
-    auto closedRuns = [&](Word runs, int32_t& clue, int32_t step, int32_t limit) {
-        while (runs != 0) {
-            int32_t start, length;
+    // The black runs in cells [lo, hi), lowest first or highest first, must be the clues from
+    // `clue` on, going up or down by `step`; the index after the last one goes to `clue`.
+    auto closedRuns = [&](int32_t lo, int32_t hi, int32_t& clue, int32_t step, int32_t limit) {
+        for (int32_t at = step > 0 ? lo : hi - 1;;) {
+            int32_t length;
             if (step > 0) {
-                start = lowestBit(runs);
-                const Word rest = ~(runs >> start);
-                length = rest == 0 ? B - start : lowestBit(rest);
+                const int32_t start = nextBit(black, at, hi, true);
+                if (start == hi)
+                    return true;
+                at = nextBit(black, start, hi, false);
+                length = at - start;
             } else {
-                const int32_t end = highestBit(runs);
-                const Word rest = ~(runs << (B - 1 - end));
-                length = rest == 0 ? end + 1 : B - 1 - highestBit(rest);
-                start = end - length + 1;
+                const int32_t end = previousBit(black, at, lo, true);
+                if (end < lo)
+                    return true;
+                at = previousBit(black, end, lo, false);
+                length = end - at;
             }
             if (clue == limit || ln.clues[clue + (step > 0 ? 0 : -1)] != length)
                 return false;
             clue += step;
-            runs &= ~(lowBits<Word>(start + length) & ~lowBits<Word>(start));
         }
-        return true;
     };
     if (unknown == 0) { // every cell determined: the runs must be the clues
         int32_t clue = 0;
-        if (!closedRuns(black, clue, 1, k) || clue != k)
+        if (!closedRuns(0, n, clue, 1, k) || clue != k)
             return fail();
         return markDetermined(ln);
     }
@@ -472,14 +473,14 @@ bool completeLineWords(const Line& ln)
     const Word whiteBefore = white & lowBits<Word>(firstOpen);
     const int32_t from = whiteBefore == 0 ? 0 : highestBit(whiteBefore) + 1;
     int32_t first = 0;
-    if (!closedRuns(black & lowBits<Word>(from), first, 1, k))
+    if (!closedRuns(0, from, first, 1, k))
         return fail();
     // The mirror image after the last open cell.
     const int32_t lastOpen = highestBit(unknown);
     const Word whiteAfter = white & all & ~lowBits<Word>(lastOpen + 1);
     const int32_t to = whiteAfter == 0 ? n : lowestBit(whiteAfter);
     int32_t last = k;
-    if (!closedRuns(black & all & ~lowBits<Word>(to), last, -1, first))
+    if (!closedRuns(to, n, last, -1, first))
         return fail();
     const int32_t m = to - from;
     const Word middle = lowBits<Word>(m);
@@ -777,8 +778,8 @@ void reserveCompleteWork(int32_t depth, int32_t cells)
         for (auto* v : {&gSlackNotBlack, &gSlackWhite, &gSlackCanBlack, &gSlackCanWhite})
             v->assign(size_t(slackLimbs(cells)), 0);
     }
-    if (gSlackWork.size() < size_t(std::max(depth, 0) + 2) * 2)
-        gSlackWork.assign(size_t(std::max(depth, 0) + 2) * 2, 0);
+    if (gSlackWork.size() < size_t(std::max(depth, 0) + 2) * 3)
+        gSlackWork.assign(size_t(std::max(depth, 0) + 2) * 3, 0);
     if (gCells.size() < size_t(stride)) {
         gCells.assign(size_t(stride), 0);
         gOpenRun.assign(size_t(stride), 0);

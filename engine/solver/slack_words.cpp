@@ -22,8 +22,8 @@ inline uint64_t low(int32_t count)
 inline uint64_t bitsAt(const uint64_t* a, int32_t pos)
 {
     const int32_t b = pos + 64;
-    const int32_t q = b >> 6, r = b & 63;
-    return r == 0 ? a[q] : (a[q] >> r) | (a[q + 1] << (64 - r));
+    const int32_t q = b >> 6;
+    return uint64_t(((Word128(a[q + 1]) << 64) | a[q]) >> (b & 63));
 }
 
 inline void orAt(uint64_t* a, int32_t pos, uint64_t x)
@@ -90,8 +90,9 @@ bool slackSettle(const uint64_t* notBlack, const uint64_t* white, int32_t n, con
     std::fill(canWhite, canWhite + limbs, uint64_t(0));
     const int32_t s = slack;
     const uint64_t all = low(s + 1);
-    uint64_t* fits = work;         // fits[j]: starts of clue j that fit with the clues before it
-    uint64_t* gaps = work + k + 1; // gaps[j]: gap j's cells that are not black
+    uint64_t* fits = work;             // fits[j]: starts of clue j that fit with the clues before it
+    uint64_t* gaps = work + k + 1;     // gaps[j]: gap j's cells that are not black
+    uint64_t* reached = work + 2 * k + 2; // reached[j]: gap j's cells that the clues before it leave open
     // Before the first clue stands a clue that ends at offset 0 (cell -1, white).
     uint64_t reach = 1;
     int32_t p = 0;
@@ -99,14 +100,16 @@ bool slackSettle(const uint64_t* notBlack, const uint64_t* white, int32_t n, con
         const int32_t c = clue[j];
         const uint64_t gap = bitsAt(notBlack, p - 1) & all;
         const uint64_t sits = gap & bitsAt(notBlack, p + c) & ~coversWhite(white, p, c, s);
-        reach = carried<uint64_t>(reach & gap, gap) & sits;
+        reached[j] = carried<uint64_t>(reach & gap, gap);
+        reach = reached[j] & sits;
         fits[j] = reach;
         gaps[j] = gap;
         p += c + 1;
     }
     // After the last clue stands one that starts at offset s (cell n, white).
     gaps[k] = bitsAt(notBlack, p - 1) & all;
-    if (((carried<uint64_t>(reach & gaps[k], gaps[k]) >> s) & 1) == 0)
+    reached[k] = carried<uint64_t>(reach & gaps[k], gaps[k]);
+    if (((reached[k] >> s) & 1) == 0)
         return false;
     uint64_t next = uint64_t(1) << s; // the starts of clue j that fit both ways
     for (int32_t j = k; j >= 0; --j) {
@@ -115,7 +118,9 @@ bool slackSettle(const uint64_t* notBlack, const uint64_t* white, int32_t n, con
         const uint64_t starts = j > 0 ? fits[j - 1] & down : 1; // of clue j - 1
         if (starts == 0) // cannot happen once the end is reached
             return false;
-        orAt(canWhite, p - 1, carried<uint64_t>(starts & gap, gap) & down);
+        // A cell of the gap is white in an arrangement when the clues before it reach it and
+        // the clues after it can start from it.
+        orAt(canWhite, p - 1, reached[j] & down);
         if (j == 0)
             break;
         const int32_t c = clue[j - 1];

@@ -22,7 +22,7 @@ inline int32_t slackLimbs(int32_t n)
 // black) and the k >= 1 clues from `clue` with the given slack (0 ... kMostSlackInWord): the cells
 // that are black in some arrangement into canBlack, the cells that are white in some arrangement
 // into canWhite (both laid out like the cells, cleared here). False when no arrangement fits.
-// `work` holds 2 (k + 1) words.
+// `work` holds 3 (k + 1) words.
 bool slackSettle(const uint64_t* notBlack, const uint64_t* white, int32_t n, const int32_t* clue, int32_t k,
                  int32_t slack, uint64_t* canBlack, uint64_t* canWhite, uint64_t* work);
 
