@@ -177,13 +177,16 @@ int solutionsOf(const ClauseSearchResult& found)
 // The time to a verdict as zemsolve gives it: the verification with the complete line pass alone,
 // then, when it fails without having met two solutions, the solution count up to two and the
 // clause search when the count ends at its bound or after kCountWorkPerCellFirst
-// (unguided when the count found a solution; the count goes on when it decides nothing); on grids
+// (from the count's solution, unguided, when it found one; the count goes on when it decides
+// nothing); on grids
 // of kClauseSearchFirstCells or more the clause search first, and the count only when it decides
 // nothing; the time is all together.
 // Counters: solutions (2: several, 1: exactly one, 0: none, -1: not known), conflicts of the
 // clause search.
-void runVerdict(benchmark::State& state, const DerivedClues& clues)
+void runVerdict(benchmark::State& state, const DerivedClues& clues, const std::vector<int16_t>& knownSolution = {})
 {
+    ClauseSearchOptions options;
+    options.knownSolution = knownSolution;
     SearchMemory memory;
     int solutions = -1;
     int64_t conflicts = 0;
@@ -202,20 +205,23 @@ void runVerdict(benchmark::State& state, const DerivedClues& clues)
             solutions = -1;
             bool clauseRun = false;
             if (int64_t(clues.width) * clues.height >= kClauseSearchFirstCells) {
-                const ClauseSearchResult found = clauseSearch(clues, v.grid());
+                const ClauseSearchResult found = clauseSearch(clues, v.grid(), options);
                 solutions = solutionsOf(found);
                 conflicts = found.conflicts;
                 clauseRun = true;
             }
             if (solutions < 0) {
                 const uint64_t cells = uint64_t(clues.width) * uint64_t(clues.height);
-                SolutionCount count = countSolutions(clues, 2, 50000, v.grid(), nullptr,
+                SolutionCountWatch counted;
+                SolutionCount count = countSolutions(clues, 2, 50000, v.grid(), &counted,
                                                      clauseRun ? kCountWorkLimit : std::min(kCountWorkLimit, kCountWorkPerCellFirst * cells));
                 solutions = count.finished || count.solutions >= 2 ? count.solutions : -1;
                 if (solutions < 0 && !clauseRun) {
-                    ClauseSearchOptions options;
-                    options.guided = count.solutions == 0;
-                    const ClauseSearchResult found = clauseSearch(clues, v.grid(), options);
+                    ClauseSearchOptions handed = options;
+                    if (handed.knownSolution.empty() && !counted.solutions.empty())
+                        handed.knownSolution = counted.solutions[0];
+                    handed.guided = handed.knownSolution.empty();
+                    const ClauseSearchResult found = clauseSearch(clues, v.grid(), handed);
                     solutions = solutionsOf(found);
                     conflicts = found.conflicts;
                     if (solutions < 0 && count.gaveUp) {
@@ -305,6 +311,8 @@ void registerDominoChains()
 
 // 100 x 100 random pictures at 50 % from fixed seeds: line logic decides nothing, and the
 // verification and the count end at their bounds; the clause search decides or ends at its own.
+// With the picture given as a known solution (as zemsolve uses the one a file carries, and the
+// drawing editor its drawing), the search only looks for a second one: also at 60 %.
 void registerRandomVerdicts()
 {
     for (uint32_t seed : {1u, 2u}) {
@@ -314,6 +322,17 @@ void registerRandomVerdicts()
             ->UseManualTime()
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
+    }
+    for (int percent : {50, 60}) {
+        for (uint32_t seed : {1u, 2u, 3u, 4u}) {
+            const auto picture = randomPicture(100, 100, percent / 100.0, 77000 + uint32_t(percent) * 10 + seed);
+            const DerivedClues clues = deriveClues(picture.data(), 100, 100, 100);
+            const std::string name =
+                "VerdictRandomKnown/100x100/" + std::to_string(percent) + "pct/" + std::to_string(seed);
+            benchmark::RegisterBenchmark(name.c_str(), [clues, picture](benchmark::State& s) { runVerdict(s, clues, picture); })
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+        }
     }
 }
 

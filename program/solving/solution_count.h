@@ -28,7 +28,7 @@ struct SolutionCount {
 // The default bound on a count's work (cells of the lines the solver visits).
 constexpr uint64_t kCountWorkLimit = 1'500'000'000;
 // Work per cell of the grid (some 10 to 20 ms on 20 x 20) after which a verdict hands the count's
-// task to the clause search (clause_search.h): where a proof needs many branchings (chains of
+// task to the clause search (clause_search.h), with the solution the count found if any: where a proof needs many branchings (chains of
 // hooked pieces) or a first solution hides behind a long run of bad choices, the clauses it learns
 // end the search far sooner. The count goes on with its full bound when the clause search decides
 // nothing.

@@ -18,6 +18,8 @@
 // solution count (probing, branching), followed by the clause search (solution_count.h,
 // clause_search.h) when the count reaches its bound or has worked kCountWorkPerCellFirst per cell;
 // on grids of 2500 cells or more the clause search goes first, and --clause-search runs it alone.
+// A solution the file carries (or else one the count found), when it satisfies the clues, spares
+// the clause search finding a first one.
 // --stats prints the counts that explain the time: passes, lines visited, cells decided by
 // each technique, trials and branchings.
 //
@@ -161,7 +163,7 @@ std::string clauseUnknownText(const zem::ClauseSearchResult& found)
     if (found.tooLarge)
         return format("the clause search was not run: its encoding would need %lld variables", ll(found.variables));
     if (found.gaveUp)
-        return format("the clause search gave up: it reached its bound of %lld conflicts", ll(zem::kClauseSearchConflicts));
+        return format("the clause search gave up: it reached its bound of %lld conflicts", ll(found.conflictBound));
     return "the clause search stopped";
 }
 
@@ -224,24 +226,33 @@ int checkFile(const std::string& path, const RunOptions& run, zem::SearchMemory&
         // ends at its bound.
         zem::ClauseSearchResult found;
         bool clauseRun = false;
-        // The beliefs lead the clause search to a first solution; once the count has found one,
-        // what is left is a proof or a second solution, where they only lead back to the first.
-        auto runClauseSearch = [&](bool guided) {
+        // A solution the file carries, or else one the count found, spares the search its hardest
+        // part, finding a first one (it is used only when it satisfies the clues); the beliefs
+        // lead to a first solution, and only back to it once one is known.
+        auto runClauseSearch = [&](const std::vector<int16_t>& counted) {
             const auto start = std::chrono::steady_clock::now();
             zem::ClauseSearchOptions options;
-            options.guided = guided;
+            for (int8_t v : input.solution)
+                options.knownSolution.push_back(v != 0 ? -1 : 1);
+            const bool fromFile = !options.knownSolution.empty();
+            if (!fromFile)
+                options.knownSolution = counted;
+            options.guided = options.knownSolution.empty();
             found = zem::clauseSearch(clues, verification.grid(), options);
             countNanoseconds +=
                 std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
             clauseRun = true;
-            printLine(stdout, format("  clause search: %lld conflicts, %lld variables, %lld clauses", ll(found.conflicts),
-                                     ll(found.variables), ll(found.clauses)));
+            printLine(stdout, format("  clause search: %lld conflicts, %lld variables, %lld clauses%s", ll(found.conflicts),
+                                     ll(found.variables), ll(found.clauses),
+                                     !found.fromKnownSolution ? ""
+                                     : fromFile              ? ", from the file's own solution"
+                                                             : ", from the count's solution"));
             const std::string text = clauseVerdictText(found, clues.width);
             printLine(stdout, "  solutions: " + (text.empty() ? "not known (" + clauseUnknownText(found) + ")" : text));
             return !text.empty();
         };
         const bool clauseFirst = run.clauseSearch || cells >= zem::kClauseSearchFirstCells;
-        bool decided = clauseFirst && runClauseSearch(true);
+        bool decided = clauseFirst && runClauseSearch({});
         zem::SolutionCountWatch counted;
         zem::SolutionCount count;
         if (!decided && !run.clauseSearch) {
@@ -262,7 +273,7 @@ int checkFile(const std::string& path, const RunOptions& run, zem::SearchMemory&
                 count = runCount(std::min<uint64_t>(zem::kCountWorkLimit, zem::kCountWorkPerCellFirst * uint64_t(cells)));
                 if (!count.finished && count.gaveUp && count.solutions < 2) {
                     printLine(stdout, format("  count: handed to the clause search after %lld branchings", ll(count.nodes)));
-                    decided = runClauseSearch(count.solutions == 0);
+                    decided = runClauseSearch(counted.solutions.empty() ? std::vector<int16_t>{} : counted.solutions[0]);
                     if (!decided)
                         count = runCount(zem::kCountWorkLimit);
                 }
@@ -284,7 +295,7 @@ int checkFile(const std::string& path, const RunOptions& run, zem::SearchMemory&
                 text = "none";
             printLine(stdout, "  solutions: " + text + format(" (%lld branchings)", ll(count.nodes)));
             if (!count.finished && !clauseRun)
-                runClauseSearch(count.solutions == 0);
+                runClauseSearch(counted.solutions.empty() ? std::vector<int16_t>{} : counted.solutions[0]);
         }
         printLine(stdout, format(clauseRun ? "  time in count and clause search: %.3f ms" : "  time in count: %.3f ms",
                                  double(countNanoseconds) / 1e6));
