@@ -26,7 +26,7 @@ constexpr int kFirstTechniqueSource = 2;
 
 } // namespace
 
-LineRounds countLineRounds(const DerivedClues& clues, int32_t roundLimit, int64_t firstRoundLimit)
+LineRounds countLineRounds(const DerivedClues& clues, const RoundLimits& limits)
 {
     const int32_t w = clues.width, h = clues.height;
     LineRounds result;
@@ -35,75 +35,93 @@ LineRounds countLineRounds(const DerivedClues& clues, int32_t roundLimit, int64_
         return result;
     // The engine is bound to the round's starting grid and asked for each line's forced cells
     // without writing them: every line sees the grid as the round found it.
-    std::vector<int16_t>& state = result.grid;
-    std::vector<int16_t> shadow(state.size(), 0), rowClues = clues.rowClues, columnClues = clues.columnClues;
+    int16_t* const state = result.grid.data();
+    std::vector<int16_t> shadow(result.grid.size(), 0), rowClues = clues.rowClues, columnClues = clues.columnClues;
     std::vector<int16_t> rowFlags(size_t(h), 0), columnFlags(size_t(w), 0);
     int32_t quiet = -1, changed = 0, contradiction = 0;
-    InitTable(w, h, clues.rowClueDepth, clues.columnClueDepth, 20, state.data(), 0, shadow.data());
+    InitTable(w, h, clues.rowClueDepth, clues.columnClueDepth, 20, state, 0, shadow.data());
     SetPointer(&quiet, &changed, &contradiction);
     Set_YT_Pointer(rowClues.data(), columnClues.data(), rowFlags.data(), columnFlags.data());
 
     // The lines a round settles: open lines with a cell decided by the round before (every line
     // in the first). A line whose cells did not change would only find again what the last
-    // round already wrote.
-    std::vector<int16_t> rowWork(size_t(h), 1), columnWork(size_t(w), 1);
-    std::vector<int32_t> rowOpenCells(size_t(h), w), columnOpenCells(size_t(w), h);
+    // round already wrote. work and open cells: rows first, then columns.
+    std::vector<int16_t> work(size_t(h) + size_t(w), 1);
+    std::vector<int32_t> openCells(size_t(h) + size_t(w));
+    std::fill_n(openCells.begin(), h, w);
+    std::fill_n(openCells.begin() + h, w, h);
     std::vector<int16_t> forced(size_t(std::max(w, h)));
-    std::vector<int16_t> found(state.size(), 0); // what this round's lines found
-    std::vector<size_t> decided;
+    std::vector<int16_t> found(result.grid.size(), 0); // what this round's lines found
+    // The cells this round decided (each at most once): written through a pointer, so that
+    // the loop over a line's cells calls nothing and keeps its counters in registers.
+    std::vector<int32_t> decidedCells(result.grid.size());
+    int32_t* const decided = decidedCells.data();
+    int16_t* const foundCell = found.data();
+    int64_t open = int64_t(w) * h;
     for (;;) {
-        decided.clear();
+        int32_t* decidedEnd = decided;
         for (int axis = 0; axis < 2; ++axis) {
             const bool rows = axis == 0;
             const int32_t lines = rows ? h : w, length = rows ? w : h;
-            std::vector<int16_t>& work = rows ? rowWork : columnWork;
+            const int16_t* lineWork = work.data() + (rows ? 0 : h);
+            // Cell i of line `line` is line * lineStep + i * cellStep.
+            const size_t lineStep = rows ? size_t(w) : 1, cellStep = rows ? 1 : size_t(w);
             for (int32_t line = 0; line < lines; ++line) {
-                if (!work[size_t(line)])
+                if (!lineWork[line])
                     continue;
                 if (cLineForced(rows ? 1 : 0, line, forced.data()) == 0) {
                     result.contradiction = true;
                     return result;
                 }
-                for (int32_t i = 0; i < length; ++i) {
-                    const int16_t v = forced[size_t(i)];
-                    if (v == 0)
+                const int16_t* f = forced.data();
+                size_t cell = size_t(line) * lineStep;
+                bool clash = false;
+                for (int32_t i = 0; i < length; ++i, cell += cellStep) {
+                    const int16_t v = f[i];
+                    if (v == 0 || state[cell] != 0)
                         continue;
-                    const size_t cell = rows ? size_t(line) * size_t(w) + size_t(i) : size_t(i) * size_t(w) + size_t(line);
-                    if (state[cell] != 0)
-                        continue;
-                    if (found[cell] == 0) {
-                        found[cell] = v;
-                        decided.push_back(cell);
-                    } else if (found[cell] != v) {
-                        result.contradiction = true;
-                        return result;
+                    if (foundCell[cell] == 0) {
+                        foundCell[cell] = v;
+                        *decidedEnd++ = int32_t(cell);
+                    } else {
+                        clash |= foundCell[cell] != v;
                     }
+                }
+                if (clash) {
+                    result.contradiction = true;
+                    return result;
                 }
             }
         }
-        if (decided.empty())
+        const int64_t decidedCount = decidedEnd - decided;
+        if (decidedCount == 0)
             break; // line logic is done: complete, or stuck
-        if ((roundLimit > 0 && result.rounds >= roundLimit)
-            || (firstRoundLimit > 0 && result.rounds == 0 && int64_t(decided.size()) > firstRoundLimit)) {
+        if ((limits.mostRounds > 0 && result.rounds >= limits.mostRounds)
+            || (limits.mostFirstRound > 0 && result.rounds == 0 && decidedCount > limits.mostFirstRound)) {
             result.cutShort = true;
             return result;
         }
         if (++result.rounds == 1)
-            result.firstRoundCells = int64_t(decided.size());
-        std::fill(rowWork.begin(), rowWork.end(), int16_t(0));
-        std::fill(columnWork.begin(), columnWork.end(), int16_t(0));
-        for (size_t cell : decided) {
-            state[cell] = found[cell];
-            found[cell] = 0;
-            const size_t r = cell / size_t(w), c = cell % size_t(w);
-            rowWork[r] = --rowOpenCells[r] > 0;
-            columnWork[c] = --columnOpenCells[c] > 0;
+            result.firstRoundCells = decidedCount;
+        std::fill(work.begin(), work.end(), int16_t(0));
+        for (const int32_t* d = decided; d != decidedEnd; ++d) {
+            const int32_t cell = *d;
+            state[cell] = foundCell[cell];
+            foundCell[cell] = 0;
+            const int32_t r = cell / w, c = cell % w;
+            work[size_t(r)] = --openCells[size_t(r)] > 0;
+            work[size_t(h + c)] = --openCells[size_t(h + c)] > 0;
+        }
+        open -= decidedCount;
+        if (limits.checkRound > 0 && result.rounds == limits.checkRound && open > 0 && open < limits.leastOpen) {
+            result.cutShort = true;
+            return result;
         }
     }
     // A grid that line logic completed is the one solution when it matches the clues (a line
     // completed by the other axis is not settled again, so it is checked here).
-    result.complete = std::find(state.begin(), state.end(), int16_t(0)) == state.end();
-    if (result.complete && !gridMatchesClues(state, clues)) {
+    result.complete = open == 0;
+    if (result.complete && !gridMatchesClues(result.grid, clues)) {
         result.complete = false;
         result.contradiction = true;
     }
