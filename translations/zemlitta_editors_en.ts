@@ -112,11 +112,11 @@
     </message>
     <message>
         <source>タイトルバーに表示されるコメント[ヒント](&amp;T)</source>
-        <translation>Comment shown in the title bar [hint](&amp;T)</translation>
+        <translation>Comment shown in the &amp;title bar [hint]</translation>
     </message>
     <message>
         <source>正解時に表示されるコメント[解答](&amp;C)</source>
-        <translation>Comment shown when solved [answer](&amp;C)</translation>
+        <translation>&amp;Comment shown when solved [answer]</translation>
     </message>
     <message>
         <source>レベル(&amp;L) [ 1 - 5 ]</source>
@@ -128,11 +128,11 @@
     </message>
     <message>
         <source>入力者(&amp;S)</source>
-        <translation>Entered by(&amp;S)</translation>
+        <translation>Entered &amp;by</translation>
     </message>
     <message>
         <source>作成者(&amp;S)</source>
-        <translation>Made by(&amp;S)</translation>
+        <translation>Made &amp;by</translation>
     </message>
 </context>
 <context>
@@ -510,7 +510,7 @@ Check that you have permission to write there.</translation>
     </message>
     <message>
         <source>自動要素チェック(&amp;F)</source>
-        <translation>Auto clue check(&amp;F)</translation>
+        <translation>&amp;Auto clue check</translation>
     </message>
     <message>
         <source>サウンドを鳴らす(&amp;S)</source>
@@ -526,11 +526,11 @@ Check that you have permission to write there.</translation>
     </message>
     <message>
         <source>境界の濃さ(&amp;M)</source>
-        <translation>Grid lines(&amp;M)</translation>
+        <translation>Grid &amp;lines</translation>
     </message>
     <message>
         <source>ウィンドウ枠の色(&amp;B)</source>
-        <translation>Window frame(&amp;B)</translation>
+        <translation>Window &amp;frame</translation>
     </message>
     <message>
         <source>テーマ%1</source>
@@ -538,7 +538,7 @@ Check that you have permission to write there.</translation>
     </message>
     <message>
         <source>標準(&amp;N)</source>
-        <translation>Defaults(&amp;N)</translation>
+        <translation>&amp;Defaults</translation>
     </message>
     <message>
         <source>プレイヤ設定(&amp;P)...</source>
@@ -671,7 +671,7 @@ Check that you have permission to write there.</translation>
     </message>
     <message>
         <source>灰色(&amp;H)</source>
-        <translation>Grey(&amp;H)</translation>
+        <translation>Gr&amp;ey</translation>
     </message>
     <message>
         <source>赤色(&amp;R)</source>
@@ -988,7 +988,7 @@ Check that you have permission to write there.</translation>
     </message>
     <message>
         <source>黒マス、白マスの状態も印刷する(&amp;M)</source>
-        <translation>Print the filled and crossed cells(&amp;M)</translation>
+        <translation>Print the fi&amp;lled and crossed cells</translation>
     </message>
     <message>
         <source>コメントを印刷する(&amp;C)</source>
@@ -1476,11 +1476,11 @@ Print anyway?</translation>
     </message>
     <message>
         <source>横(&amp;X)</source>
-        <translation>Width(&amp;X)</translation>
+        <translation>&amp;Width</translation>
     </message>
     <message>
         <source>縦(&amp;Y)</source>
-        <translation>Height(&amp;Y)</translation>
+        <translation>&amp;Height</translation>
     </message>
     <message>
         <source>難易度(&amp;D)</source>
@@ -1500,7 +1500,7 @@ Print anyway?</translation>
     </message>
     <message>
         <source>作成(&amp;O)</source>
-        <translation>Make(&amp;O)</translation>
+        <translation>&amp;Make</translation>
     </message>
     <message>
         <source>キャンセル</source>
@@ -1572,7 +1572,7 @@ Print anyway?</translation>
     </message>
     <message>
         <source>横サイズ(&amp;X)</source>
-        <translation>Width(&amp;X)</translation>
+        <translation>&amp;Width</translation>
     </message>
     <message>
         <source>横ｻｲｽﾞ</source>
@@ -1580,7 +1580,7 @@ Print anyway?</translation>
     </message>
     <message>
         <source>縦サイズ(&amp;Y)</source>
-        <translation>Height(&amp;Y)</translation>
+        <translation>&amp;Height</translation>
     </message>
     <message>
         <source>縦ｻｲｽﾞ</source>
@@ -1588,7 +1588,7 @@ Print anyway?</translation>
     </message>
     <message>
         <source>横要素数(&amp;H)</source>
-        <translation>Row clues(&amp;H)</translation>
+        <translation>&amp;Row clues</translation>
     </message>
     <message>
         <source>横要素数</source>
@@ -1596,7 +1596,7 @@ Print anyway?</translation>
     </message>
     <message>
         <source>縦要素数(&amp;V)</source>
-        <translation>Column clues(&amp;V)</translation>
+        <translation>&amp;Column clues</translation>
     </message>
     <message>
         <source>縦要素数</source>

@@ -383,7 +383,7 @@ and reveal the hidden picture.</translation>
     </message>
     <message>
         <source>ミニキャラの表示(&amp;G)</source>
-        <translation>Mascot (&amp;G)</translation>
+        <translation>M&amp;ascot</translation>
     </message>
     <message>
         <source>ミニキャラの On/Off を切り替えます。</source>
@@ -391,7 +391,7 @@ and reveal the hidden picture.</translation>
     </message>
     <message>
         <source>次のパズル(&amp;7)</source>
-        <translation>Next Puzzle (&amp;7)</translation>
+        <translation>&amp;Next Puzzle</translation>
     </message>
     <message>
         <source>次のパズルを読み込みます。</source>
@@ -399,7 +399,7 @@ and reveal the hidden picture.</translation>
     </message>
     <message>
         <source>前のパズル(&amp;6)</source>
-        <translation>Previous Puzzle (&amp;6)</translation>
+        <translation>&amp;Previous Puzzle</translation>
     </message>
     <message>
         <source>前のパズルを読み込みます。</source>
@@ -407,7 +407,7 @@ and reveal the hidden picture.</translation>
     </message>
     <message>
         <source>パズルの選択(&amp;N)</source>
-        <translation>Choose &amp;Puzzle</translation>
+        <translation>Choo&amp;se Puzzle</translation>
     </message>
     <message>
         <source>現在のグループファイルの一覧を表示します。</source>
@@ -423,7 +423,7 @@ and reveal the hidden picture.</translation>
     </message>
     <message>
         <source>製品情報(&amp;U)</source>
-        <translation>Product Page (&amp;U)</translation>
+        <translation>Product &amp;Page</translation>
     </message>
     <message>
         <source>ノルヴェルのサイトをWEBブラウザに表示します。</source>
@@ -483,19 +483,19 @@ and reveal the hidden picture.</translation>
     </message>
     <message>
         <source>通常パズル(&amp;4)</source>
-        <translation>Puzzle View (&amp;4)</translation>
+        <translation>&amp;Puzzle View</translation>
     </message>
     <message>
         <source>完成パズル(&amp;5)</source>
-        <translation>Finished Picture (&amp;5)</translation>
+        <translation>&amp;Finished Picture</translation>
     </message>
     <message>
         <source>通常パズルを重ね合わせ(&amp;6)</source>
-        <translation>Overlay Puzzle View (&amp;6)</translation>
+        <translation>&amp;Overlay Puzzle View</translation>
     </message>
     <message>
         <source>黒マス白マスの反転(&amp;W)</source>
-        <translation>Invert Cells (&amp;W)</translation>
+        <translation>&amp;Invert Cells</translation>
     </message>
     <message>
         <source>コメント、レベルの入力(&amp;C)...</source>
@@ -507,11 +507,11 @@ and reveal the hidden picture.</translation>
     </message>
     <message>
         <source>パズル検証の開始(&amp;T)</source>
-        <translation>Start Checking (&amp;T)</translation>
+        <translation>&amp;Start Checking</translation>
     </message>
     <message>
         <source>パズル検証の停止(&amp;Q)</source>
-        <translation>Stop Checking (&amp;Q)</translation>
+        <translation>S&amp;top Checking</translation>
     </message>
     <message>
         <source>テストに背理法を使う(&amp;A)</source>
@@ -519,7 +519,7 @@ and reveal the hidden picture.</translation>
     </message>
     <message>
         <source>ツールボックスの表示(&amp;P)</source>
-        <translation>Toolbox (&amp;P)</translation>
+        <translation>T&amp;oolbox</translation>
     </message>
     <message>
         <source>ツール作業&#x3000;元に戻す(&amp;U)</source>

@@ -1,5 +1,6 @@
 #include "chrome/message_layout.h"
 
+#include "chrome/access_letter.h"
 #include "chrome/messages.h"
 
 #include <QCoreApplication>
@@ -44,9 +45,8 @@ int buttonForLetter(const std::vector<MessageButton>& buttons, QChar letter)
 {
     if (!letter.isLetterOrNumber())
         return -1;
-    const QString tail = QStringLiteral("(&") + letter.toUpper() + QLatin1Char(')');
     for (size_t i = 0; i < buttons.size(); ++i) {
-        if (buttons[i].caption.endsWith(tail))
+        if (accessLetter(buttons[i].caption) == letter.toUpper())
             return static_cast<int>(i);
     }
     return -1;

@@ -25,8 +25,8 @@ struct MessageChoice {
 // Buttons, icon and focus of a message-box style. Unknown button sets show OK.
 MessageChoice messageChoice(int style);
 
-// The button pressed by a typed letter: the one whose caption ends in "(&" + the letter in
-// upper case + ")"; -1 when none.
+// The button pressed by a typed letter: the one whose access letter it is, in either case; -1
+// when none.
 int buttonForLetter(const std::vector<MessageButton>& buttons, QChar letter);
 
 // Lines of a message: the text split at CR (a CR LF pair counts once).

@@ -1,6 +1,7 @@
 // Commands of the play window: opening, menus, keys and the menu commands.
 #include "play/play_window.h"
 
+#include "chrome/access_letter.h"
 #include "chrome/messages.h"
 #include "chrome/placement.h"
 #include "chrome/skin.h"
@@ -59,14 +60,7 @@ namespace zem {
 
 namespace {
 
-QString commandName(int index)
-{
-    QString name = menuTable()[index].caption;
-    const int amp = name.indexOf(QStringLiteral("(&"));
-    if (amp >= 0)
-        name = name.left(amp);
-    return name.remove(QStringLiteral("...")).trimmed();
-}
+QString commandName(int index) { return chrome::plainCaption(menuTable()[index].caption); }
 
 } // namespace
 

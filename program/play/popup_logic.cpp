@@ -1,5 +1,7 @@
 #include "play/popup_logic.h"
 
+#include "chrome/access_letter.h"
+
 #include <Qt>
 
 namespace zem {
@@ -35,9 +37,8 @@ PopupMenuLogic::PopupMenuLogic(const MenuTable& table, int group)
 
 int PopupMenuLogic::entryForAccessKey(QChar c) const
 {
-    const QString needle = QStringLiteral("(&") + c + QLatin1Char(')');
     for (int r = 0; r < rowCount_; ++r) {
-        if (table_[rows_[r]].caption.contains(needle, Qt::CaseInsensitive))
+        if (chrome::accessLetter(table_[rows_[r]].caption) == c.toUpper())
             return rows_[r];
     }
     return -1;
@@ -88,10 +89,10 @@ PopupAction PopupMenuLogic::key(int qtKey, const QString& text)
     if (text.size() != 1 || !text[0].isPrint())
         return {};
     // A letter that two entries share selects them in turn (Enter runs the selected one).
-    const QString needle = QStringLiteral("(&") + text[0] + QLatin1Char(')');
+    const QChar letter = text[0].toUpper();
     int matches = 0, next = -1;
     for (int r = 0; r < rowCount_; ++r) {
-        if (!table_[rows_[r]].caption.contains(needle, Qt::CaseInsensitive))
+        if (chrome::accessLetter(table_[rows_[r]].caption) != letter)
             continue;
         ++matches;
         if (next < 0 && r > selected_)
@@ -100,7 +101,7 @@ PopupAction PopupMenuLogic::key(int qtKey, const QString& text)
     if (matches > 1) {
         if (next < 0)
             for (int r = 0; r < rowCount_ && next < 0; ++r)
-                if (table_[rows_[r]].caption.contains(needle, Qt::CaseInsensitive))
+                if (chrome::accessLetter(table_[rows_[r]].caption) == letter)
                     next = r;
         selected_ = next;
         return {PopupAction::Select, selected_};
