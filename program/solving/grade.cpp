@@ -20,6 +20,9 @@ const char* const kGradeTechniqueNames[kGradeTechniques] = {
 
 namespace {
 
+// Lines of up to this many cells are settled as bit words (cLineForcedWord).
+constexpr int32_t kLongestWordLine = 62;
+
 // Source indices of ZemSolverStats::cells: the eight techniques are 2 ... 9, the complete
 // pass 10.
 constexpr int kFirstTechniqueSource = 2;
@@ -33,15 +36,43 @@ LineRounds countLineRounds(const DerivedClues& clues, const RoundLimits& limits)
     result.grid.assign(size_t(std::max(w, 0)) * size_t(std::max(h, 0)), 0);
     if (w < 1 || h < 1)
         return result;
-    // The engine is bound to the round's starting grid and asked for each line's forced cells
-    // without writing them: every line sees the grid as the round found it.
+    // Every line sees the grid as the round found it. Lines of up to 62 cells go to the engine
+    // as bit words with their clues (rows and columns kept as words here, cells set as rounds
+    // decide them); for longer ones the engine is bound to the round's starting grid and asked
+    // for each line's forced cells without writing them.
     int16_t* const state = result.grid.data();
-    std::vector<int16_t> shadow(result.grid.size(), 0), rowClues = clues.rowClues, columnClues = clues.columnClues;
-    std::vector<int16_t> rowFlags(size_t(h), 0), columnFlags(size_t(w), 0);
+    const bool words = std::max(w, h) <= kLongestWordLine;
+    std::vector<int16_t> shadow, rowClues, columnClues, rowFlags, columnFlags;
     int32_t quiet = -1, changed = 0, contradiction = 0;
-    InitTable(w, h, clues.rowClueDepth, clues.columnClueDepth, 20, state, 0, shadow.data());
-    SetPointer(&quiet, &changed, &contradiction);
-    Set_YT_Pointer(rowClues.data(), columnClues.data(), rowFlags.data(), columnFlags.data());
+    // As words: black and white cells of each line, rows first, and each line's clues.
+    std::vector<uint64_t> lineBlack, lineWhite;
+    std::vector<int32_t> clueList, clueStart;
+    if (words) {
+        lineBlack.assign(size_t(h) + size_t(w), 0);
+        lineWhite.assign(size_t(h) + size_t(w), 0);
+        clueStart.reserve(size_t(h) + size_t(w) + 1);
+        clueList.reserve(clues.rowClues.size() + clues.columnClues.size());
+        for (int32_t r = 0; r < h; ++r) {
+            clueStart.push_back(int32_t(clueList.size()));
+            for (int32_t k = 0; k < clues.rowClueDepth && rowClue(clues, k, r) > 0; ++k)
+                clueList.push_back(rowClue(clues, k, r));
+        }
+        for (int32_t c = 0; c < w; ++c) {
+            clueStart.push_back(int32_t(clueList.size()));
+            for (int32_t k = 0; k < clues.columnClueDepth && columnClue(clues, k, c) > 0; ++k)
+                clueList.push_back(columnClue(clues, k, c));
+        }
+        clueStart.push_back(int32_t(clueList.size()));
+    } else {
+        shadow.assign(result.grid.size(), 0);
+        rowClues = clues.rowClues;
+        columnClues = clues.columnClues;
+        rowFlags.assign(size_t(h), 0);
+        columnFlags.assign(size_t(w), 0);
+        InitTable(w, h, clues.rowClueDepth, clues.columnClueDepth, 20, state, 0, shadow.data());
+        SetPointer(&quiet, &changed, &contradiction);
+        Set_YT_Pointer(rowClues.data(), columnClues.data(), rowFlags.data(), columnFlags.data());
+    }
 
     // The lines a round settles: open lines with a cell decided by the round before (every line
     // in the first). A line whose cells did not change would only find again what the last
@@ -50,7 +81,7 @@ LineRounds countLineRounds(const DerivedClues& clues, const RoundLimits& limits)
     std::vector<int32_t> openCells(size_t(h) + size_t(w));
     std::fill_n(openCells.begin(), h, w);
     std::fill_n(openCells.begin() + h, w, h);
-    std::vector<int16_t> forced(size_t(std::max(w, h)));
+    std::vector<int16_t> forced(words ? 0 : size_t(std::max(w, h)));
     std::vector<int16_t> found(result.grid.size(), 0); // what this round's lines found
     // The cells this round decided (each at most once): written through a pointer, so that
     // the loop over a line's cells calls nothing and keeps its counters in registers.
@@ -69,6 +100,35 @@ LineRounds countLineRounds(const DerivedClues& clues, const RoundLimits& limits)
             for (int32_t line = 0; line < lines; ++line) {
                 if (!lineWork[line])
                     continue;
+                if (words) {
+                    const size_t id = size_t(rows ? line : h + line);
+                    uint64_t black = 0, white = 0;
+                    const int32_t* lineClues = clueList.data() + clueStart[id];
+                    if (cLineForcedWord(length, lineClues, clueStart[id + 1] - clueStart[id], lineBlack[id],
+                                        lineWhite[id], &black, &white)
+                        == 0) {
+                        result.contradiction = true;
+                        return result;
+                    }
+                    bool clash = false;
+                    const size_t first = size_t(line) * lineStep;
+                    for (uint64_t bits = black | white; bits != 0; bits &= bits - 1) {
+                        const int i = __builtin_ctzll(bits);
+                        const size_t cell = first + size_t(i) * cellStep;
+                        const int16_t v = (black >> i) & 1 ? -1 : 1;
+                        if (foundCell[cell] == 0) {
+                            foundCell[cell] = v;
+                            *decidedEnd++ = int32_t(cell);
+                        } else {
+                            clash |= foundCell[cell] != v;
+                        }
+                    }
+                    if (clash) {
+                        result.contradiction = true;
+                        return result;
+                    }
+                    continue;
+                }
                 if (cLineForced(rows ? 1 : 0, line, forced.data()) == 0) {
                     result.contradiction = true;
                     return result;
@@ -111,6 +171,11 @@ LineRounds countLineRounds(const DerivedClues& clues, const RoundLimits& limits)
             const int32_t r = cell / w, c = cell % w;
             work[size_t(r)] = --openCells[size_t(r)] > 0;
             work[size_t(h + c)] = --openCells[size_t(h + c)] > 0;
+            if (words) {
+                std::vector<uint64_t>& into = state[cell] == -1 ? lineBlack : lineWhite;
+                into[size_t(r)] |= uint64_t(1) << c;
+                into[size_t(h + c)] |= uint64_t(1) << r;
+            }
         }
         open -= decidedCount;
         if (limits.checkRound > 0 && result.rounds == limits.checkRound && open > 0 && open < limits.leastOpen) {
