@@ -9,7 +9,7 @@
 // verdict (verification, count and clause search, as zemsolve runs them) on puzzles with several
 // solutions, on 100 x 100 random pictures at 50 % and on chains of L-shaped pieces that only the
 // count decides; the clause search alone on random pictures of 50 x 50 to 100 x 100; a 400 x 400
-// line-solvable picture, and the cost per line visited on line-solvable pictures of 100 to 400
+// line-solvable picture, and the cost per line visited on line-solvable pictures of 50 to 400
 // cells a side.
 #include "solving/clause_search.h"
 #include "solving/clue_derivation.h"
@@ -28,6 +28,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <random>
 #include <string>
 #include <vector>
@@ -179,8 +180,10 @@ int solutionsOf(const ClauseSearchResult& found)
 // clause search first, and the count only when it decides nothing); the time is all together.
 // Counters: solutions (2: several, 1: exactly one, 0: none, -1: not known), conflicts of the
 // clause search.
-void runVerdict(benchmark::State& state, const DerivedClues& clues)
+void runVerdict(benchmark::State& state, const DerivedClues& clues, const std::vector<int16_t>& knownSolution = {})
 {
+    ClauseSearchOptions options;
+    options.knownSolution = knownSolution;
     SearchMemory memory;
     int solutions = -1;
     int64_t conflicts = 0;
@@ -199,7 +202,7 @@ void runVerdict(benchmark::State& state, const DerivedClues& clues)
             solutions = -1;
             bool clauseRun = false;
             if (int64_t(clues.width) * clues.height >= kClauseSearchFirstCells) {
-                const ClauseSearchResult found = clauseSearch(clues, v.grid());
+                const ClauseSearchResult found = clauseSearch(clues, v.grid(), options);
                 solutions = solutionsOf(found);
                 conflicts = found.conflicts;
                 clauseRun = true;
@@ -208,7 +211,7 @@ void runVerdict(benchmark::State& state, const DerivedClues& clues)
                 const SolutionCount count = countSolutions(clues, 2, 50000, v.grid());
                 solutions = count.finished || count.solutions >= 2 ? count.solutions : -1;
                 if (solutions < 0 && !clauseRun) {
-                    const ClauseSearchResult found = clauseSearch(clues, v.grid());
+                    const ClauseSearchResult found = clauseSearch(clues, v.grid(), options);
                     solutions = solutionsOf(found);
                     conflicts = found.conflicts;
                 }
@@ -294,6 +297,8 @@ void registerDominoChains()
 
 // 100 x 100 random pictures at 50 % from fixed seeds: line logic decides nothing, and the
 // verification and the count end at their bounds; the clause search decides or ends at its own.
+// With the picture given as a known solution (as zemsolve uses the one a file carries, and the
+// drawing editor its drawing), the search only looks for a second one: also at 60 %.
 void registerRandomVerdicts()
 {
     for (uint32_t seed : {1u, 2u}) {
@@ -303,6 +308,17 @@ void registerRandomVerdicts()
             ->UseManualTime()
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
+    }
+    for (int percent : {50, 60}) {
+        for (uint32_t seed : {1u, 2u, 3u, 4u}) {
+            const auto picture = randomPicture(100, 100, percent / 100.0, 77000 + uint32_t(percent) * 10 + seed);
+            const DerivedClues clues = deriveClues(picture.data(), 100, 100, 100);
+            const std::string name =
+                "VerdictRandomKnown/100x100/" + std::to_string(percent) + "pct/" + std::to_string(seed);
+            benchmark::RegisterBenchmark(name.c_str(), [clues, picture](benchmark::State& s) { runVerdict(s, clues, picture); })
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+        }
     }
 }
 
@@ -357,7 +373,7 @@ void BM_VerifyLineSolvable400(benchmark::State& state)
 BENCHMARK(BM_VerifyLineSolvable400)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The growth of the cost per line with the length of the lines: line-solvable pictures at 80 %
-// of 100 to 400 cells a side (the first of a fixed series that line logic alone verifies), the
+// of 50 to 400 cells a side (the first of a fixed series that line logic alone verifies), the
 // verification with the complete line pass alone, its time divided by the lines it visited.
 void BM_LineCostBySide(benchmark::State& state)
 {
@@ -379,6 +395,14 @@ void BM_LineCostBySide(benchmark::State& state)
     }
     uint64_t lines = 0;
     int64_t nanoseconds = 0;
+    // The thread's processor time over the whole verification (with its final check of the solved
+    // grid): steadier than the solver's wall time on a shared machine.
+    int64_t cpuNanoseconds = 0;
+    auto cpuNow = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
+    };
     for (auto _ : state) {
         Verification v(memory);
         v.setClues(clues);
@@ -386,7 +410,9 @@ void BM_LineCostBySide(benchmark::State& state)
         v.options().techniques = false;
         ZemSolverStats before{}, after{};
         GetSolverStats(&before);
+        const int64_t cpuStart = cpuNow();
         const VerificationReport report = v.run();
+        cpuNanoseconds += cpuNow() - cpuStart;
         GetSolverStats(&after);
         lines += after.linesVisited - before.linesVisited;
         nanoseconds += report.solverNanoseconds;
@@ -394,8 +420,9 @@ void BM_LineCostBySide(benchmark::State& state)
     }
     state.counters["lines"] = double(lines) / double(state.iterations());
     state.counters["us_per_line"] = lines > 0 ? double(nanoseconds) / 1e3 / double(lines) : 0.0;
+    state.counters["cpu_us_per_line"] = lines > 0 ? double(cpuNanoseconds) / 1e3 / double(lines) : 0.0;
 }
-BENCHMARK(BM_LineCostBySide)->Arg(100)->Arg(200)->Arg(300)->Arg(400)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LineCostBySide)->Arg(50)->Arg(100)->Arg(200)->Arg(300)->Arg(400)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A single black cell in every row and every column (a diagonal): n! solutions, and neither line
 // logic nor a single trial decides any cell. The verification and the solution count must end

@@ -3,11 +3,13 @@
 // O(length x clues): fits[j][i], whether cells [0, i) can hold exactly the first j clues, and
 // rest[j][i], whether cells [i, n) can hold exactly clues j ... k-1. A cell can be white when some
 // j has both sides on either side of it; it can be black when some clue can sit over it with
-// both sides fitting. For a segment of up to 126 cells each table row is one word. The
+// both sides fitting. For a segment of up to 126 cells each table row is one word; a longer one
+// whose clues leave little slack takes words of each clue's starts (slack_words.h). The
 // tables live in work arrays sized in reserveWork: no allocation here.
 #include "solver/line.h"
 #include "solver/line_state.h"
 #include "solver/line_words.h"
+#include "solver/slack_words.h"
 
 #include <algorithm>
 #include <type_traits>
@@ -34,6 +36,9 @@ constexpr int32_t kLongestForcedWord = 62; // cLineForcedWord: positions 0 ... n
 std::vector<Limbs<4>> gLimbRows4;
 std::vector<Limbs<8>> gLimbRows8;
 std::vector<Limbs<kMostLimbs>> gLimbRows16;
+// A long segment of little slack as bits (slack_words.h), what its arrangements allow, and the
+// words per clue.
+std::vector<uint64_t> gSlackNotBlack, gSlackWhite, gSlackCanBlack, gSlackCanWhite, gSlackWork;
 
 template <class Word>
 Word* limbRows()
@@ -380,6 +385,48 @@ bool settleSegmentWords(const Line& ln, const WordLine<Word>& w, int32_t n, int3
     return true;
 }
 
+// The segment's cells after slackCells laid them out: every forced open cell written.
+bool settleSlackSegment(const Line& ln, int32_t n, int32_t base, const int32_t* clue, int32_t k, int32_t slack)
+{
+    const uint64_t* notBlack = gSlackNotBlack.data();
+    const uint64_t* white = gSlackWhite.data();
+    const uint64_t* canBlack = gSlackCanBlack.data();
+    const uint64_t* canWhite = gSlackCanWhite.data();
+    if (!slackSettle(notBlack, white, n, clue, k, slack, gSlackCanBlack.data(), gSlackCanWhite.data(),
+                     gSlackWork.data()))
+        return noFit();
+    bool open = false;
+    for (int32_t q = 1, from = 0; from < n; ++q, from += 64) {
+        const uint64_t openCells = notBlack[q] & ~white[q] & lowBits<uint64_t>(n - from);
+        if (openCells & ~(canBlack[q] | canWhite[q])) // cannot happen while an arrangement fits
+            return noFit();
+        open = open || (openCells & canBlack[q] & canWhite[q]) != 0;
+        for (uint64_t forced = openCells & (canBlack[q] ^ canWhite[q]); forced != 0; forced &= forced - 1) {
+            const int32_t p = lowestBit(forced);
+            if (!writeCell(ln, base + from + p, bitAt(canBlack[q], p), bitAt(canWhite[q], p), open))
+                return false;
+        }
+    }
+    if (!open && !gLooking && !gCollected)
+        ln.markComplete();
+    return true;
+}
+
+// Lays out a segment of m cells for settleSlackSegment from `limb(i)`, its bits i*64 ... i*64 + 63
+// (bit = cell, nothing past m), once for the cells that are not black and once for the white ones.
+template <class NotBlack, class White>
+void slackCells(int32_t m, NotBlack notBlackLimb, White whiteLimb)
+{
+    uint64_t* notBlack = gSlackNotBlack.data();
+    uint64_t* white = gSlackWhite.data();
+    notBlack[0] = white[0] = ~uint64_t(0);
+    for (int32_t q = 1, from = 0; q < slackLimbs(m); ++q, from += 64) {
+        const uint64_t outside = from >= m ? ~uint64_t(0) : ~lowBits<uint64_t>(m - from);
+        notBlack[q] = (from < m ? notBlackLimb(q - 1) : 0) | outside;
+        white[q] = (from < m ? whiteLimb(q - 1) : 0) | outside;
+    }
+}
+
 // completeLine for a line that fits a word (up to 126 cells in 128 bits, longer ones in limbs),
 // all in bits: the determined ends are trimmed with bit scans (each closed run checked against its
 // clue) and the middle goes to the narrowest word tables that hold it.
@@ -402,31 +449,32 @@ bool completeLineWords(const Line& ln)
     auto fail = [] {
         return noFit();
     };
-    // The black runs in `runs` (bit i = cell i), lowest first or highest first, must be the clues
-    // from `clue` on, going up or down by `step`; the index after the last one goes to `clue`.
-    auto closedRuns = [&](Word runs, int32_t& clue, int32_t step, int32_t limit) {
-        while (runs != 0) {
-            int32_t start, length;
+    // The black runs in cells [lo, hi), lowest first or highest first, must be the clues from
+    // `clue` on, going up or down by `step`; the index after the last one goes to `clue`.
+    auto closedRuns = [&](int32_t lo, int32_t hi, int32_t& clue, int32_t step, int32_t limit) {
+        for (int32_t at = step > 0 ? lo : hi - 1;;) {
+            int32_t length;
             if (step > 0) {
-                start = lowestBit(runs);
-                const Word rest = ~(runs >> start);
-                length = rest == 0 ? B - start : lowestBit(rest);
+                const int32_t start = nextBit(black, at, hi, true);
+                if (start == hi)
+                    return true;
+                at = nextBit(black, start, hi, false);
+                length = at - start;
             } else {
-                const int32_t end = highestBit(runs);
-                const Word rest = ~(runs << (B - 1 - end));
-                length = rest == 0 ? end + 1 : B - 1 - highestBit(rest);
-                start = end - length + 1;
+                const int32_t end = previousBit(black, at, lo, true);
+                if (end < lo)
+                    return true;
+                at = previousBit(black, end, lo, false);
+                length = end - at;
             }
             if (clue == limit || ln.clues[clue + (step > 0 ? 0 : -1)] != length)
                 return false;
             clue += step;
-            runs &= ~(lowBits<Word>(start + length) & ~lowBits<Word>(start));
         }
-        return true;
     };
     if (unknown == 0) { // every cell determined: the runs must be the clues
         int32_t clue = 0;
-        if (!closedRuns(black, clue, 1, k) || clue != k)
+        if (!closedRuns(0, n, clue, 1, k) || clue != k)
             return fail();
         return markDetermined(ln);
     }
@@ -435,14 +483,14 @@ bool completeLineWords(const Line& ln)
     const Word whiteBefore = white & lowBits<Word>(firstOpen);
     const int32_t from = whiteBefore == 0 ? 0 : highestBit(whiteBefore) + 1;
     int32_t first = 0;
-    if (!closedRuns(black & lowBits<Word>(from), first, 1, k))
+    if (!closedRuns(0, from, first, 1, k))
         return fail();
     // The mirror image after the last open cell.
     const int32_t lastOpen = highestBit(unknown);
     const Word whiteAfter = white & all & ~lowBits<Word>(lastOpen + 1);
     const int32_t to = whiteAfter == 0 ? n : lowestBit(whiteAfter);
     int32_t last = k;
-    if (!closedRuns(black & all & ~lowBits<Word>(to), last, -1, first))
+    if (!closedRuns(to, n, last, -1, first))
         return fail();
     const int32_t m = to - from;
     const Word middle = lowBits<Word>(m);
@@ -458,6 +506,11 @@ bool completeLineWords(const Line& ln)
             for (int32_t j = first; j < last; ++j)
                 need += ln.clues[j];
             const int32_t slack = m - std::max(need, 0);
+            if (!gByteTablesOnly && slack >= 0 && slack <= kMostSlackInWord && last > first) {
+                slackCells(m, [&](int32_t i) { return notBlack.limb[i]; },
+                           [&](int32_t i) { return whiteCells.limb[i]; });
+                return settleSlackSegment(ln, m, from, ln.clues + first, last - first, slack);
+            }
             // The byte tables cost the slack per clue, the words their limbs: the words win once
             // the slack passes a few limbs.
             if (!gByteTablesOnly && slack + 1 > 4 * (B / 64)) {
@@ -565,6 +618,20 @@ bool completeLine(const Line& ln)
             return settleSegmentWords(ln, narrow, m, from, ln.clues + first, last - first, gWordRows.data());
         }
         return settleSegmentWords(ln, w, m, from, ln.clues + first, last - first, gWideWordRows.data());
+    }
+    int32_t need = last - first - 1;
+    for (int32_t j = first; j < last; ++j)
+        need += ln.clues[j];
+    const int32_t slack = m - std::max(need, 0);
+    if (!gByteTablesOnly && slack >= 0 && slack <= kMostSlackInWord && last > first) {
+        auto bits = [&](int32_t i, int8_t value, bool equal) {
+            uint64_t word = 0;
+            for (int32_t p = 0; p < 64 && i * 64 + p < m; ++p)
+                word |= uint64_t((cell[from + i * 64 + p] == value) == equal) << p;
+            return word;
+        };
+        slackCells(m, [&](int32_t i) { return bits(i, -1, false); }, [&](int32_t i) { return bits(i, 1, true); });
+        return settleSlackSegment(ln, m, from, ln.clues + first, last - first, slack);
     }
     return settleSegment(ln, cell + from, m, from, ln.clues + first, last - first);
 }
@@ -717,6 +784,12 @@ void reserveCompleteWork(int32_t depth, int32_t cells)
         gBefore.assign(size_t(std::max(depth, 0) + 2), 0);
         gAfter.assign(size_t(std::max(depth, 0) + 2), 0);
     }
+    if (gSlackNotBlack.size() < size_t(slackLimbs(cells))) {
+        for (auto* v : {&gSlackNotBlack, &gSlackWhite, &gSlackCanBlack, &gSlackCanWhite})
+            v->assign(size_t(slackLimbs(cells)), 0);
+    }
+    if (gSlackWork.size() < size_t(std::max(depth, 0) + 2) * 3)
+        gSlackWork.assign(size_t(std::max(depth, 0) + 2) * 3, 0);
     if (gCells.size() < size_t(stride)) {
         gCells.assign(size_t(stride), 0);
         gOpenRun.assign(size_t(stride), 0);

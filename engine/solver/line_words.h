@@ -232,6 +232,46 @@ inline int32_t highestBit(const Limbs<L>& x)
     return -1;
 }
 
+// Limb i (bits 64 i ... 64 i + 63) of a word.
+template <class Word>
+inline uint64_t limbAt(const Word& x, int32_t i)
+{
+    if constexpr (sizeof(Word) <= 8)
+        return i == 0 ? uint64_t(x) : 0;
+    else if constexpr (sizeof(Word) <= 16)
+        return i == 0 ? uint64_t(x) : uint64_t(x >> 64);
+    else
+        return x.limb[i];
+}
+
+// The first position in [from, to) whose bit is `value`, or `to`; a limb at a time.
+template <class Word>
+inline int32_t nextBit(const Word& x, int32_t from, int32_t to, bool value)
+{
+    for (int32_t q = from >> 6; q * 64 < to; ++q) {
+        uint64_t bits = value ? limbAt(x, q) : ~limbAt(x, q);
+        if (q == from >> 6)
+            bits &= ~uint64_t(0) << (from & 63);
+        if (bits != 0)
+            return std::min(to, q * 64 + __builtin_ctzll(bits));
+    }
+    return to;
+}
+
+// The last position in [to, from] whose bit is `value`, or to - 1.
+template <class Word>
+inline int32_t previousBit(const Word& x, int32_t from, int32_t to, bool value)
+{
+    for (int32_t q = from >> 6; q >= 0 && q * 64 + 63 >= to; --q) {
+        uint64_t bits = value ? limbAt(x, q) : ~limbAt(x, q);
+        if (q == from >> 6)
+            bits &= ~uint64_t(0) >> (63 - (from & 63));
+        if (bits != 0)
+            return std::max(to - 1, q * 64 + 63 - __builtin_clzll(bits));
+    }
+    return to - 1;
+}
+
 // Every position reached from a seed by steps i - 1 -> i where `pass` has bit i. The first steps
 // out of the seeds are added to `pass`: the carry runs through each run of pass bits from the
 // first step to the run's end, clearing exactly those bits (later first steps in the same run

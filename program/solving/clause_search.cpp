@@ -2,6 +2,8 @@
 
 #include "solving/line_automaton.h"
 #include "solving/line_beliefs.h"
+#include "solving/solution_switch.h"
+#include "solving/verification.h"
 
 #include <cadical.hpp>
 
@@ -144,33 +146,6 @@ bool encodeLine(Encoder& out, const std::vector<int>& runs, const std::vector<in
 constexpr double kConfident = 0.9;
 constexpr int kGuessRounds = 48;
 
-// Calls the watcher at the solver's first check, then at most every few milliseconds: the solver
-// checks very often.
-class Watch : public CaDiCaL::Terminator {
-public:
-    explicit Watch(const std::function<bool()>& keepGoing) : keepGoing_(keepGoing) {}
-    bool terminate() override
-    {
-        if (stopped_)
-            return true;
-        if (!keepGoing_ || (calls_++ & 255) != 0)
-            return false;
-        const auto now = std::chrono::steady_clock::now();
-        if (now - last_ < std::chrono::milliseconds(20))
-            return false;
-        last_ = now;
-        stopped_ = !keepGoing_();
-        return stopped_;
-    }
-    bool stopped() const { return stopped_; }
-
-private:
-    const std::function<bool()>& keepGoing_;
-    std::chrono::steady_clock::time_point last_{}; // the first call asks at once
-    uint32_t calls_ = 0;
-    bool stopped_ = false;
-};
-
 // Counts the clauses the solver learns: one for each conflict it analyses.
 class ConflictCounter : public CaDiCaL::Learner {
 public:
@@ -183,7 +158,63 @@ public:
     int64_t count = 0;
 };
 
+// Calls the watcher at the solver's first check, then at most every few milliseconds: the solver
+// checks very often.
+class Watch : public CaDiCaL::Terminator {
+public:
+    Watch(const std::function<bool(int64_t)>& keepGoing, const int64_t& conflicts)
+        : keepGoing_(keepGoing), conflicts_(conflicts)
+    {
+    }
+    bool terminate() override
+    {
+        if (stopped_)
+            return true;
+        if (!keepGoing_ || (calls_++ & 255) != 0)
+            return false;
+        const auto now = std::chrono::steady_clock::now();
+        if (now - last_ < std::chrono::milliseconds(20))
+            return false;
+        last_ = now;
+        stopped_ = !keepGoing_(conflicts_);
+        return stopped_;
+    }
+    bool stopped() const { return stopped_; }
+
+private:
+    const std::function<bool(int64_t)>& keepGoing_;
+    const int64_t& conflicts_;
+    std::chrono::steady_clock::time_point last_{}; // the first call asks at once
+    uint32_t calls_ = 0;
+    bool stopped_ = false;
+};
+
+// Most second solutions lie next to the first, one switch of black and white cells away: looking
+// at its runs finds them without a search. Records the first solution, and both with the verdict
+// when a switch that keeps the known cells exists.
+bool switchNear(std::vector<int16_t> first, const DerivedClues& clues, const std::vector<int16_t>& start,
+                ClauseSearchResult& result)
+{
+    std::vector<int16_t> switched = switchedSolution(first, clues);
+    for (size_t i = 0; i < start.size() && i < switched.size(); ++i)
+        if (start[i] != 0 && start[i] != switched[i])
+            switched.clear();
+    if (result.solutions.empty())
+        result.solutions.push_back(std::move(first));
+    if (switched.empty())
+        return false;
+    result.solutions.push_back(std::move(switched));
+    result.verdict = ClauseVerdict::Several;
+    return true;
+}
+
 } // namespace
+
+int64_t clauseSearchConflictBound(int64_t variables)
+{
+    return std::clamp(kClauseSearchWork / std::max<int64_t>(1, variables), kClauseSearchFewestConflicts,
+                      kClauseSearchConflicts);
+}
 
 ClauseSearchResult clauseSearch(const DerivedClues& clues, const std::vector<int16_t>& start,
                                 const ClauseSearchOptions& options)
@@ -192,6 +223,21 @@ ClauseSearchResult clauseSearch(const DerivedClues& clues, const std::vector<int
     const int32_t w = clues.width, h = clues.height;
     if (w < 1 || h < 1)
         return result;
+
+    // A known solution stands in for the first search; a grid that breaks a clue or a known
+    // cell is no solution and is ignored. A switch next to it needs no encoding at all.
+    const std::vector<int16_t>& known = options.knownSolution;
+    bool knownFits = known.size() == size_t(w) * size_t(h) && gridMatchesClues(known, clues);
+    for (size_t i = 0; i < start.size() && i < known.size() && knownFits; ++i)
+        knownFits = start[i] == 0 || (start[i] == -1) == (known[i] == -1);
+    if (knownFits) {
+        result.fromKnownSolution = true;
+        std::vector<int16_t> first(known.size());
+        for (size_t i = 0; i < known.size(); ++i)
+            first[i] = known[i] == -1 ? -1 : 1;
+        if (switchNear(first, clues, start, result))
+            return result;
+    }
 
     std::vector<std::vector<int>> rowRuns(static_cast<size_t>(h)), columnRuns(static_cast<size_t>(w));
     int64_t estimate = int64_t(w) * h;
@@ -243,21 +289,21 @@ ClauseSearchResult clauseSearch(const DerivedClues& clues, const std::vector<int
         return result;
     }
 
-    Watch watch(options.keepGoing);
-    solver->connect_terminator(&watch);
     ConflictCounter conflicts;
     solver->connect_learner(&conflicts);
+    Watch watch(options.keepGoing, conflicts.count);
+    solver->connect_terminator(&watch);
 
     // The cells the beliefs are confident of, most confident first, as guesses that the first
-    // solver calls assume.
+    // solver calls assume (not needed when a solution is known).
     std::vector<int> guesses;
     std::vector<double> confidence;
-    if (options.guided) {
+    if (options.guided && !knownFits) {
         const std::vector<double> belief = lineBeliefs(clues);
         for (size_t i = 0; i < belief.size(); ++i) {
             confidence.push_back(std::fabs(belief[i] - 0.5));
-            const bool known = i < start.size() && start[i] != 0;
-            if (!known && confidence.back() > kConfident - 0.5)
+            const bool fixed = i < start.size() && start[i] != 0;
+            if (!fixed && confidence.back() > kConfident - 0.5)
                 guesses.push_back(belief[i] > 0.5 ? int(i) + 1 : -(int(i) + 1));
         }
         auto surer = [&](int a, int b) { return confidence[size_t(std::abs(a) - 1)] > confidence[size_t(std::abs(b) - 1)]; };
@@ -266,9 +312,10 @@ ClauseSearchResult clauseSearch(const DerivedClues& clues, const std::vector<int
 
     // One solver call with `assumed` within what is left of the bound: 10 satisfiable, 20
     // unsatisfiable, 0 not known.
+    result.conflictBound = options.conflictLimit < 0 ? clauseSearchConflictBound(result.variables) : options.conflictLimit;
     auto solveOnce = [&](const std::vector<int>& assumed) {
-        if (options.conflictLimit > 0) {
-            const int64_t left = options.conflictLimit - conflicts.count;
+        if (result.conflictBound > 0) {
+            const int64_t left = result.conflictBound - conflicts.count;
             if (left <= 0)
                 return 0;
             solver->limit("conflicts", int(std::min<int64_t>(left, INT_MAX)));
@@ -317,20 +364,29 @@ ClauseSearchResult clauseSearch(const DerivedClues& clues, const std::vector<int
         return result;
     };
 
-    int status = solve();
-    if (status != 10) {
-        if (status == 20)
-            result.verdict = ClauseVerdict::None;
-        return finish(status);
+    if (!knownFits) {
+        const int status = solve();
+        if (status != 10) {
+            if (status == 20)
+                result.verdict = ClauseVerdict::None;
+            return finish(status);
+        }
+        if (switchNear(solution(), clues, start, result))
+            return finish(10);
     }
-    result.solutions.push_back(solution());
-    // Another solution must differ from the first in some cell. The guesses left agree with the
-    // first: the second is looked for among the cells they leave open first.
+    // Another solution must differ from the first in some cell that is not known in advance. The
+    // search starts from the first's colours (a second tends to lie near it); the guesses left
+    // agree with the first, so the second is looked for among the cells they leave open first.
     std::vector<int> differ;
-    for (size_t i = 0; i < result.solutions[0].size(); ++i)
-        differ.push_back(result.solutions[0][i] == -1 ? -(int(i) + 1) : int(i) + 1);
+    for (size_t i = 0; i < result.solutions[0].size(); ++i) {
+        if (i < start.size() && start[i] != 0)
+            continue;
+        const int black = int(i) + 1;
+        solver->phase(result.solutions[0][i] == -1 ? black : -black);
+        differ.push_back(result.solutions[0][i] == -1 ? -black : black);
+    }
     out.clause(differ);
-    status = solve();
+    const int status = solve();
     if (status == 20) {
         result.verdict = ClauseVerdict::Unique;
     } else if (status == 10) {

@@ -32,15 +32,24 @@ struct ClauseSearchResult {
     int64_t conflicts = 0;    // contradictions met (each teaches the solver a clause)
     int64_t variables = 0;    // cells and automaton states encoded
     int64_t clauses = 0;      // clauses of the encoding, without the learnt ones
+    int64_t conflictBound = 0; // the bound the search ran with (0: none)
+    bool fromKnownSolution = false; // the known solution stood in for the first search
     bool gaveUp = false;      // Unknown because the bound on conflicts was reached
     bool stopped = false;     // Unknown because the watcher asked to stop
     bool tooLarge = false;    // Unknown because the encoding would pass kClauseSearchMaxVariables
 };
 
-// The default bound on a search's conflicts (both solver calls together): it does not depend on
-// the machine's speed. Random pictures of 75 x 75 need a few dozen; at some 0.5 ms a conflict on a
-// 100 x 100 grid, the bound ends a search there within minutes.
+// The default bound on a search's conflicts (both solver calls together) does not depend on the
+// machine's speed but on the encoding's size: a conflict costs about a sweep over the variables
+// (some 3.6 ms on a 100 x 100 grid of 400 000 variables), so this much work divided by the
+// variables, at most kClauseSearchConflicts and at least kClauseSearchFewestConflicts, ends a
+// search that finds nothing after a similar time at most sizes (4 800 conflicts at 100 x 100,
+// under 20 s). Random pictures of 75 x 75 need a few dozen.
+constexpr int64_t kClauseSearchWork = 2'000'000'000;
 constexpr int64_t kClauseSearchConflicts = 200'000;
+constexpr int64_t kClauseSearchFewestConflicts = 1'000;
+int64_t clauseSearchConflictBound(int64_t variables);
+
 // Past this many variables the encoding is not built (about 1 GB of solver memory): lines of
 // hundreds of cells with few, short runs have that many automaton states.
 constexpr int64_t kClauseSearchMaxVariables = 6'000'000;
@@ -51,14 +60,18 @@ constexpr int64_t kClauseSearchMaxVariables = 6'000'000;
 constexpr int64_t kClauseSearchFirstCells = 2500;
 
 struct ClauseSearchOptions {
-    int64_t conflictLimit = kClauseSearchConflicts; // 0: no bound
+    int64_t conflictLimit = -1; // -1: clauseSearchConflictBound of the encoding; 0: no bound
     // Whether the first solver calls assume the cells the line beliefs (line_beliefs.h) are
     // confident of; without them the search learns from the clues alone, which on big random
     // grids takes far longer.
     bool guided = true;
-    // Asked now and then while the solver runs (at most every few milliseconds); false stops the
-    // search, which then ends Unknown.
-    std::function<bool()> keepGoing;
+    // A grid known to satisfy the clues (the drawing's own picture, the solution a puzzle file
+    // carries): the search then only looks for a different one, which is far easier than
+    // finding a first. Ignored unless it satisfies the clues and agrees with `start`.
+    std::vector<int16_t> knownSolution;
+    // Asked now and then while the solver runs (at most every few milliseconds) with the
+    // conflicts so far; false stops the search, which then ends Unknown.
+    std::function<bool(int64_t conflicts)> keepGoing;
 };
 
 // Decides whether `clues` have no, one or several solutions, starting from `start` (cells known to

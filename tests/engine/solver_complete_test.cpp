@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -464,6 +465,64 @@ TEST(SolverCompletePass, VeryLongLinesAgreeWithReachability)
         decided += expected != known;
     }
     zem::solver::setByteTablesForLongSegments(false);
+    EXPECT_GT(decided, 80);
+    EXPECT_GT(contradictions, 5);
+}
+
+// Long lines whose runs are mostly one white cell apart, so that the clues leave at most 63 cells
+// of slack: their middles take the words of starts per clue, at any length (also past 1022 cells),
+// checked against reachability; open lines, lines partly known and lines with a wrong cell.
+TEST(SolverCompletePass, LongLinesOfLittleSlackAgreeWithReachability)
+{
+    std::mt19937 rng(5);
+    std::uniform_int_distribution<int> length(130, 1300), run(1, 14);
+    const double knownShares[] = {0.0, 0.1, 0.4, 0.8};
+    int decided = 0, contradictions = 0;
+    for (int round = 0; round < 160; ++round) {
+        const int n = length(rng);
+        const int slack = int(rng() % 64);
+        // Runs with one white cell between them up to n - slack cells, then `slack` white cells
+        // more at random places.
+        std::vector<int8_t> packed;
+        while (int(packed.size()) < n - slack) {
+            if (!packed.empty())
+                packed.push_back(0);
+            for (int r = run(rng); r > 0 && int(packed.size()) < n - slack; --r)
+                packed.push_back(1);
+        }
+        if (packed.back() == 0)
+            packed.back() = 1;
+        std::vector<int8_t> truth;
+        std::vector<int> extra(static_cast<size_t>(slack));
+        for (int& e : extra)
+            e = int(rng() % (packed.size() + 1));
+        std::sort(extra.begin(), extra.end());
+        for (size_t i = 0, e = 0; i <= packed.size(); ++i) {
+            for (; e < extra.size() && extra[e] == int(i); ++e)
+                truth.push_back(0);
+            if (i < packed.size())
+                truth.push_back(packed[i]);
+        }
+        const Clues clues = cluesOfLine(truth);
+        std::bernoulli_distribution isKnown(knownShares[round % 4]), wrong(0.003);
+        std::string known(truth.size(), '.');
+        for (size_t i = 0; i < truth.size(); ++i)
+            if (isKnown(rng))
+                known[i] = (wrong(rng) ? !truth[i] : truth[i] != 0) ? '#' : 'x';
+        const std::string expected = forcedByReachability(clues, known);
+        const bool asRow = round % 2 == 0;
+        SolverGrid g = asRow ? SolverGrid::row(clues, known) : SolverGrid::column(clues, known);
+        cLineSolve();
+        const std::string where = describe(clues, known) + (asRow ? " (row)" : " (column)");
+        if (expected.empty()) {
+            EXPECT_NE(g.contradiction(), 0) << where;
+            ++contradictions;
+            continue;
+        }
+        ASSERT_EQ(g.contradiction(), 0) << where;
+        ASSERT_EQ(asRow ? g.rowText(0) : g.columnText(0), expected) << where;
+        decided += expected != known;
+    }
     EXPECT_GT(decided, 80);
     EXPECT_GT(contradictions, 5);
 }

@@ -45,7 +45,9 @@ void expectAgreement(const DerivedClues& clues, const ClauseSearchResult& found,
 }
 
 // Small random pictures (unique, several) and the same pictures with one clue changed (most of
-// them without a solution), guided by the beliefs and not.
+// them without a solution), guided by the beliefs and not, and given the picture as a known
+// solution: it stands in for the first search when it satisfies the clues, and a picture that
+// no longer does is ignored rather than taken for a solution.
 TEST(ClauseSearch, AgreesWithBruteForceOnSmallPictures)
 {
     const double shares[] = {0.3, 0.5, 0.7};
@@ -59,13 +61,24 @@ TEST(ClauseSearch, AgreesWithBruteForceOnSmallPictures)
             // unless the change cancels out.
             clues.rowClues[0] = int16_t(std::min<int>(clues.rowClues[0] + 1, w));
         }
+        const std::string where = "seed " + std::to_string(seed) + " " + std::to_string(w) + "x" + std::to_string(h);
         for (bool guided : {true, false}) {
             ClauseSearchOptions options;
             options.guided = guided;
             const ClauseSearchResult found = clauseSearch(clues, {}, options);
-            expectAgreement(clues, found,
-                            "seed " + std::to_string(seed) + " " + std::to_string(w) + "x" + std::to_string(h) +
-                                (guided ? " guided" : " unguided"));
+            expectAgreement(clues, found, where + (guided ? " guided" : " unguided"));
+        }
+        ClauseSearchOptions fromPicture;
+        fromPicture.knownSolution = picture;
+        const ClauseSearchResult found = clauseSearch(clues, {}, fromPicture);
+        expectAgreement(clues, found, where + " from the picture");
+        const bool pictureFits = gridMatchesClues(picture, clues);
+        EXPECT_EQ(found.fromKnownSolution, pictureFits) << where;
+        if (pictureFits) {
+            // The picture is the first of the solutions reported (white as 1).
+            ASSERT_FALSE(found.solutions.empty()) << where;
+            for (size_t i = 0; i < picture.size(); ++i)
+                ASSERT_EQ(found.solutions[0][i] == -1, picture[i] == -1) << where << " cell " << i;
         }
         const int brute = test::SolutionCounter(clues, 2).count();
         ++verdicts[std::min(brute, 2)];
@@ -114,7 +127,7 @@ TEST(ClauseSearch, DeepUniquePuzzleNeedsLearningAndEndsAtItsBounds)
 
     ClauseSearchOptions stopping;
     int asked = 0;
-    stopping.keepGoing = [&asked]() { return ++asked > 1; };
+    stopping.keepGoing = [&asked](int64_t) { return ++asked > 1; };
     const ClauseSearchResult stopped = clauseSearch(input.clues, {}, stopping);
     EXPECT_EQ(stopped.verdict, ClauseVerdict::Unknown);
     EXPECT_TRUE(stopped.stopped);

@@ -17,7 +17,8 @@
 // clues have several solutions or one that needs deeper reasoning; --no-count skips it. That is the
 // solution count (probing, branching), followed by the clause search (solution_count.h,
 // clause_search.h) when the count reaches its bound; on grids of 2500 cells or more the clause
-// search goes first, and --clause-search runs it alone.
+// search goes first, and --clause-search runs it alone. A solution the file carries, when it
+// satisfies the clues, spares the clause search finding a first one.
 // --stats prints the counts that explain the time: passes, lines visited, cells decided by
 // each technique, trials and branchings.
 //
@@ -161,7 +162,7 @@ std::string clauseUnknownText(const zem::ClauseSearchResult& found)
     if (found.tooLarge)
         return format("the clause search was not run: its encoding would need %lld variables", ll(found.variables));
     if (found.gaveUp)
-        return format("the clause search gave up: it reached its bound of %lld conflicts", ll(zem::kClauseSearchConflicts));
+        return format("the clause search gave up: it reached its bound of %lld conflicts", ll(found.conflictBound));
     return "the clause search stopped";
 }
 
@@ -226,12 +227,18 @@ int checkFile(const std::string& path, const RunOptions& run, zem::SearchMemory&
         bool clauseRun = false;
         auto runClauseSearch = [&]() {
             const auto start = std::chrono::steady_clock::now();
-            found = zem::clauseSearch(clues, verification.grid());
+            zem::ClauseSearchOptions options;
+            // A solution the file carries spares the search its hardest part, finding a first
+            // one: it is used only when it satisfies the clues.
+            for (int8_t v : input.solution)
+                options.knownSolution.push_back(v != 0 ? -1 : 1);
+            found = zem::clauseSearch(clues, verification.grid(), options);
             countNanoseconds +=
                 std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
             clauseRun = true;
-            printLine(stdout, format("  clause search: %lld conflicts, %lld variables, %lld clauses", ll(found.conflicts),
-                                     ll(found.variables), ll(found.clauses)));
+            printLine(stdout, format("  clause search: %lld conflicts, %lld variables, %lld clauses%s", ll(found.conflicts),
+                                     ll(found.variables), ll(found.clauses),
+                                     found.fromKnownSolution ? ", from the file's own solution" : ""));
             const std::string text = clauseVerdictText(found, clues.width);
             printLine(stdout, "  solutions: " + (text.empty() ? "not known (" + clauseUnknownText(found) + ")" : text));
             return !text.empty();

@@ -1,10 +1,12 @@
 // The verification on the editor's grid: the solver runs on the clues of the drawing and
-// draws as it goes; a failure is explained by a bounded count of the solutions.
+// draws as it goes; a failure is explained by a bounded count of the solutions, and by the clause
+// search when the count ends at its bound.
 #include "editors/drawing/drawing_window.h"
 
 #include "chrome/messages.h"
 #include "editors/drawing/tool_windows.h"
 #include "puzzle/puzzle_model.h"
+#include "solving/clause_search.h"
 #include "solving/solution_count.h"
 #include "solving/verification.h"
 
@@ -114,10 +116,33 @@ void DrawingWindow::startVerification()
         // repaint may draw through the engine until the drawing is bound again.
         countHoldsEngine_ = true;
         const SolutionCount count = countSolutions(clues, 2, explainNodeBudget(w, h), verification.grid(), &watch);
+        // When the count ends at its bound, the clause search settles it: the drawing itself is one
+        // solution, so the search only has to look for a different one (or prove there is none).
+        std::vector<std::vector<int16_t>> solutions = watch.solutions;
+        bool stopped = watch.stopped;
+        ClauseSearchResult found;
+        if (!count.finished && !stopped && count.solutions < 2) {
+            ClauseSearchOptions options;
+            for (int r = 0; r < h; ++r)
+                for (int c = 0; c < w; ++c)
+                    options.knownSolution.push_back(picture_.mono(c, r) == -1 ? -1 : 1);
+            options.keepGoing = [&](int64_t conflicts) {
+                setTitleText(QCoreApplication::translate("DrawingEditor", "別解を調べています... %1").arg(conflicts));
+                repaint(frame().title);
+                QApplication::processEvents();
+                return !stopRequested_;
+            };
+            found = clauseSearch(clues, verification.grid(), options);
+            if (found.verdict == ClauseVerdict::Several)
+                solutions = found.solutions;
+            stopped = found.stopped;
+        }
+        const bool several = count.solutions >= 2 || found.verdict == ClauseVerdict::Several;
+        const bool unique = (count.finished && count.solutions == 1) || found.verdict == ClauseVerdict::Unique;
         setTitleText(QCoreApplication::translate("DrawingEditor", "パズル検証中...")); // the count's progress is over
         repaint(frame().title);
-        if (count.solutions >= 2) {
-            for (const auto& solution : watch.solutions) {
+        if (several) {
+            for (const auto& solution : solutions) {
                 std::vector<uint8_t> diff(size_t(w) * size_t(h), 0);
                 bool any = false;
                 for (int r = 0; r < h; ++r)
@@ -134,11 +159,11 @@ void DrawingWindow::startVerification()
                 }
             }
             message += QStringLiteral("\r\r") + QCoreApplication::translate("DrawingEditor", "別解があります。\r赤い枠のマスが、描いた絵と別の解とで異なります。");
-        } else if (count.finished && count.solutions == 1) {
+        } else if (unique) {
             message += report.verdict == VerificationVerdict::NotSolvable
                 ? QStringLiteral("\r\r") + QCoreApplication::translate("DrawingEditor", "解は一つですが、1マスずつの背理法より深い推論が必要です。")
                 : QStringLiteral("\r\r") + QCoreApplication::translate("DrawingEditor", "解は一つです。背理法を使えば解ける可能性があります。");
-        } else if (watch.stopped) {
+        } else if (stopped) {
             message += QStringLiteral("\r\r") + QCoreApplication::translate("DrawingEditor", "理由の調査は中止されました。");
         } else {
             message += QStringLiteral("\r\r") + QCoreApplication::translate("DrawingEditor", "理由は調べきれませんでした（解の探索が長すぎます）。");
