@@ -82,6 +82,22 @@ void wipeSmallShapes(Grid& g, int smallest)
     smallest = std::min(smallest, kMostSmallest);
     if (smallest <= 1)
         return;
+    // Only lone cells go (a black cell without a black neighbour), which wiping one of them
+    // cannot change for another.
+    if (smallest == 2) {
+        for (int32_t y = 0; y < g.h; ++y)
+            for (int32_t x = 0; x < g.w; ++x) {
+                if (g.cells[size_t(y) * g.w + x] != -1)
+                    continue;
+                bool alone = true;
+                for (int32_t ny = std::max(y - 1, 0); ny <= std::min(y + 1, g.h - 1) && alone; ++ny)
+                    for (int32_t nx = std::max(x - 1, 0); nx <= std::min(x + 1, g.w - 1) && alone; ++nx)
+                        alone = (nx == x && ny == y) || g.cells[size_t(ny) * g.w + nx] != -1;
+                if (alone)
+                    g.cells[size_t(y) * g.w + x] = 1;
+            }
+        return;
+    }
     std::vector<uint8_t> big(g.cells.size(), 0); // in a shape of at least `smallest` cells
     int32_t shape[kMostSmallest];
     for (size_t start = 0; start < g.cells.size(); ++start) {

@@ -8,7 +8,9 @@
 // further ones S-2, S-3, ... Each puzzle's seed, grade and time are printed; the same size,
 // grade and seed always give the same puzzle. --non writes a ".non" file beside each ".pz3".
 //
-// Exit status: 0 every puzzle written, 1 a puzzle could not be made or written, 2 bad usage.
+// The files are written whole (a temporary renamed over the target) and synced to the disk
+// together at the end. Exit status: 0 every puzzle written, 1 a puzzle could not be made or
+// written, 2 bad usage.
 #include "chrome/messages.h"
 #include "generator/game_grader.h"
 #include "generator/generated_puzzle.h"
@@ -179,11 +181,11 @@ int main(int argc, char** argv)
         }
         const QString path = QDir(dir).filePath(generatedPuzzleFileName(request));
         QString error;
-        bool written = saveGeneratedFile(path, generatedPuzzleBytes(puzzle), error);
+        bool written = saveGeneratedFile(path, generatedPuzzleBytes(puzzle), error, true);
         if (written && non) {
             QString nonPath = path;
             nonPath.chop(4);
-            written = saveGeneratedFile(nonPath + QStringLiteral(".non"), generatedPuzzleNonText(puzzle), error);
+            written = saveGeneratedFile(nonPath + QStringLiteral(".non"), generatedPuzzleNonText(puzzle), error, true);
         }
         if (!written) {
             std::fprintf(stderr, "zemgen: %s\n", error.toLocal8Bit().constData());
@@ -197,6 +199,12 @@ int main(int argc, char** argv)
                     puzzle.grade.firstGlancePercent, puzzle.attempts, puzzle.mendedCells, seconds,
                     path.toLocal8Bit().constData());
         std::fflush(stdout);
+    }
+    // The files reach the disk together: one sync for the batch rather than one a file.
+    QString error;
+    if (!syncGeneratedFolder(dir, error)) {
+        std::fprintf(stderr, "zemgen: %s\n", error.toLocal8Bit().constData());
+        status = 1;
     }
     return status;
 }
