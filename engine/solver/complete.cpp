@@ -3,8 +3,9 @@
 // O(length x clues): fits[j][i], whether cells [0, i) can hold exactly the first j clues, and
 // rest[j][i], whether cells [i, n) can hold exactly clues j ... k-1. A cell can be white when some
 // j has both sides on either side of it; it can be black when some clue can sit over it with
-// both sides fitting. For a segment of up to 126 cells each table row is one word; a longer one
-// whose clues leave little slack takes words of each clue's starts (slack_words.h). The
+// both sides fitting. For a segment of up to 126 cells each table row is one word; one of more
+// than 62 cells whose clues leave little slack takes words of each clue's starts instead
+// (slack_words.h). The
 // tables live in work arrays sized in reserveWork: no allocation here.
 #include "solver/line.h"
 #include "solver/line_state.h"
@@ -500,17 +501,17 @@ bool completeLineWords(const Line& ln)
         const WordLine<uint64_t> w{low64(notBlack), low64(whiteCells)};
         return settleSegmentWords(ln, w, m, from, ln.clues + first, last - first, gWordRows.data());
     }
+    // Past one word, a segment whose clues leave little slack takes one word of starts per clue.
+    int32_t need = last - first - 1;
+    for (int32_t j = first; j < last; ++j)
+        need += ln.clues[j];
+    const int32_t slack = m - std::max(need, 0);
+    if (!gByteTablesOnly && slack >= 0 && slack <= kMostSlackInWord && last > first) {
+        slackCells(m, [&](int32_t i) { return limbAt(notBlack, i); }, [&](int32_t i) { return limbAt(whiteCells, i); });
+        return settleSlackSegment(ln, m, from, ln.clues + first, last - first, slack);
+    }
     if constexpr (B > 128) {
         if (m > 126) {
-            int32_t need = last - first - 1;
-            for (int32_t j = first; j < last; ++j)
-                need += ln.clues[j];
-            const int32_t slack = m - std::max(need, 0);
-            if (!gByteTablesOnly && slack >= 0 && slack <= kMostSlackInWord && last > first) {
-                slackCells(m, [&](int32_t i) { return notBlack.limb[i]; },
-                           [&](int32_t i) { return whiteCells.limb[i]; });
-                return settleSlackSegment(ln, m, from, ln.clues + first, last - first, slack);
-            }
             // The byte tables cost the slack per clue, the words their limbs: the words win once
             // the slack passes a few limbs.
             if (!gByteTablesOnly && slack + 1 > 4 * (B / 64)) {

@@ -117,8 +117,8 @@ Look lineLook(Axis axis, int32_t index, uint64_t stateStamp);
 // keeps its cells and forced cells too: the next look, after forced cells were set, follows
 // without the tables, and the complete pass writes the forced cells instead of working them out.
 Look lookAtLine(const Line& line, uint64_t stateStamp);
-// Test hook: segments of more than 126 cells always take the byte tables, never the limb or slack
-// words.
+// Test hook: segments never take the slack words, and those of more than 126 cells always take
+// the byte tables, never the limb words.
 void setByteTablesForLongSegments(bool only);
 // Sizes the looks' per-line store.
 void reserveLookStore(int32_t lines);

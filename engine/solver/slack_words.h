@@ -1,4 +1,4 @@
-// The complete line pass for a long segment whose clues leave little room: with the clues packed
+// The complete line pass for a segment of more than one word whose clues leave little room: with the clues packed
 // from the left, clue j starts at P_j; in every arrangement it starts at P_j + t with
 // 0 <= t <= slack, and t never falls from one clue to the next. With a slack of at most 63 the
 // starts of each clue are one 64-bit word, so a segment of any length costs a few word operations

@@ -41,10 +41,10 @@ struct ClauseSearchResult {
 
 // The default bound on a search's conflicts (both solver calls together) does not depend on the
 // machine's speed but on the encoding's size: a conflict costs about a sweep over the variables
-// (some 3.6 ms on a 100 x 100 grid of 400 000 variables), so this much work divided by the
+// (some 4 to 6 ms on a 100 x 100 grid of 400 000 variables), so this much work divided by the
 // variables, at most kClauseSearchConflicts and at least kClauseSearchFewestConflicts, ends a
-// search that finds nothing after a similar time at most sizes (4 800 conflicts at 100 x 100,
-// under 20 s). Random pictures of 75 x 75 need a few dozen.
+// search that finds nothing after a similar time at most sizes (about 4 900 conflicts at
+// 100 x 100, some 30 s). Random pictures of 75 x 75 need a few dozen.
 constexpr int64_t kClauseSearchWork = 2'000'000'000;
 constexpr int64_t kClauseSearchConflicts = 200'000;
 constexpr int64_t kClauseSearchFewestConflicts = 1'000;

@@ -153,8 +153,9 @@ TEST(SolverCompletePass, AgreesWithEveryArrangementOnRandomLines)
     EXPECT_GT(decided, 1000);
 }
 
-// Long lines: up to 62 open cells the tables are 64-bit words, up to 126 wider words, past that
-// arrays; all three are covered, with and without determined ends. With most cells known, enumeration stays quick.
+// Long lines: up to 62 open cells the tables are 64-bit words, past that words of each clue's
+// starts where the slack is small, else wider words up to 126 cells and arrays past that; all are
+// covered, with and without determined ends. With most cells known, enumeration stays quick.
 TEST(SolverCompletePass, LongLinesAgreeWithEveryArrangement)
 {
     std::mt19937 rng(31);
