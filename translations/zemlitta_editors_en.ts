@@ -703,7 +703,7 @@ Check that you have permission to write there.</translation>
     </message>
     <message>
         <source>しきい値： 黒マス、白マスの境目になる値です。</source>
-        <translation>Threshold: where filled cells end and empty cells begin.</translation>
+        <translation>Threshold: the level between filled and empty.</translation>
     </message>
     <message>
         <source>キャンセル</source>

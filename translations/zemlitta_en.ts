@@ -776,7 +776,7 @@ This message does not promise that everything so far is right.</translation>
     </message>
     <message>
         <source>歴代１位：%1<byte value="xd"/>所要時間：%2分%3秒</source>
-        <translation>Best time: %1<byte value="xd"/>Time: %2 min %3 s</translation>
+        <translation>Best time: %1<byte value="xd"/>Time:%2 min%3 s</translation>
     </message>
     <message>
         <source>メインメニューへ戻ります。</source>

@@ -227,6 +227,7 @@ int runApplication(int argc, char* argv[], const StartOptions& options)
     services.setEffects(&effects);
     static Mascot mascot(*window);
     mascot.setCompanionAreas([] { return companions.openAreas(); });
+    companions.alsoClearOfGrid([] { return static_cast<QWidget*>(mascot.window()); });
     services.setMascot(&mascot);
     window->setServices(&services);
     ShutdownSteps steps;

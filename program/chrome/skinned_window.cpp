@@ -1,6 +1,7 @@
 #include "chrome/skinned_window.h"
 
 #include "chrome/skin.h"
+#include "chrome/window_shape.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -185,7 +186,7 @@ void SkinnedWindow::relayout()
     // The offscreen platform (tests, picture tools) keeps no window shapes and warns about them.
     static const bool shapedWindows = QGuiApplication::platformName() != QLatin1String("offscreen");
     if (shapedWindows)
-        setMask(QRegion(outlinePolygon(size())));
+        setOwnShape(this, QRegion(outlinePolygon(size())));
 }
 
 void SkinnedWindow::reskin()

@@ -55,10 +55,22 @@ companions::PlayWindowParts playWindowPartsOnScreen(const PlayWindow& w)
     return companions::playWindowParts(in);
 }
 
-Companions::Companions(PlayWindow& window) : window_(window) {}
+Companions::Companions(PlayWindow& window) : window_(window)
+{
+    clearance_ = std::make_unique<companions::GridClearance>(
+        [this] {
+            const bool playing = window_.playing() && window_.isVisible() && !window_.isMinimized() && !window_.pblnMacMode();
+            return playing ? playWindowPartsOnScreen(window_).grid : QRect();
+        },
+        [this] {
+            return std::vector<QWidget*>{toolbox_.data(), mini_.data(), rowClues_.data(), columnClues_.data(),
+                                         extraWindow_ ? extraWindow_() : nullptr};
+        });
+}
 
 Companions::~Companions()
 {
+    clearance_.reset();
     delete mini_.data();
     delete toolbox_.data();
     delete rowClues_.data();
@@ -86,6 +98,7 @@ void Companions::openCompanionsForPlay()
 
 void Companions::closeCompanions()
 {
+    clearance_->clear();
     closeMiniView();
     closeToolbox();
     closeClueWindows();
@@ -93,6 +106,7 @@ void Companions::closeCompanions()
 
 void Companions::hideCompanions()
 {
+    clearance_->clear();
     if (mini_)
         mini_->hide();
     if (toolbox_)

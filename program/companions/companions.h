@@ -5,6 +5,7 @@
 
 #include "companions/clue_window.h"
 #include "companions/companion_places.h"
+#include "companions/grid_clearance.h"
 #include "companions/mini_view.h"
 #include "companions/toolbox.h"
 #include "play/play_services.h"
@@ -12,6 +13,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -50,6 +53,11 @@ public:
     void showClueWindowClues(int column, int row) override;
     void clearClueWindowClues() override;
     bool companionCommand(int index) override;
+
+    // Another window beside the play window (the mascot's) that leaves the grid clear as the
+    // companions do; null while it does not exist.
+    void alsoClearOfGrid(std::function<QWidget*()> window) { extraWindow_ = std::move(window); }
+    companions::GridClearance& gridClearance() { return *clearance_; }
 
     // The windows, while they exist (tests and screenshots look at them).
     MiniView* miniView() const { return mini_; }
@@ -91,6 +99,8 @@ private:
     bool saveLookDisabled_ = false;
     std::optional<QPoint> guideCell_; // the cell whose clues the clue windows show
     QRect placedFor_;                  // the play window the companions were last placed beside
+    std::function<QWidget*()> extraWindow_;
+    std::unique_ptr<companions::GridClearance> clearance_;
 };
 
 } // namespace zem

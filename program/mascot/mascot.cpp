@@ -5,6 +5,7 @@
 #include "chrome/picture_file.h"
 #include "chrome/placement.h"
 #include "chrome/skin.h"
+#include "chrome/window_shape.h"
 #include "companions/companion_places.h"
 #include "companions/companions.h"
 #include "play/menu_table.h"
@@ -54,7 +55,7 @@ void MascotWindow::showFrame(const QImage& picture, const QRect& source, const Q
     frame_ = picture.copy(source);
     if (size() != source.size())
         resize(source.size());
-    setMask(outline.isEmpty() ? QRegion(rect()) : outline);
+    chrome::setOwnShape(this, outline.isEmpty() ? QRegion(rect()) : outline);
     update();
 }
 

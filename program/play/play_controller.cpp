@@ -143,6 +143,15 @@ void PlayController::pointerMoved(QPoint pos, Qt::MouseButtons buttons)
     input_.drag(unit.x(), unit.y(), physicalBits(buttons));
 }
 
+bool PlayController::pointerMoveIsEcho(QPoint pos, Qt::MouseButtons buttons)
+{
+    if (buttons == Qt::NoButton
+        && std::find(keyPointerPlaces_.begin(), keyPointerPlaces_.end(), pos) != keyPointerPlaces_.end())
+        return true;
+    keyPointerPlaces_.clear(); // the player's own move
+    return false;
+}
+
 void PlayController::pointerPressed(QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons)
 {
     if (!inputActive())
@@ -233,6 +242,9 @@ void PlayController::pointAtUnit(QPoint to)
     const QPoint scroll = window_.scrollOffset();
     const QPoint local(to.x() * cs + cs / 2 - scroll.x(), to.y() * cs + cs / 2 - scroll.y());
     QCursor::setPos(window_.drawingArea()->mapToGlobal(local));
+    keyPointerPlaces_.push_back(local);
+    if (keyPointerPlaces_.size() > 256)
+        keyPointerPlaces_.pop_front();
     // The pointer-move rules run now, so a following key starts from the new unit at once.
     lastPointer_ = local;
     pointerSeen_ = true;

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 class QKeyEvent;
@@ -42,6 +43,9 @@ public:
 
     // Pointer events of the drawing area (area pixels, Qt's logical buttons).
     void pointerMoved(QPoint pos, Qt::MouseButtons buttons);
+    // Whether a move is the window system's late report of a place the cursor keys put the
+    // pointer at: by then more keys may have moved the cursor on, so it must not pull it back.
+    bool pointerMoveIsEcho(QPoint pos, Qt::MouseButtons buttons);
     void pointerPressed(QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons);
     void pointerReleased(QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons);
     void pointerDoubleClicked(QPoint pos, Qt::MouseButton button);
@@ -133,6 +137,7 @@ private:
     QPoint pressUnit_{-100, -100};
     QPoint lastPointer_{-1, -1};
     bool pointerSeen_ = false;
+    std::deque<QPoint> keyPointerPlaces_; // put by the cursor keys since the player last moved the mouse
 
     int32_t lastHintTime_ = 0;
     // The hint's own solver flags: the engine keeps their addresses after the hint.

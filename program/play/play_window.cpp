@@ -92,6 +92,8 @@ PlayWindow::PlayWindow(QWidget* parent) : chrome::SkinnedWindow(Kind::Main, pare
     });
     connect(picMain_, &PlayArea::resized, this, &PlayWindow::onDrawingAreaResized);
     connect(picMain_, &PlayArea::pointerMoved, this, [this](QPoint pos, Qt::MouseButtons buttons) {
+        if (controller_->pointerMoveIsEcho(pos, buttons))
+            return;
         drawingAreaPointerMoved(pos);
         controller_->pointerMoved(pos, buttons);
     });

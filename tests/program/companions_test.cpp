@@ -1,5 +1,6 @@
 // Mini view, clue windows and toolbox: their size rules, and the windows following play.
 #include "chrome/placement.h"
+#include "chrome/window_shape.h"
 #include "companions/companion_places.h"
 #include "companions/companion_rules.h"
 #include "app/program_services.h"
@@ -23,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace zem {
@@ -505,6 +507,92 @@ TEST_F(CompanionsTest, MascotStandsClearOfTheCompanionsAndTheGrid)
     EXPECT_FALSE(mascot.mascotOpen());
     window->showNormal();
     EXPECT_TRUE(mascot.mascotOpen());
+    window->setServices(companions.get());
+    program().flags.mascot = mascotBefore;
+}
+
+// Where the play window fills the screen, companions stand over part of the grid. While the
+// pointer is on such a part it is cut out of the companion, so the cells there take the clicks;
+// the rest of the companion stays, and the part comes back when the pointer leaves it. The
+// mascot's next frame keeps the gap.
+TEST_F(CompanionsTest, ACompanionOverTheGridLeavesItToThePointer)
+{
+    Mascot mascot(*window);
+    mascot.setCompanionAreas([this] { return companions->openAreas(); });
+    companions->alsoClearOfGrid([&mascot] { return static_cast<QWidget*>(mascot.window()); });
+    ProgramServices services;
+    services.setCompanions(companions.get());
+    services.setMascot(&mascot);
+    window->setServices(&services);
+    const bool mascotBefore = program().flags.mascot;
+    program().flags.mascot = true;
+    window->firstFrameShown();
+    play(100, 100);
+    window->ApplyZoom(false);
+    ASSERT_TRUE(companions->clueWindowsOpen());
+    ASSERT_TRUE(mascot.mascotOpen());
+
+    GridClearance& clearance = companions->gridClearance();
+    const QRect grid = playWindowPartsOnScreen(*window).grid;
+    std::vector<QWidget*> all = {companions->toolbox(), companions->miniView(), companions->rowClueWindow(),
+                                 companions->columnClueWindow(), mascot.window()};
+    // Toolbox and mini view stand over it by the placement rules; the player drags a clue
+    // window and the mascot there.
+    companions->rowClueWindow()->move(grid.topLeft() + QPoint(10, 10));
+    mascot.window()->move(grid.center());
+    // A point of the grid under no companion: the pointer resting there.
+    QPoint open;
+    for (int y = grid.top(); y <= grid.bottom() && open.isNull(); y += 7)
+        for (int x = grid.left(); x <= grid.right() && open.isNull(); x += 7)
+            if (std::none_of(all.begin(), all.end(), [&](QWidget* w) { return w->geometry().contains(QPoint(x, y)); }))
+                open = QPoint(x, y);
+    ASSERT_FALSE(open.isNull());
+
+    int covering = 0;
+    for (QWidget* w : all) {
+        SCOPED_TRACE(w->metaObject()->className());
+        const QRect at = w->geometry();
+        const QRect covered = at.intersected(grid);
+        if (covered.isEmpty())
+            continue;
+        ++covering;
+        const QRegion before = w->mask();
+        const QPoint on = covered.center();
+        clearance.pointerAt(on);
+        EXPECT_FALSE(w->mask().contains(on - at.topLeft()));
+        EXPECT_TRUE(clearance.following());
+        // Any part off the grid stays as it was.
+        const QRegion rest = QRegion(at).subtracted(QRegion(grid)).translated(-at.topLeft());
+        for (const QRect& r : rest)
+            for (const QPoint& p : {r.topLeft(), r.center(), r.bottomRight()})
+                EXPECT_EQ(w->mask().contains(p), before.isEmpty() || before.contains(p));
+        // The other companions are whole.
+        for (QWidget* other : all) {
+            if (other != w && !other->geometry().intersected(grid).contains(on)) {
+                EXPECT_TRUE(chrome::shapeGap(other).isEmpty()) << other->metaObject()->className();
+            }
+        }
+        if (w == mascot.window()) {
+            for (int i = 0; i < 20; ++i)
+                mascot.tick();
+            EXPECT_FALSE(w->mask().contains(on - at.topLeft()));
+        }
+        clearance.pointerAt(open);
+        EXPECT_TRUE(chrome::shapeGap(w).isEmpty());
+        if (w != mascot.window()) { // the mascot's own outline has moved on with its frames
+            EXPECT_EQ(w->mask(), before);
+        }
+        EXPECT_FALSE(clearance.following());
+    }
+    EXPECT_EQ(covering, 4);
+
+    // Minimising closes every gap.
+    const QPoint on = companions->toolbox()->geometry().intersected(grid).center();
+    clearance.pointerAt(on);
+    window->showMinimized();
+    for (QWidget* w : all)
+        EXPECT_TRUE(chrome::shapeGap(w).isEmpty());
+    window->showNormal();
     window->setServices(companions.get());
     program().flags.mascot = mascotBefore;
 }

@@ -156,7 +156,8 @@ public:
     void stopAllSound() override {}
 };
 
-// Every dialog with access letters, opened in English: no letter on two of its controls.
+// Every dialog with access letters, opened in English: no letter on two of its controls, and
+// no text cut off.
 TEST(AccessLetter, NoEnglishDialogGivesOneLetterTwice)
 {
     BackToJapanese restore;
@@ -192,6 +193,13 @@ TEST(AccessLetter, NoEnglishDialogGivesOneLetterTwice)
     };
     for (const auto& [name, make] : dialogs) {
         const std::unique_ptr<QWidget> dialog = make();
+        // Texts placed by hand (no layout) fit their places.
+        for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+            if (!label->parentWidget()->layout() && !label->wordWrap() && label->isVisibleTo(dialog.get())
+                && label->pixmap().isNull()) {
+                EXPECT_LE(label->sizeHint().width(), label->width()) << name << ": " << label->text().toStdString();
+            }
+        }
         const auto letters = lettersOf(*dialog);
         EXPECT_FALSE(letters.empty()) << name;
         for (const auto& [letter, captions] : letters)

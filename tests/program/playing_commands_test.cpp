@@ -84,6 +84,37 @@ TEST_F(PlayingCommands, UndoAndRedoCheckTheCluesAgainWithAndWithoutCrossBeam)
     }
 }
 
+// The cursor keys move the pointer, and the window system reports each such move later, when
+// more keys may have moved on already (fast typing, a busy machine): a late report does not
+// pull the cursor back, while the player's own mouse moves still place it.
+TEST_F(PlayingCommands, LateReportsOfKeyPointerMovesDoNotPullTheCursorBack)
+{
+    open(6, 6, [](int r, int) { return r == 0; });
+    move(cellPos(0, 2));
+    key(Qt::Key_Right);
+    const QPoint firstStep = cellPos(1, 2);
+    key(Qt::Key_Right);
+    key(Qt::Key_Down);
+    move(firstStep); // reported only now
+    move(cellPos(2, 2));
+    key(Qt::Key_Q);
+    EXPECT_EQ(cell(2, 3), Cell::Black);
+    EXPECT_EQ(cell(1, 2), Cell::Undetermined);
+    EXPECT_EQ(cell(2, 2), Cell::Undetermined);
+    QApplication::processEvents(); // the platform's own reports
+    key(Qt::Key_Right);
+    key(Qt::Key_Q);
+    EXPECT_EQ(cell(3, 3), Cell::Black);
+
+    // The player's mouse, even onto a cell the keys visited before.
+    move(cellPos(5, 5) + QPoint(1, 1));
+    key(Qt::Key_Q);
+    EXPECT_EQ(cell(5, 5), Cell::Black);
+    move(firstStep);
+    key(Qt::Key_W);
+    EXPECT_EQ(cell(1, 2), Cell::White);
+}
+
 TEST_F(PlayingCommands, StrokeUndoTakesBackWholeDragsWhereBackspaceTakesOneCell)
 {
     open(6, 6, [](int r, int) { return r == 0; });
