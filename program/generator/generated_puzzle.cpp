@@ -117,11 +117,12 @@ bool saveGeneratedFile(const QString& path, const QByteArray& bytes, QString& er
     return !failure.failed();
 }
 
-bool syncGeneratedFolder(const QString& folder, QString& error)
+bool syncGeneratedFiles(const QStringList& paths, QString& error)
 {
-    const FileError failure = SyncFileSystem(folder);
+    QString path;
+    const FileError failure = SyncWrittenFiles(paths, &path);
     if (failure.failed())
-        error = folder + QStringLiteral(": ") + FileErrorMessage(failure);
+        error = path + QStringLiteral(": ") + FileErrorMessage(failure);
     return !failure.failed();
 }
 

@@ -33,8 +33,8 @@ bool placeGeneratedPuzzle(const QString& folder, const GeneratedPuzzle& puzzle, 
 
 // Writes bytes to path whole (the previous file survives a failed write). Returns false with the
 // file error's message in `error`. With `syncLater`, the write does not wait for the disk: the
-// caller syncs the folder's file system once its batch is written (syncGeneratedFolder).
+// caller syncs the batch once it is written (syncGeneratedFiles).
 bool saveGeneratedFile(const QString& path, const QByteArray& bytes, QString& error, bool syncLater = false);
-bool syncGeneratedFolder(const QString& folder, QString& error);
+bool syncGeneratedFiles(const QStringList& paths, QString& error);
 
 } // namespace zem::gen

@@ -121,15 +121,32 @@ FileError WriteWholeFileUnsynced(const QString& path, const QByteArray& bytes)
     return {};
 }
 
-FileError SyncFileSystem(const QString& path)
+FileError SyncWrittenFiles(const QStringList& paths, QString* failedPath)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return FileErrorFromErrno(errno, path);
-    const int result = ::syncfs(fd);
-    const int err = errno;
-    ::close(fd);
-    return result == 0 ? FileError{} : FileErrorFromErrno(err, path);
+    // One sync a file and a folder: after the first the rest mostly find their data written.
+    FileError first;
+    QStringList folders;
+    auto sync = [&first, failedPath](const QString& path) {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        const int result = fd < 0 ? -1 : ::fsync(fd);
+        const int err = errno;
+        if (fd >= 0)
+            ::close(fd);
+        if (result != 0 && err != EINVAL && err != EROFS && err != ENOTSUP && !first.failed()) {
+            first = FileErrorFromErrno(err, path);
+            if (failedPath)
+                *failedPath = path;
+        }
+    };
+    for (const QString& path : paths) {
+        sync(path);
+        const QString folder = QFileInfo(path).absolutePath();
+        if (!folders.contains(folder))
+            folders.append(folder);
+    }
+    for (const QString& folder : folders)
+        sync(folder);
+    return first;
 }
 
 } // namespace zem

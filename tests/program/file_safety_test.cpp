@@ -74,7 +74,7 @@ TEST_F(SmallDisk, WholeFileWriteFailsOnAFullDiskAndKeepsTheOldFile)
         // With room again the same write goes through; a new file gets the permissions a save
         // file gets.
         EXPECT_FALSE(write(path, "new").failed());
-        EXPECT_FALSE(SyncFileSystem(root).failed());
+        EXPECT_FALSE(SyncWrittenFiles({path}).failed());
         EXPECT_EQ(fileBytes(path), QByteArray("new"));
         const QString fresh = root + QStringLiteral("/fresh.bin"), saved = root + QStringLiteral("/saved.bin");
         ASSERT_FALSE(write(fresh, "x").failed());

@@ -167,6 +167,7 @@ int main(int argc, char** argv)
 
     const GradeFunction grader = gameGradeFunction();
     int status = 0;
+    QStringList writtenFiles;
     for (const std::string& s : seeds) {
         request.seed = s;
         const auto start = std::chrono::steady_clock::now();
@@ -182,10 +183,15 @@ int main(int argc, char** argv)
         const QString path = QDir(dir).filePath(generatedPuzzleFileName(request));
         QString error;
         bool written = saveGeneratedFile(path, generatedPuzzleBytes(puzzle), error, true);
+        if (written)
+            writtenFiles.append(path);
         if (written && non) {
             QString nonPath = path;
             nonPath.chop(4);
-            written = saveGeneratedFile(nonPath + QStringLiteral(".non"), generatedPuzzleNonText(puzzle), error, true);
+            nonPath += QStringLiteral(".non");
+            written = saveGeneratedFile(nonPath, generatedPuzzleNonText(puzzle), error, true);
+            if (written)
+                writtenFiles.append(nonPath);
         }
         if (!written) {
             std::fprintf(stderr, "zemgen: %s\n", error.toLocal8Bit().constData());
@@ -200,9 +206,9 @@ int main(int argc, char** argv)
                     path.toLocal8Bit().constData());
         std::fflush(stdout);
     }
-    // The files reach the disk together: one sync for the batch rather than one a file.
+    // The files reach the disk together, after the last one is written.
     QString error;
-    if (!syncGeneratedFolder(dir, error)) {
+    if (!syncGeneratedFiles(writtenFiles, error)) {
         std::fprintf(stderr, "zemgen: %s\n", error.toLocal8Bit().constData());
         status = 1;
     }
