@@ -176,8 +176,11 @@ int solutionsOf(const ClauseSearchResult& found)
 
 // The time to a verdict as zemsolve gives it: the verification with the complete line pass alone,
 // then, when it fails without having met two solutions, the solution count up to two and the
-// clause search when the count ends at its bound (on grids of kClauseSearchFirstCells or more the
-// clause search first, and the count only when it decides nothing); the time is all together.
+// clause search when the count ends at its bound or after kCountWorkPerCellFirst
+// (from the count's solution, unguided, when it found one; the count goes on when it decides
+// nothing); on grids
+// of kClauseSearchFirstCells or more the clause search first, and the count only when it decides
+// nothing; the time is all together.
 // Counters: solutions (2: several, 1: exactly one, 0: none, -1: not known), conflicts of the
 // clause search.
 void runVerdict(benchmark::State& state, const DerivedClues& clues, const std::vector<int16_t>& knownSolution = {})
@@ -208,12 +211,23 @@ void runVerdict(benchmark::State& state, const DerivedClues& clues, const std::v
                 clauseRun = true;
             }
             if (solutions < 0) {
-                const SolutionCount count = countSolutions(clues, 2, 50000, v.grid());
+                const uint64_t cells = uint64_t(clues.width) * uint64_t(clues.height);
+                SolutionCountWatch counted;
+                SolutionCount count = countSolutions(clues, 2, 50000, v.grid(), &counted,
+                                                     clauseRun ? kCountWorkLimit : std::min(kCountWorkLimit, kCountWorkPerCellFirst * cells));
                 solutions = count.finished || count.solutions >= 2 ? count.solutions : -1;
                 if (solutions < 0 && !clauseRun) {
-                    const ClauseSearchResult found = clauseSearch(clues, v.grid(), options);
+                    ClauseSearchOptions handed = options;
+                    if (handed.knownSolution.empty() && !counted.solutions.empty())
+                        handed.knownSolution = counted.solutions[0];
+                    handed.guided = handed.knownSolution.empty();
+                    const ClauseSearchResult found = clauseSearch(clues, v.grid(), handed);
                     solutions = solutionsOf(found);
                     conflicts = found.conflicts;
+                    if (solutions < 0 && count.gaveUp) {
+                        count = countSolutions(clues, 2, 50000, v.grid());
+                        solutions = count.finished || count.solutions >= 2 ? count.solutions : -1;
+                    }
                 }
             }
         }

@@ -25,6 +25,15 @@ constexpr int kStaleProbes = 64;
 constexpr int kKeptSolutions = 64;
 // Descents in a row that found no new solution, after which a count descends no more.
 constexpr int kDryDives = 4;
+// Before the complete search, short searches for a first solution, each ending after a few
+// branchings: a puzzle with several solutions usually shows its second one next to its first (a
+// switch), and which way of choosing cells reaches a first solution soon differs from puzzle to
+// puzzle, with long runs of bad luck for either of the two ways below. Restarts alternate them
+// (first the one that follows what was decided last, then the count's own), with twice as many
+// branchings every second restart, up to this many branchings in all (20 x 20 pictures at 40 %:
+// a quarter less work to a verdict, the worst case a third less).
+constexpr int64_t kSeekNodes = 512;
+constexpr int64_t kSeekFirstNodes = 32;
 
 uint64_t workDone()
 {
@@ -90,7 +99,7 @@ public:
             if (start[i] != 0)
                 PutBlock(int32_t(i % size_t(clues_.width)), int32_t(i / size_t(clues_.width)), start[i]);
         result_.finished = true;
-        if (contradiction_ == 0)
+        if (contradiction_ == 0 && !seek())
             search(0);
         while (TrailDepth() > 0)
             TrailUndo(nullptr);
@@ -98,7 +107,43 @@ public:
     }
 
 private:
-    bool stop() const { return result_.solutions >= limit_ || !result_.finished; }
+    bool stop() const
+    {
+        return result_.solutions >= limit_ || !result_.finished ||
+               (seeking_ && (result_.solutions > 0 || result_.nodes >= seekEnd_));
+    }
+
+    // Restarted short searches for a first solution (see kSeekNodes). The cells their probes
+    // force at the top stay (they hold in every solution); what they count stays counted and
+    // kept, so the complete search that follows does not count it again. True when they decided
+    // the count: its limit reached, or a search that ended without being cut short (it was
+    // complete, and found no solution).
+    bool seek()
+    {
+        if (limit_ < 2 || limit_ > kKeptSolutions)
+            return false;
+        const int32_t base = TrailDepth();
+        for (int round = 0;; ++round) {
+            const int64_t span = kSeekFirstNodes << (round / 2);
+            if (result_.nodes + span > std::min(kSeekNodes, nodeBudget_ / 2))
+                return false;
+            seeking_ = true;
+            seekEnd_ = result_.nodes + span;
+            followLast_ = (round & 1) == 0;
+            search(0);
+            seeking_ = false;
+            followLast_ = false;
+            while (TrailDepth() > base)
+                TrailUndo(nullptr);
+            contradiction_ = 0;
+            if (result_.solutions >= limit_ || !result_.finished)
+                return true;
+            if (result_.solutions > 0)
+                return false;
+            if (result_.nodes < seekEnd_)
+                return true; // never cut short: the search was complete
+        }
+    }
 
     bool overBudget()
     {
@@ -256,13 +301,22 @@ private:
         return result_.solutions > before;
     }
 
+    // Decided cells among the four next to cell c, the grid's edge counting as decided.
+    int decidedNeighbours(size_t c) const
+    {
+        const size_t w = size_t(clues_.width), x = c % w, y = c / w;
+        return int(x == 0 || cells_[c - 1] != 0) + int(x + 1 == w || cells_[c + 1] != 0) +
+               int(y == 0 || cells_[c - w] != 0) + int(y + 1 == size_t(clues_.height) || cells_[c + w] != 0);
+    }
+
     enum class Choice { Branch, Forced, Dead, Stop };
 
     // The open cells are probed both ways in reading order, until the sweep's bounds above: a
     // value that contradicts decides the cell at once (written, undone with the node) and the
     // sweep goes on from the new state; when a sweep forces nothing, the branching cell is the
     // probed one whose two values both decide the most cells (the smaller of its two counts),
-    // tried first with the value that decides more.
+    // tried first with the value that decides more; the short searches for a first solution
+    // may follow what was decided last instead (below).
     Choice choose(size_t& cell, int16_t& first)
     {
         if (overBudget())
@@ -274,35 +328,45 @@ private:
         int stale = 0; // cells probed since the last forced value or better score
         int probed = 0;
         syncMemo();
-        for (size_t c = 0; c < cells_.size(); ++c) {
-            if (cells_[c] != 0)
-                continue;
-            if ((++probed & 31) == 0 && stopAsked())
-                return Choice::Stop;
-            const int64_t black = probe(c, -1);
-            const int64_t white = black < 0 || stop() ? 0 : probe(c, 1);
-            if (stop())
-                return Choice::Stop;
-            if (black < 0 || white < 0) {
-                PutBlock(int32_t(c % size_t(clues_.width)), int32_t(c / size_t(clues_.width)), black < 0 ? 1 : -1);
-                if (contradiction_ != 0 || !propagate())
-                    return Choice::Dead;
-                syncMemo();
-                forced = true;
-                stale = 0;
-                if (overBudget())
+        // Following what was decided last: cells next to two decided cells (or the grid's edge)
+        // first, the others only when none of those could be chosen; the branching value is the
+        // one that decides the most, which leads to a solution sooner than a balanced choice.
+        for (int tier = followLast_ ? 0 : 1; tier < 2 && !(tier == 1 && followLast_ && best >= 0); ++tier) {
+            for (size_t c = 0; c < cells_.size(); ++c) {
+                if (cells_[c] != 0)
+                    continue;
+                if (followLast_ && (decidedNeighbours(c) >= 2) != (tier == 0))
+                    continue;
+                if ((++probed & 31) == 0 && stopAsked())
                     return Choice::Stop;
-                continue;
+                const int64_t black = probe(c, -1);
+                const int64_t white = black < 0 || stop() ? 0 : probe(c, 1);
+                if (stop())
+                    return Choice::Stop;
+                if (black < 0 || white < 0) {
+                    PutBlock(int32_t(c % size_t(clues_.width)), int32_t(c / size_t(clues_.width)), black < 0 ? 1 : -1);
+                    if (contradiction_ != 0 || !propagate())
+                        return Choice::Dead;
+                    syncMemo();
+                    forced = true;
+                    stale = 0;
+                    if (overBudget())
+                        return Choice::Stop;
+                    continue;
+                }
+                ++stale;
+                const int64_t score = followLast_ ? std::max(black, white) : std::min(black, white);
+                if (score > best) {
+                    stale = 0;
+                    best = score;
+                    cell = c;
+                    first = black >= white ? -1 : 1;
+                }
+                if (workDone() - sweepStart > allowance || stale >= kStaleProbes) {
+                    tier = 2;
+                    break;
+                }
             }
-            ++stale;
-            if (std::min(black, white) > best) {
-                stale = 0;
-                best = std::min(black, white);
-                cell = c;
-                first = black >= white ? -1 : 1;
-            }
-            if (workDone() - sweepStart > allowance || stale >= kStaleProbes)
-                break;
         }
         if (forced || best < 0)
             return Choice::Forced;
@@ -331,6 +395,8 @@ private:
             if (choice == Choice::Branch)
                 break;
         }
+        if (seeking_ && result_.nodes >= seekEnd_)
+            return;
         if (depth >= kMaxDepth || result_.nodes >= nodeBudget_) {
             result_.finished = false;
             return;
@@ -380,6 +446,9 @@ private:
     SolutionCount result_;
     std::vector<std::vector<int16_t>> kept_; // the solutions counted (limits up to kKeptSolutions)
     int dryDives_ = 0; // descents in a row that counted no new solution
+    bool seeking_ = false;   // a short search for a first solution is running
+    int64_t seekEnd_ = 0;    // the branchings at which it ends
+    bool followLast_ = false; // choose cells next to decided ones, by the value that decides most
     bool memoOn_ = false;
     std::vector<ProbeMemo> memo_;     // two per cell: black, white
     std::vector<int16_t> memoCells_; // the cells the memo holds for

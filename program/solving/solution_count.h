@@ -3,7 +3,9 @@
 // several solutions from one that is unique but needs deeper reasoning than the
 // verification's single-cell trials. Each node probes the open cells both ways (failed-literal
 // probing): a value that contradicts decides its cell without a branching, and the search
-// branches on the cell whose two values both decide the most cells. Trials and branches are undone
+// branches on the cell whose two values both decide the most cells. Counts up to 64 begin with
+// short, restarted searches for a first solution that branch on the value deciding the most next
+// to decided cells: a second solution is then often a switch away. Trials and branches are undone
 // from the solver's trail. Used by zemsolve and the drawing editor to explain a failed
 // verification.
 #pragma once
@@ -25,6 +27,12 @@ struct SolutionCount {
 
 // The default bound on a count's work (cells of the lines the solver visits).
 constexpr uint64_t kCountWorkLimit = 1'500'000'000;
+// Work per cell of the grid (some 10 to 20 ms on 20 x 20) after which a verdict hands the count's
+// task to the clause search (clause_search.h), with the solution the count found if any: where a proof needs many branchings (chains of
+// hooked pieces) or a first solution hides behind a long run of bad choices, the clauses it learns
+// end the search far sooner. The count goes on with its full bound when the clause search decides
+// nothing.
+constexpr uint64_t kCountWorkPerCellFirst = 5000;
 
 // What a caller with a window may watch over a count: a stop asked every few nodes (return
 // false to stop; the count then ends unfinished) and the solutions found (height x width,

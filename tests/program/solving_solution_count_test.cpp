@@ -1,6 +1,8 @@
 // The complete solution count that explains a failed verification, against the
 // independent brute-force count.
+#include "solving/clause_search.h"
 #include "solving/solution_count.h"
+#include "solving/verification.h"
 #include "solving/verification_input.h"
 #include "bench_puzzles.h"
 #include "solving_support.h"
@@ -51,6 +53,34 @@ TEST(SolutionCount, ProbingFindsHiddenSecondSolutionsWithinFewBranchings)
         EXPECT_TRUE(count.finished) << seed;
         EXPECT_EQ(count.solutions, 2) << seed;
     }
+}
+
+// 20 x 20 pictures, mostly with several solutions that line logic leaves open, some unique: the
+// count (its restarted short searches first, then the complete search) against the clause
+// search's independent verdict, and every solution it reports against the clues.
+TEST(SolutionCount, AgreesWithTheClauseSearchOnMidSizePictures)
+{
+    int several = 0, unique = 0;
+    for (uint32_t seed = 900; seed < 940; ++seed) {
+        const double share = seed % 4 == 3 ? 0.6 : 0.4;
+        const DerivedClues clues = test::cluesOf(test::randomPicture(20, 20, share, seed), 20, 20);
+        SolutionCountWatch watch;
+        const SolutionCount count = countSolutions(clues, 2, 2000, {}, &watch);
+        const ClauseSearchResult found = clauseSearch(clues);
+        ASSERT_TRUE(count.finished) << seed;
+        ASSERT_NE(found.verdict, ClauseVerdict::Unknown) << seed;
+        EXPECT_EQ(count.solutions, found.verdict == ClauseVerdict::Several ? 2 : 1) << seed;
+        ASSERT_EQ(watch.solutions.size(), size_t(count.solutions)) << seed;
+        for (const auto& solution : watch.solutions) {
+            EXPECT_TRUE(gridMatchesClues(solution, clues)) << seed;
+        }
+        if (count.solutions == 2) {
+            EXPECT_NE(watch.solutions[0], watch.solutions[1]) << seed;
+        }
+        ++(count.solutions == 2 ? several : unique);
+    }
+    EXPECT_GT(several, 20);
+    EXPECT_GT(unique, 0);
 }
 
 } // namespace

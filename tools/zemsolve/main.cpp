@@ -16,9 +16,10 @@
 // When the verification fails, a complete search (of bounded size) tells whether the
 // clues have several solutions or one that needs deeper reasoning; --no-count skips it. That is the
 // solution count (probing, branching), followed by the clause search (solution_count.h,
-// clause_search.h) when the count reaches its bound; on grids of 2500 cells or more the clause
-// search goes first, and --clause-search runs it alone. A solution the file carries, when it
-// satisfies the clues, spares the clause search finding a first one.
+// clause_search.h) when the count reaches its bound or has worked kCountWorkPerCellFirst per cell;
+// on grids of 2500 cells or more the clause search goes first, and --clause-search runs it alone.
+// A solution the file carries (or else one the count found), when it satisfies the clues, spares
+// the clause search finding a first one.
 // --stats prints the counts that explain the time: passes, lines visited, cells decided by
 // each technique, trials and branchings.
 //
@@ -225,33 +226,60 @@ int checkFile(const std::string& path, const RunOptions& run, zem::SearchMemory&
         // ends at its bound.
         zem::ClauseSearchResult found;
         bool clauseRun = false;
-        auto runClauseSearch = [&]() {
+        // A solution the file carries, or else one the count found, spares the search its hardest
+        // part, finding a first one (it is used only when it satisfies the clues); the beliefs
+        // lead to a first solution, and only back to it once one is known.
+        auto runClauseSearch = [&](const std::vector<int16_t>& counted) {
             const auto start = std::chrono::steady_clock::now();
             zem::ClauseSearchOptions options;
-            // A solution the file carries spares the search its hardest part, finding a first
-            // one: it is used only when it satisfies the clues.
             for (int8_t v : input.solution)
                 options.knownSolution.push_back(v != 0 ? -1 : 1);
+            const bool fromFile = !options.knownSolution.empty();
+            if (!fromFile)
+                options.knownSolution = counted;
+            options.guided = options.knownSolution.empty();
             found = zem::clauseSearch(clues, verification.grid(), options);
             countNanoseconds +=
                 std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
             clauseRun = true;
             printLine(stdout, format("  clause search: %lld conflicts, %lld variables, %lld clauses%s", ll(found.conflicts),
                                      ll(found.variables), ll(found.clauses),
-                                     found.fromKnownSolution ? ", from the file's own solution" : ""));
+                                     !found.fromKnownSolution ? ""
+                                     : fromFile              ? ", from the file's own solution"
+                                                             : ", from the count's solution"));
             const std::string text = clauseVerdictText(found, clues.width);
             printLine(stdout, "  solutions: " + (text.empty() ? "not known (" + clauseUnknownText(found) + ")" : text));
             return !text.empty();
         };
         const bool clauseFirst = run.clauseSearch || cells >= zem::kClauseSearchFirstCells;
-        const bool decided = clauseFirst && runClauseSearch();
+        bool decided = clauseFirst && runClauseSearch({});
+        zem::SolutionCountWatch counted;
+        zem::SolutionCount count;
         if (!decided && !run.clauseSearch) {
-            const auto countStart = std::chrono::steady_clock::now();
-            zem::SolutionCountWatch counted;
-            const zem::SolutionCount count = zem::countSolutions(clues, 2, kCountBudget, verification.grid(), &counted);
-            countNanoseconds +=
-                std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - countStart).count();
-            branchings = count.nodes;
+            auto runCount = [&](uint64_t workLimit) {
+                const auto countStart = std::chrono::steady_clock::now();
+                counted = {};
+                const zem::SolutionCount count =
+                    zem::countSolutions(clues, 2, kCountBudget, verification.grid(), &counted, workLimit);
+                countNanoseconds +=
+                    std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - countStart)
+                        .count();
+                branchings += count.nodes;
+                return count;
+            };
+            if (clauseRun) {
+                count = runCount(zem::kCountWorkLimit);
+            } else {
+                count = runCount(std::min<uint64_t>(zem::kCountWorkLimit, zem::kCountWorkPerCellFirst * uint64_t(cells)));
+                if (!count.finished && count.gaveUp && count.solutions < 2) {
+                    printLine(stdout, format("  count: handed to the clause search after %lld branchings", ll(count.nodes)));
+                    decided = runClauseSearch(counted.solutions.empty() ? std::vector<int16_t>{} : counted.solutions[0]);
+                    if (!decided)
+                        count = runCount(zem::kCountWorkLimit);
+                }
+            }
+        }
+        if (!decided && !run.clauseSearch) {
             std::string text;
             if (!count.finished && count.gaveUp)
                 text = "not known (the search gave up: it reached its bound on work)";
@@ -267,7 +295,7 @@ int checkFile(const std::string& path, const RunOptions& run, zem::SearchMemory&
                 text = "none";
             printLine(stdout, "  solutions: " + text + format(" (%lld branchings)", ll(count.nodes)));
             if (!count.finished && !clauseRun)
-                runClauseSearch();
+                runClauseSearch(counted.solutions.empty() ? std::vector<int16_t>{} : counted.solutions[0]);
         }
         printLine(stdout, format(clauseRun ? "  time in count and clause search: %.3f ms" : "  time in count: %.3f ms",
                                  double(countNanoseconds) / 1e6));
