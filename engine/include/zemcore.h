@@ -314,6 +314,14 @@ ZEMAPI int32_t cLineFits(int32_t isRow, int32_t index);
  * a grader uses that judges every line against one fixed state of the grid. */
 ZEMAPI int32_t cLineForced(int32_t isRow, int32_t index, int16_t* forced);
 
+/* The same for a line of 1 ... 62 cells given as bits, without any bound grid: `black` and
+ * `white` (bit i = cell i) are its determined cells, clues[0 ... count) its runs (each at least
+ * 1; count 0 for an empty line). forcedBlack / forcedWhite become the undetermined cells that
+ * every fitting arrangement makes black / white. Returns -1, or 0 when no arrangement fits (or
+ * the arguments are no line). Touches no engine state, so it may run beside a binding. */
+ZEMAPI int32_t cLineForcedWord(int32_t length, const int32_t* clues, int32_t count, uint64_t black, uint64_t white,
+                               uint64_t* forcedBlack, uint64_t* forcedWhite);
+
 /* The trail of a trial: after TrailOpen every cell the solver determines, every LineFlag it
  * sets and the queue state of the lines involved are recorded; TrailUndo restores them and
  * closes the innermost trail (trails nest). Unless ContradictionFlag is set, marks[i] first

@@ -33,6 +33,7 @@ std::vector<unsigned __int128> gWideWordRows;
 // The same for segments of up to kLongestWordLine cells, in words of several limbs.
 constexpr int32_t kMostLimbs = 16;
 constexpr int32_t kLongestWordLine = 64 * kMostLimbs - 2;
+constexpr int32_t kLongestForcedWord = 62; // cLineForcedWord: positions 0 ... n + 1 in 64 bits
 std::vector<Limbs<4>> gLimbRows4;
 std::vector<Limbs<8>> gLimbRows8;
 std::vector<Limbs<kMostLimbs>> gLimbRows16;
@@ -305,25 +306,24 @@ bool emptySegment(int32_t n, const int32_t* clue, int32_t k, Word& canBlack, Wor
     return true;
 }
 
+// Which values each cell of a segment can take over the arrangements that fit (bit i = cell i):
+// false when none fits. `fits` holds 2 (k + 1) words of work space.
 template <class Word>
-bool settleSegmentWords(const Line& ln, const WordLine<Word>& w, int32_t n, int32_t base, const int32_t* clue,
-                        int32_t k, Word* fits)
+bool segmentChoices(const WordLine<Word>& w, int32_t n, const int32_t* clue, int32_t k, Word* fits, Word& canBlack,
+                    Word& canWhite)
 {
-    Word canWhite = 0;
-    Word canBlack = 0;
-    if (w.white == 0 && w.notBlack == lowBits<Word>(n)) {
-        if (!emptySegment(n, clue, k, canBlack, canWhite)) {
-            return noFit();
-        }
-    } else {
+    canWhite = 0;
+    canBlack = 0;
+    if (w.white == 0 && w.notBlack == lowBits<Word>(n))
+        return emptySegment(n, clue, k, canBlack, canWhite);
+    {
         WordLine<Word> r; // its mirror image
         r.notBlack = reversed(w.notBlack, n);
         r.white = reversed(w.white, n);
         Word* mirrored = fits + (k + 1);
         wordRows(w, n, clue, 1, k, fits);
-        if (!bitAt(fits[k], n)) {
-            return noFit();
-        }
+        if (!bitAt(fits[k], n))
+            return false;
         // Clues k-1 ... 0 on the mirror image: rest[j][i] (cells [i, n) hold clues j ... k-1) is
         // mirrored[k - j][n - i].
         wordRows(r, n, clue + (k - 1), -1, k, mirrored);
@@ -348,6 +348,16 @@ bool settleSegmentWords(const Line& ln, const WordLine<Word>& w, int32_t n, int3
             restAfter = rest;
         }
     }
+    return true;
+}
+
+template <class Word>
+bool settleSegmentWords(const Line& ln, const WordLine<Word>& w, int32_t n, int32_t base, const int32_t* clue,
+                        int32_t k, Word* fits)
+{
+    Word canWhite, canBlack;
+    if (!segmentChoices(w, n, clue, k, fits, canBlack, canWhite))
+        return noFit();
 
     // Only the forced open cells are visited, in cell order.
     const Word openCells = w.notBlack & ~w.white & lowBits<Word>(n);
@@ -849,6 +859,38 @@ extern "C" ZEMAPI int32_t cLineForced(int32_t isRow, int32_t index, int16_t* for
     completeLine(ln);
     gCollected = nullptr;
     return gCollectNoFit ? 0 : -1;
+}
+
+extern "C" ZEMAPI int32_t cLineForcedWord(int32_t length, const int32_t* clues, int32_t count, uint64_t black,
+                                          uint64_t white, uint64_t* forcedBlack, uint64_t* forcedWhite)
+{
+    if (length < 1 || length > kLongestForcedWord || count < 0 || (count > 0 && !clues) || !forcedBlack
+        || !forcedWhite)
+        return 0;
+    const uint64_t all = lowBits<uint64_t>(length);
+    if ((black & white) != 0 || ((black | white) & ~all) != 0)
+        return 0;
+    int32_t need = count - 1;
+    for (int32_t j = 0; j < count; ++j) {
+        if (clues[j] < 1)
+            return 0;
+        need += clues[j];
+    }
+    if (need > length)
+        return 0;
+    // Every clue takes at least two positions, so at most (62 + 1) / 2 clues: rows for both
+    // directions fit here.
+    uint64_t rows[2 * (kLongestForcedWord / 2 + 2)];
+    const WordLine<uint64_t> w{all & ~black, white};
+    uint64_t canBlack, canWhite;
+    if (!segmentChoices(w, length, clues, count, rows, canBlack, canWhite))
+        return 0;
+    const uint64_t open = all & ~(black | white);
+    if (open & ~(canBlack | canWhite))
+        return 0;
+    *forcedBlack = open & canBlack & ~canWhite;
+    *forcedWhite = open & canWhite & ~canBlack;
+    return -1;
 }
 
 extern "C" ZEMAPI void cLineSettle(void)

@@ -109,9 +109,18 @@ bool placeGeneratedPuzzle(const QString& folder, const GeneratedPuzzle& puzzle, 
     return saveGeneratedFile(path, generatedPuzzleBytes(puzzle), error);
 }
 
-bool saveGeneratedFile(const QString& path, const QByteArray& bytes, QString& error)
+bool saveGeneratedFile(const QString& path, const QByteArray& bytes, QString& error, bool syncLater)
 {
-    const FileError failure = WriteWholeFile(path, bytes);
+    const FileError failure = syncLater ? WriteWholeFileUnsynced(path, bytes) : WriteWholeFile(path, bytes);
+    if (failure.failed())
+        error = path + QStringLiteral(": ") + FileErrorMessage(failure);
+    return !failure.failed();
+}
+
+bool syncGeneratedFiles(const QStringList& paths, QString& error)
+{
+    QString path;
+    const FileError failure = SyncWrittenFiles(paths, &path);
     if (failure.failed())
         error = path + QStringLiteral(": ") + FileErrorMessage(failure);
     return !failure.failed();

@@ -32,7 +32,9 @@ QByteArray generatedPuzzleNonText(const GeneratedPuzzle& puzzle);
 bool placeGeneratedPuzzle(const QString& folder, const GeneratedPuzzle& puzzle, QString& path, QString& error);
 
 // Writes bytes to path whole (the previous file survives a failed write). Returns false with the
-// file error's message in `error`.
-bool saveGeneratedFile(const QString& path, const QByteArray& bytes, QString& error);
+// file error's message in `error`. With `syncLater`, the write does not wait for the disk: the
+// caller syncs the batch once it is written (syncGeneratedFiles).
+bool saveGeneratedFile(const QString& path, const QByteArray& bytes, QString& error, bool syncLater = false);
+bool syncGeneratedFiles(const QStringList& paths, QString& error);
 
 } // namespace zem::gen

@@ -72,37 +72,59 @@ void smooth(Grid& g)
     g.cells.swap(next);
 }
 
-// Wipes black shapes (8-connected) smaller than `smallest` cells.
+// Wipes black shapes (8-connected) smaller than `smallest` cells (at most kMostSmallest). From
+// each black cell not yet known to lie in a big enough shape, its shape is searched only until
+// `smallest` cells are found: a handful of cells a shape instead of a fill of the whole grid.
+constexpr int kMostSmallest = 32;
+
 void wipeSmallShapes(Grid& g, int smallest)
 {
-    std::vector<int32_t> mark(g.cells.size(), 0);
-    std::vector<int32_t> stack, shape;
+    smallest = std::min(smallest, kMostSmallest);
+    if (smallest <= 1)
+        return;
+    // Only lone cells go (a black cell without a black neighbour), which wiping one of them
+    // cannot change for another.
+    if (smallest == 2) {
+        for (int32_t y = 0; y < g.h; ++y)
+            for (int32_t x = 0; x < g.w; ++x) {
+                if (g.cells[size_t(y) * g.w + x] != -1)
+                    continue;
+                bool alone = true;
+                for (int32_t ny = std::max(y - 1, 0); ny <= std::min(y + 1, g.h - 1) && alone; ++ny)
+                    for (int32_t nx = std::max(x - 1, 0); nx <= std::min(x + 1, g.w - 1) && alone; ++nx)
+                        alone = (nx == x && ny == y) || g.cells[size_t(ny) * g.w + nx] != -1;
+                if (alone)
+                    g.cells[size_t(y) * g.w + x] = 1;
+            }
+        return;
+    }
+    std::vector<uint8_t> big(g.cells.size(), 0); // in a shape of at least `smallest` cells
+    int32_t shape[kMostSmallest];
     for (size_t start = 0; start < g.cells.size(); ++start) {
-        if (g.cells[start] != -1 || mark[start])
+        if (g.cells[start] != -1 || big[start])
             continue;
-        shape.clear();
-        stack.assign(1, int32_t(start));
-        mark[start] = 1;
-        while (!stack.empty()) {
-            const int32_t i = stack.back();
-            stack.pop_back();
-            shape.push_back(i);
+        int found = 1;
+        shape[0] = int32_t(start);
+        for (int next = 0; next < found && found < smallest; ++next) {
+            const int32_t i = shape[next];
             const int32_t x = i % g.w, y = i / g.w;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1 && found < smallest; ++dy)
+                for (int dx = -1; dx <= 1 && found < smallest; ++dx) {
                     const int32_t nx = x + dx, ny = y + dy;
                     if (nx < 0 || ny < 0 || nx >= g.w || ny >= g.h)
                         continue;
-                    const size_t j = size_t(ny) * g.w + nx;
-                    if (g.cells[j] == -1 && !mark[j]) {
-                        mark[j] = 1;
-                        stack.push_back(int32_t(j));
-                    }
+                    const int32_t j = ny * g.w + nx;
+                    if (g.cells[size_t(j)] != -1 || std::find(shape, shape + found, j) != shape + found)
+                        continue;
+                    shape[found++] = j;
                 }
         }
-        if (int(shape.size()) < smallest)
-            for (int32_t i : shape)
-                g.cells[size_t(i)] = 1;
+        for (int k = 0; k < found; ++k) {
+            if (found >= smallest)
+                big[size_t(shape[k])] = 1;
+            else
+                g.cells[size_t(shape[k])] = 1;
+        }
     }
 }
 
@@ -146,15 +168,30 @@ Random attemptRandom(const GenerationRequest& request, int attempt)
 
 std::vector<int16_t> growPicture(const GenerationRequest& request, Random& random)
 {
-    const Growth growth = growthFor(request.difficulty);
+    Growth growth = growthFor(request.difficulty);
+    // On a grid whose short side is below 8, smoothing leaves too few pictures that need
+    // trials and are unique: the hardest difficulty smooths at most once and keeps every speck.
+    if (request.difficulty == kHardestDifficulty && std::min(request.width, request.height) < 8)
+        growth = {growth.densityLow, growth.densityHigh, 0, 1, 1, growth.symmetricPercent};
     Grid g{request.width, request.height, {}};
     g.cells.assign(size_t(g.w) * g.h, 1);
     const int density = random.between(growth.densityLow, growth.densityHigh);
     const bool symmetric = random.percent(uint32_t(growth.symmetricPercent));
     const int32_t drawnColumns = symmetric ? (g.w + 1) / 2 : g.w;
+    // Each cell is black when a 16-bit slice of a draw is below density percent of 2^16: four
+    // cells a draw, without a division per cell.
+    const uint32_t threshold = uint32_t(density) * 65536u / 100u;
+    uint64_t bits = 0;
+    int slices = 0;
     for (int32_t y = 0; y < g.h; ++y)
         for (int32_t x = 0; x < drawnColumns; ++x) {
-            const int16_t v = random.percent(uint32_t(density)) ? -1 : 1;
+            if (slices == 0) {
+                bits = random.next();
+                slices = 4;
+            }
+            const int16_t v = uint32_t(bits & 0xFFFF) < threshold ? -1 : 1;
+            bits >>= 16;
+            --slices;
             g.cells[size_t(y) * g.w + x] = v;
             if (symmetric)
                 g.cells[size_t(y) * g.w + (g.w - 1 - x)] = v;
@@ -191,12 +228,19 @@ Proof prove(const DerivedClues& clues, bool trials, const GradeBand& band, const
             std::vector<int16_t>& decided, Grade& proof)
 {
     // On a grid of 10 cells a side or more, a picture whose first round decides a quarter of
-    // the grid or more is practically never one of many rounds, which a band without an upper
-    // bound (難しい) wants.
+    // the grid or more, or that has less than a tenth of it open halfway to the band's least
+    // rounds, is practically never one of many rounds, which a band without an upper bound
+    // (難しい) wants.
     const int64_t cells = int64_t(clues.width) * clues.height;
     const bool wantsMany = band.maxRounds == 0 && !trials && std::min(clues.width, clues.height) >= 10;
-    const int64_t firstRoundLimit = wantsMany ? cells / 4 - 1 : 0;
-    LineRounds lines = countLineRounds(clues, band.maxRounds, std::max<int64_t>(firstRoundLimit, 0));
+    RoundLimits limits;
+    limits.mostRounds = band.maxRounds;
+    if (wantsMany) {
+        limits.mostFirstRound = cells / 4 - 1;
+        limits.checkRound = band.minRounds / 2;
+        limits.leastOpen = cells / 10;
+    }
+    LineRounds lines = countLineRounds(clues, limits);
     if (lines.cutShort)
         return Proof::Dropped;
     proof = gradeOfRounds(clues, lines);
@@ -205,8 +249,12 @@ Proof prove(const DerivedClues& clues, bool trials, const GradeBand& band, const
     if (lines.complete)
         return trials ? Proof::ByLinesOnly : Proof::Proved;
     decided = std::move(lines.grid);
-    if (!trials)
-        return Proof::Stuck;
+    if (!trials) {
+        // A picture where line logic leaves more than a sixteenth of the grid open is seldom
+        // mended by the few cells allowed, and each try costs a whole proof: dropped at once.
+        const int64_t open = std::count(decided.begin(), decided.end(), int16_t(0));
+        return open * 16 > cells ? Proof::Dropped : Proof::Stuck;
+    }
     if (lines.rounds < band.minRounds)
         return Proof::Dropped;
 
@@ -395,7 +443,7 @@ GeneratedPuzzle generatePuzzle(const GenerationRequest& asked, const GradeFuncti
             // not make it harder.
             if (proof == Proof::ByLinesOnly)
                 break;
-            if (proof == Proof::Dropped || mended >= mendLimit(w, h))
+                if (proof == Proof::Dropped || mended >= mendLimit(w, h))
                 break;
             if (!keepGoing()) {
                 out.status = GenerationStatus::Cancelled;

@@ -79,4 +79,74 @@ FileError WriteWholeFile(const QString& path, const QByteArray& bytes)
     return {};
 }
 
+FileError WriteWholeFileUnsynced(const QString& path, const QByteArray& bytes)
+{
+    if (path.isEmpty())
+        return FileError::make(FileErrorNumber::BadFileName);
+    if (QFileInfo(path).isDir())
+        return FileError::make(FileErrorNumber::AccessDenied);
+    const std::string target = QFile::encodeName(path).toStdString();
+    std::string temporary = target + ".XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0)
+        return FileErrorFromErrno(errno, path);
+    auto fail = [&](int err) {
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        return FileErrorFromErrno(err != 0 ? err : EIO, path);
+    };
+    // A new file gets the usual permissions (mkostemp makes it private).
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    if (::fchmod(fd, 0666 & ~mask) != 0)
+        return fail(errno);
+    for (qsizetype written = 0; written < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return fail(n < 0 ? errno : ENOSPC);
+        written += n;
+    }
+    if (::close(fd) != 0) {
+        const int err = errno;
+        ::unlink(temporary.c_str());
+        return FileErrorFromErrno(err, path);
+    }
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(temporary.c_str());
+        return FileErrorFromErrno(err, path);
+    }
+    return {};
+}
+
+FileError SyncWrittenFiles(const QStringList& paths, QString* failedPath)
+{
+    // One sync a file and a folder: after the first the rest mostly find their data written.
+    FileError first;
+    QStringList folders;
+    auto sync = [&first, failedPath](const QString& path) {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        const int result = fd < 0 ? -1 : ::fsync(fd);
+        const int err = errno;
+        if (fd >= 0)
+            ::close(fd);
+        if (result != 0 && err != EINVAL && err != EROFS && err != ENOTSUP && !first.failed()) {
+            first = FileErrorFromErrno(err, path);
+            if (failedPath)
+                *failedPath = path;
+        }
+    };
+    for (const QString& path : paths) {
+        sync(path);
+        const QString folder = QFileInfo(path).absolutePath();
+        if (!folders.contains(folder))
+            folders.append(folder);
+    }
+    for (const QString& folder : folders)
+        sync(folder);
+    return first;
+}
+
 } // namespace zem

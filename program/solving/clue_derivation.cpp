@@ -6,21 +6,34 @@ namespace zem {
 
 namespace {
 
-// Run lengths of one line read through a strided pointer.
-void runsOf(const int16_t* first, int32_t count, int32_t step, std::vector<int>& runs)
+// Number of black runs of one line read through a strided pointer.
+int32_t runCount(const int16_t* first, int32_t count, ptrdiff_t step)
 {
-    runs.clear();
-    int length = 0;
+    int32_t runs = 0;
+    bool inRun = false;
     for (int32_t i = 0; i < count; ++i) {
-        if (first[size_t(i) * step] == -1) {
+        const bool black = first[i * step] == -1;
+        runs += black && !inRun;
+        inRun = black;
+    }
+    return runs;
+}
+
+// Writes the run lengths of one line to out[0], out[slot], out[2 * slot], ...
+void writeRuns(const int16_t* first, int32_t count, ptrdiff_t step, int16_t* out, size_t slot)
+{
+    int16_t length = 0;
+    for (int32_t i = 0; i < count; ++i) {
+        if (first[i * step] == -1) {
             ++length;
         } else if (length > 0) {
-            runs.push_back(length);
+            *out = length;
+            out += slot;
             length = 0;
         }
     }
     if (length > 0)
-        runs.push_back(length);
+        *out = length;
 }
 
 } // namespace
@@ -63,12 +76,26 @@ DerivedClues packClues(int32_t width, int32_t height,
 
 DerivedClues deriveClues(const int16_t* picture, int32_t width, int32_t height, int32_t stride)
 {
-    std::vector<std::vector<int>> rows(height), columns(width);
+    // Counted first, then written straight into the packed lists: no list per line (the
+    // generator derives clues for every picture it tries).
+    DerivedClues d;
+    d.width = width;
+    d.height = height;
     for (int32_t r = 0; r < height; ++r)
-        runsOf(picture + size_t(r) * stride, width, 1, rows[r]);
+        d.mostRowRuns = std::max(d.mostRowRuns, runCount(picture + size_t(r) * stride, width, 1));
     for (int32_t c = 0; c < width; ++c)
-        runsOf(picture + c, height, stride, columns[c]);
-    return packClues(width, height, rows, columns);
+        d.mostColumnRuns = std::max(d.mostColumnRuns, runCount(picture + c, height, stride));
+    d.rowClueDepth = std::max(1, d.mostRowRuns);
+    if (width == 10 && d.rowClueDepth < 5)
+        d.rowClueDepth = 5;
+    d.columnClueDepth = std::max(1, d.mostColumnRuns);
+    d.rowClues.assign(size_t(d.rowClueDepth) * height, 0);
+    d.columnClues.assign(size_t(d.columnClueDepth) * width, 0);
+    for (int32_t r = 0; r < height; ++r)
+        writeRuns(picture + size_t(r) * stride, width, 1, &d.rowClues[size_t(r)], size_t(height));
+    for (int32_t c = 0; c < width; ++c)
+        writeRuns(picture + c, height, stride, &d.columnClues[size_t(c)], size_t(width));
+    return d;
 }
 
 } // namespace zem

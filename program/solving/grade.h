@@ -58,10 +58,16 @@ struct LineRounds {
     bool cutShort = false;       // stopped at a limit below with cells still being decided
     std::vector<int16_t> grid;   // height x width: -1 black, 1 white, 0 undecided
 };
-// A caller that only wants some puzzles need not wait for the rest of the count: `roundLimit`
-// > 0 stops it once that many rounds have decided cells and more would follow, and
-// `firstRoundLimit` > 0 once the first round decides more cells than that (cutShort set).
-LineRounds countLineRounds(const DerivedClues& clues, int32_t roundLimit = 0, int64_t firstRoundLimit = 0);
+// A caller that only wants some puzzles need not wait for the rest of the count: the count stops
+// (cutShort set) at the first of these limits that is set (> 0) and met while cells are still
+// being decided.
+struct RoundLimits {
+    int32_t mostRounds = 0;      // that many rounds have decided cells and more would follow
+    int64_t mostFirstRound = 0;  // the first round decides more cells than that
+    int32_t checkRound = 0;      // after this many rounds, fewer than leastOpen cells are open
+    int64_t leastOpen = 0;
+};
+LineRounds countLineRounds(const DerivedClues& clues, const RoundLimits& limits = {});
 
 // What the rounds alone tell of the grade: rounds and first glance, and the verdict where line
 // logic ended it (SolvedByLines, Contradictory); NeedsTrials where it stopped short.

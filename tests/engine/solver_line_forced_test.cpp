@@ -1,7 +1,8 @@
-// The forced cells of one line without writing them (cLineForced) against an independent
-// answer: a cell is forced when only one of its two values leaves the line completable. Random
-// lines of the lengths the complete pass treats differently (a 64-bit word, a 128-bit word,
-// limbs, byte tables), in rows and in columns; and that nothing of the grid is touched.
+// The forced cells of one line without writing them (cLineForced, and cLineForcedWord for lines
+// given as bits) against an independent answer: a cell is forced when only one of its two values
+// leaves the line completable. Random lines of the lengths the complete pass treats differently
+// (a 64-bit word, a 128-bit word, limbs, byte tables), in rows and in columns; and that nothing
+// of the grid is touched.
 #include "solver_support.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +77,26 @@ std::string forcedInEngine(const Clues& clues, const std::string& known, bool as
     return out;
 }
 
+// The same from the bit-word form, without a bound grid.
+std::string forcedFromWord(const Clues& clues, const std::string& known)
+{
+    uint64_t black = 0, white = 0;
+    for (size_t i = 0; i < known.size(); ++i) {
+        black |= uint64_t(known[i] == '#') << i;
+        white |= uint64_t(known[i] == 'x') << i;
+    }
+    const std::vector<int32_t> runs(clues.begin(), clues.end());
+    uint64_t forcedBlack = 0, forcedWhite = 0;
+    if (cLineForcedWord(int32_t(known.size()), runs.data(), int32_t(runs.size()), black, white, &forcedBlack,
+                        &forcedWhite)
+        == 0)
+        return "none";
+    std::string out;
+    for (size_t i = 0; i < known.size(); ++i)
+        out += (forcedBlack >> i) & (forcedWhite >> i) & 1 ? '?' : (forcedBlack >> i) & 1 ? '#' : (forcedWhite >> i) & 1 ? 'x' : '.';
+    return out;
+}
+
 } // namespace
 
 TEST(SolverLineForced, AgreesWithTheIndependentAnswerOnRandomLines)
@@ -98,6 +119,8 @@ TEST(SolverLineForced, AgreesWithTheIndependentAnswerOnRandomLines)
                 known[size_t(i)] = (wrong(rng) ? !truth[size_t(i)] : truth[size_t(i)] != 0) ? '#' : 'x';
         const std::string expected = forcedIndependently(clues, known);
         ASSERT_EQ(forcedInEngine(clues, known, round % 2 == 0), expected) << n << " " << known;
+        if (n <= 62)
+            ASSERT_EQ(forcedFromWord(clues, known), expected) << n << " " << known;
         if (expected == "none")
             ++broken;
         else if (expected.find_first_not_of('.') != std::string::npos)
@@ -136,4 +159,21 @@ TEST(SolverLineForced, WritesNothing)
     EXPECT_EQ(cLineForced(-1, 1, forced.data()), 0); // no such row
     EXPECT_EQ(cLineForced(0, -1, forced.data()), 0);
     EXPECT_EQ(cLineForced(-1, 0, nullptr), 0);
+}
+
+TEST(SolverLineForced, WordFormRefusesWhatIsNoLine)
+{
+    const int32_t four[] = {4}, none[] = {0};
+    uint64_t black = 0, white = 0;
+    EXPECT_EQ(cLineForcedWord(5, four, 1, 0, 0, &black, &white), -1);
+    EXPECT_EQ(black, 0b01110u);
+    EXPECT_EQ(white, 0u);
+    EXPECT_EQ(cLineForcedWord(5, nullptr, 0, 0, 0b00100, &black, &white), -1); // empty line
+    EXPECT_EQ(white, 0b11011u);
+    EXPECT_EQ(cLineForcedWord(5, four, 1, 0, 0b00100, &black, &white), 0);  // no room for the run
+    EXPECT_EQ(cLineForcedWord(5, four, 1, 1, 1, &black, &white), 0);        // a cell both black and white
+    EXPECT_EQ(cLineForcedWord(5, four, 1, 0b100000, 0, &black, &white), 0); // a cell past the end
+    EXPECT_EQ(cLineForcedWord(63, four, 1, 0, 0, &black, &white), 0);       // longer than a word holds
+    EXPECT_EQ(cLineForcedWord(5, none, 1, 0, 0, &black, &white), 0);        // a run of no cells
+    EXPECT_EQ(cLineForcedWord(5, four, 1, 0, 0, nullptr, &white), 0);
 }

@@ -54,21 +54,35 @@ PuzzleWriteArgs playArgs(const PuzzleModel& m)
 TEST_F(SmallDisk, WholeFileWriteFailsOnAFullDiskAndKeepsTheOldFile)
 {
     const QString path = root + QStringLiteral("/keep.bin");
-    putFile(path, "old contents");
-    // No room at all for a small or a large write, and a page left for a write of several pages.
-    const std::pair<qint64, qsizetype> cases[] = {{0, 100}, {0, 5 * 4096}, {4096, 5 * 4096}};
-    for (const auto& [spare, size] : cases) {
-        fill(spare);
-        const FileError error = WriteWholeFile(path, QByteArray(size, 'n'));
-        EXPECT_EQ(error.number, FileErrorNumber::DiskFull) << spare << " " << size;
-        EXPECT_EQ(fileBytes(path), QByteArray("old contents")) << spare << " " << size;
-        const QStringList left = QDir(root).entryList(QDir::Files);
-        EXPECT_EQ(left, QStringList({QStringLiteral("filler"), QStringLiteral("keep.bin")})) << "no temporary left";
-        QFile::remove(root + QStringLiteral("/filler"));
+    // The synced writer and the one for batches that sync at their end.
+    for (const bool synced : {true, false}) {
+        const auto write = [synced](const QString& p, const QByteArray& bytes) {
+            return synced ? WriteWholeFile(p, bytes) : WriteWholeFileUnsynced(p, bytes);
+        };
+        putFile(path, "old contents");
+        // No room at all for a small or a large write, and a page left for a write of several pages.
+        const std::pair<qint64, qsizetype> cases[] = {{0, 100}, {0, 5 * 4096}, {4096, 5 * 4096}};
+        for (const auto& [spare, size] : cases) {
+            fill(spare);
+            const FileError error = write(path, QByteArray(size, 'n'));
+            EXPECT_EQ(error.number, FileErrorNumber::DiskFull) << synced << " " << spare << " " << size;
+            EXPECT_EQ(fileBytes(path), QByteArray("old contents")) << synced << " " << spare << " " << size;
+            const QStringList left = QDir(root).entryList(QDir::Files);
+            EXPECT_EQ(left, QStringList({QStringLiteral("filler"), QStringLiteral("keep.bin")})) << "no temporary left";
+            QFile::remove(root + QStringLiteral("/filler"));
+        }
+        // With room again the same write goes through; a new file gets the permissions a save
+        // file gets.
+        EXPECT_FALSE(write(path, "new").failed());
+        EXPECT_FALSE(SyncWrittenFiles({path}).failed());
+        EXPECT_EQ(fileBytes(path), QByteArray("new"));
+        const QString fresh = root + QStringLiteral("/fresh.bin"), saved = root + QStringLiteral("/saved.bin");
+        ASSERT_FALSE(write(fresh, "x").failed());
+        ASSERT_FALSE(WriteWholeFile(saved, "x").failed());
+        EXPECT_EQ(QFile::permissions(fresh), QFile::permissions(saved)) << synced;
+        QFile::remove(fresh);
+        QFile::remove(saved);
     }
-    // With room again the same write goes through.
-    EXPECT_FALSE(WriteWholeFile(path, "new").failed());
-    EXPECT_EQ(fileBytes(path), QByteArray("new"));
 }
 
 TEST_F(SmallDisk, EveryWriterReportsTheFullDiskAndSaysNothingElse)

@@ -8,7 +8,9 @@
 // further ones S-2, S-3, ... Each puzzle's seed, grade and time are printed; the same size,
 // grade and seed always give the same puzzle. --non writes a ".non" file beside each ".pz3".
 //
-// Exit status: 0 every puzzle written, 1 a puzzle could not be made or written, 2 bad usage.
+// The files are written whole (a temporary renamed over the target) and synced to the disk
+// together at the end. Exit status: 0 every puzzle written, 1 a puzzle could not be made or
+// written, 2 bad usage.
 #include "chrome/messages.h"
 #include "generator/game_grader.h"
 #include "generator/generated_puzzle.h"
@@ -165,6 +167,7 @@ int main(int argc, char** argv)
 
     const GradeFunction grader = gameGradeFunction();
     int status = 0;
+    QStringList writtenFiles;
     for (const std::string& s : seeds) {
         request.seed = s;
         const auto start = std::chrono::steady_clock::now();
@@ -179,11 +182,16 @@ int main(int argc, char** argv)
         }
         const QString path = QDir(dir).filePath(generatedPuzzleFileName(request));
         QString error;
-        bool written = saveGeneratedFile(path, generatedPuzzleBytes(puzzle), error);
+        bool written = saveGeneratedFile(path, generatedPuzzleBytes(puzzle), error, true);
+        if (written)
+            writtenFiles.append(path);
         if (written && non) {
             QString nonPath = path;
             nonPath.chop(4);
-            written = saveGeneratedFile(nonPath + QStringLiteral(".non"), generatedPuzzleNonText(puzzle), error);
+            nonPath += QStringLiteral(".non");
+            written = saveGeneratedFile(nonPath, generatedPuzzleNonText(puzzle), error, true);
+            if (written)
+                writtenFiles.append(nonPath);
         }
         if (!written) {
             std::fprintf(stderr, "zemgen: %s\n", error.toLocal8Bit().constData());
@@ -197,6 +205,12 @@ int main(int argc, char** argv)
                     puzzle.grade.firstGlancePercent, puzzle.attempts, puzzle.mendedCells, seconds,
                     path.toLocal8Bit().constData());
         std::fflush(stdout);
+    }
+    // The files reach the disk together, after the last one is written.
+    QString error;
+    if (!syncGeneratedFiles(writtenFiles, error)) {
+        std::fprintf(stderr, "zemgen: %s\n", error.toLocal8Bit().constData());
+        status = 1;
     }
     return status;
 }
