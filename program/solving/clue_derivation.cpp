@@ -36,6 +36,18 @@ void writeRuns(const int16_t* first, int32_t count, ptrdiff_t step, int16_t* out
         *out = length;
 }
 
+// Clue depths from the longest run lists (a 10-column puzzle always shows at least five row-clue
+// columns, as puzzle files read back) and the packed lists sized to them, all zero.
+void sizeClueLists(DerivedClues& d)
+{
+    d.rowClueDepth = std::max(1, d.mostRowRuns);
+    if (d.width == 10 && d.rowClueDepth < 5)
+        d.rowClueDepth = 5;
+    d.columnClueDepth = std::max(1, d.mostColumnRuns);
+    d.rowClues.assign(size_t(d.rowClueDepth) * d.height, 0);
+    d.columnClues.assign(size_t(d.columnClueDepth) * d.width, 0);
+}
+
 } // namespace
 
 DerivedClues packClues(int32_t width, int32_t height,
@@ -52,13 +64,7 @@ DerivedClues packClues(int32_t width, int32_t height,
         d.mostRowRuns = std::max(d.mostRowRuns, countOf(row));
     for (const auto& column : columns)
         d.mostColumnRuns = std::max(d.mostColumnRuns, countOf(column));
-    d.rowClueDepth = std::max(1, d.mostRowRuns);
-    if (width == 10 && d.rowClueDepth < 5)
-        d.rowClueDepth = 5;
-    d.columnClueDepth = std::max(1, d.mostColumnRuns);
-
-    d.rowClues.assign(size_t(d.rowClueDepth) * height, 0);
-    d.columnClues.assign(size_t(d.columnClueDepth) * width, 0);
+    sizeClueLists(d);
     for (int32_t r = 0; r < height && r < int32_t(rows.size()); ++r) {
         int k = 0;
         for (int v : rows[r])
@@ -85,12 +91,7 @@ DerivedClues deriveClues(const int16_t* picture, int32_t width, int32_t height, 
         d.mostRowRuns = std::max(d.mostRowRuns, runCount(picture + size_t(r) * stride, width, 1));
     for (int32_t c = 0; c < width; ++c)
         d.mostColumnRuns = std::max(d.mostColumnRuns, runCount(picture + c, height, stride));
-    d.rowClueDepth = std::max(1, d.mostRowRuns);
-    if (width == 10 && d.rowClueDepth < 5)
-        d.rowClueDepth = 5;
-    d.columnClueDepth = std::max(1, d.mostColumnRuns);
-    d.rowClues.assign(size_t(d.rowClueDepth) * height, 0);
-    d.columnClues.assign(size_t(d.columnClueDepth) * width, 0);
+    sizeClueLists(d);
     for (int32_t r = 0; r < height; ++r)
         writeRuns(picture + size_t(r) * stride, width, 1, &d.rowClues[size_t(r)], size_t(height));
     for (int32_t c = 0; c < width; ++c)

@@ -91,6 +91,16 @@ LineRounds countLineRounds(const DerivedClues& clues, const RoundLimits& limits)
     int64_t open = int64_t(w) * h;
     for (;;) {
         int32_t* decidedEnd = decided;
+        // Records a cell this round's lines decide; true when another line of the round decided it
+        // the other way.
+        auto noteFound = [&](size_t cell, int16_t v) {
+            if (foundCell[cell] == 0) {
+                foundCell[cell] = v;
+                *decidedEnd++ = int32_t(cell);
+                return false;
+            }
+            return foundCell[cell] != v;
+        };
         for (int axis = 0; axis < 2; ++axis) {
             const bool rows = axis == 0;
             const int32_t lines = rows ? h : w, length = rows ? w : h;
@@ -116,12 +126,7 @@ LineRounds countLineRounds(const DerivedClues& clues, const RoundLimits& limits)
                         const int i = __builtin_ctzll(bits);
                         const size_t cell = first + size_t(i) * cellStep;
                         const int16_t v = (black >> i) & 1 ? -1 : 1;
-                        if (foundCell[cell] == 0) {
-                            foundCell[cell] = v;
-                            *decidedEnd++ = int32_t(cell);
-                        } else {
-                            clash |= foundCell[cell] != v;
-                        }
+                        clash |= noteFound(cell, v);
                     }
                     if (clash) {
                         result.contradiction = true;
@@ -140,12 +145,7 @@ LineRounds countLineRounds(const DerivedClues& clues, const RoundLimits& limits)
                     const int16_t v = f[i];
                     if (v == 0 || state[cell] != 0)
                         continue;
-                    if (foundCell[cell] == 0) {
-                        foundCell[cell] = v;
-                        *decidedEnd++ = int32_t(cell);
-                    } else {
-                        clash |= foundCell[cell] != v;
-                    }
+                    clash |= noteFound(cell, v);
                 }
                 if (clash) {
                     result.contradiction = true;
