@@ -48,6 +48,17 @@ void waitMs(int ms)
         QApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
+// Runs events until done() holds or ms have passed: a wait for a timer that a loaded machine
+// may fire late.
+template <class Done>
+void waitUntil(Done done, int ms = 5000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
 class PlayWindowTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -317,7 +328,7 @@ TEST_F(PlayWindowTest, SaveWritesThePuzzleAndOpenTimerReadsItBack)
     window->ReturnToMainMenu();
     window->setPendingOpenPath(path);
     EXPECT_TRUE(window->openTimerActive());
-    waitMs(350);
+    waitUntil([&] { return window->playing(); });
     EXPECT_TRUE(window->playing());
     EXPECT_EQ(puzzle().width, 12);
     EXPECT_EQ(puzzle().height, 8);
@@ -344,7 +355,7 @@ TEST_F(PlayWindowTest, HandOverWaitsUntilTheModalDialogsAreClosed)
         waitMs(500);
         EXPECT_FALSE(window->playing()); // still held while the box is open
     }
-    waitMs(700);
+    waitUntil([&] { return window->playing(); });
     EXPECT_FALSE(window->holdingOutsidePath());
     EXPECT_TRUE(window->playing());
     EXPECT_EQ(window->title(), QStringLiteral("輪"));
@@ -357,7 +368,7 @@ TEST_F(PlayWindowTest, HandOverWaitsUntilTheModalDialogsAreClosed)
         waitMs(500);
         EXPECT_FALSE(window->playing());
     }
-    waitMs(500);
+    waitUntil([&] { return window->playing(); });
     EXPECT_TRUE(window->playing());
 }
 
