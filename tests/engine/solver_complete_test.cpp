@@ -121,6 +121,36 @@ std::string forcedByReachability(const Clues& clues, const std::string& known)
     return agreed;
 }
 
+struct ReachabilityTally {
+    int decided = 0;        // lines the pass decided more cells of
+    int contradictions = 0; // lines whose known cells no arrangement fits
+};
+
+// Marks a random share of the line's cells as known (a few of them wrong), runs the complete pass
+// on it as a row or a column and checks the result against reachability.
+void checkAgainstReachability(const std::vector<int8_t>& truth, double knownShare, double wrongShare, bool asRow,
+                              std::mt19937& rng, ReachabilityTally& tally)
+{
+    const Clues clues = cluesOfLine(truth);
+    std::bernoulli_distribution isKnown(knownShare), wrong(wrongShare);
+    std::string known(truth.size(), '.');
+    for (size_t i = 0; i < truth.size(); ++i)
+        if (isKnown(rng))
+            known[i] = (wrong(rng) ? !truth[i] : truth[i] != 0) ? '#' : 'x';
+    const std::string expected = forcedByReachability(clues, known);
+    SolverGrid g = asRow ? SolverGrid::row(clues, known) : SolverGrid::column(clues, known);
+    cLineSolve();
+    const std::string where = describe(clues, known) + (asRow ? " (row)" : " (column)");
+    if (expected.empty()) {
+        EXPECT_NE(g.contradiction(), 0) << where;
+        ++tally.contradictions;
+        return;
+    }
+    ASSERT_EQ(g.contradiction(), 0) << where;
+    ASSERT_EQ(asRow ? g.rowText(0) : g.columnText(0), expected) << where;
+    tally.decided += expected != known;
+}
+
 } // namespace
 
 TEST(SolverCompletePass, AgreesWithEveryArrangementOnRandomLines)
@@ -436,38 +466,21 @@ TEST(SolverCompletePass, VeryLongLinesAgreeWithReachability)
     std::uniform_int_distribution<int> length(100, 1100);
     const double shares[] = {0.3, 0.5, 0.7};
     const double knownShares[] = {0.05, 0.5, 0.9};
-    int decided = 0, contradictions = 0;
-    for (int round = 0; round < 240; ++round) {
+    ReachabilityTally tally;
+    for (int round = 0; round < 240 && !::testing::Test::HasFatalFailure(); ++round) {
         // Every other round with the byte tables alone, which otherwise take only segments of
         // little slack and lines past 1022 cells.
         zem::solver::setByteTablesForLongSegments(round % 4 >= 2);
         const int n = length(rng);
-        std::bernoulli_distribution black(shares[round % 3]), isKnown(knownShares[(round / 4) % 3]), wrong(0.002);
+        std::bernoulli_distribution black(shares[round % 3]);
         std::vector<int8_t> truth(static_cast<size_t>(n));
         for (auto& v : truth)
             v = black(rng);
-        const Clues clues = cluesOfLine(truth);
-        std::string known(static_cast<size_t>(n), '.');
-        for (int i = 0; i < n; ++i)
-            if (isKnown(rng))
-                known[size_t(i)] = (wrong(rng) ? !truth[size_t(i)] : truth[size_t(i)] != 0) ? '#' : 'x';
-        const std::string expected = forcedByReachability(clues, known);
-        const bool asRow = round % 2 == 0;
-        SolverGrid g = asRow ? SolverGrid::row(clues, known) : SolverGrid::column(clues, known);
-        cLineSolve();
-        const std::string where = describe(clues, known) + (asRow ? " (row)" : " (column)");
-        if (expected.empty()) {
-            EXPECT_NE(g.contradiction(), 0) << where;
-            ++contradictions;
-            continue;
-        }
-        ASSERT_EQ(g.contradiction(), 0) << where;
-        ASSERT_EQ(asRow ? g.rowText(0) : g.columnText(0), expected) << where;
-        decided += expected != known;
+        checkAgainstReachability(truth, knownShares[(round / 4) % 3], 0.002, round % 2 == 0, rng, tally);
     }
     zem::solver::setByteTablesForLongSegments(false);
-    EXPECT_GT(decided, 80);
-    EXPECT_GT(contradictions, 5);
+    EXPECT_GT(tally.decided, 80);
+    EXPECT_GT(tally.contradictions, 5);
 }
 
 // Long lines whose runs are mostly one white cell apart, so that the clues leave at most 63 cells
@@ -478,8 +491,8 @@ TEST(SolverCompletePass, LongLinesOfLittleSlackAgreeWithReachability)
     std::mt19937 rng(5);
     std::uniform_int_distribution<int> length(130, 1300), run(1, 14);
     const double knownShares[] = {0.0, 0.1, 0.4, 0.8};
-    int decided = 0, contradictions = 0;
-    for (int round = 0; round < 160; ++round) {
+    ReachabilityTally tally;
+    for (int round = 0; round < 160 && !::testing::Test::HasFatalFailure(); ++round) {
         const int n = length(rng);
         const int slack = int(rng() % 64);
         // Runs with one white cell between them up to n - slack cells, then `slack` white cells
@@ -504,26 +517,8 @@ TEST(SolverCompletePass, LongLinesOfLittleSlackAgreeWithReachability)
             if (i < packed.size())
                 truth.push_back(packed[i]);
         }
-        const Clues clues = cluesOfLine(truth);
-        std::bernoulli_distribution isKnown(knownShares[round % 4]), wrong(0.003);
-        std::string known(truth.size(), '.');
-        for (size_t i = 0; i < truth.size(); ++i)
-            if (isKnown(rng))
-                known[i] = (wrong(rng) ? !truth[i] : truth[i] != 0) ? '#' : 'x';
-        const std::string expected = forcedByReachability(clues, known);
-        const bool asRow = round % 2 == 0;
-        SolverGrid g = asRow ? SolverGrid::row(clues, known) : SolverGrid::column(clues, known);
-        cLineSolve();
-        const std::string where = describe(clues, known) + (asRow ? " (row)" : " (column)");
-        if (expected.empty()) {
-            EXPECT_NE(g.contradiction(), 0) << where;
-            ++contradictions;
-            continue;
-        }
-        ASSERT_EQ(g.contradiction(), 0) << where;
-        ASSERT_EQ(asRow ? g.rowText(0) : g.columnText(0), expected) << where;
-        decided += expected != known;
+        checkAgainstReachability(truth, knownShares[round % 4], 0.003, round % 2 == 0, rng, tally);
     }
-    EXPECT_GT(decided, 80);
-    EXPECT_GT(contradictions, 5);
+    EXPECT_GT(tally.decided, 80);
+    EXPECT_GT(tally.contradictions, 5);
 }

@@ -22,6 +22,7 @@
 #include "records/star_entry.h"
 #include "sound/sound_settings_dialog.h"
 #include "sound/sound_settings_rules.h"
+#include "options_support.h"
 #include "puzzle_fixtures.h"
 #include "recording_presenter.h"
 
@@ -143,19 +144,6 @@ std::map<QChar, QStringList> lettersOf(const QWidget& window)
     return letters;
 }
 
-class NoOptionsEffects : public OptionsEffects {
-public:
-    void setDotPen(int32_t) override {}
-    void setTileRow(int) override {}
-    void loadTheme(int) override {}
-    void repaintPlayArea() override {}
-    void setCrossBeam(bool) override {}
-    void clearPlayArea() override {}
-    void recheckAllLines() override {}
-    void startPhaseMusic() override {}
-    void stopAllSound() override {}
-};
-
 // Every dialog with access letters, opened in English: no letter on two of its controls, and
 // no text cut off.
 TEST(AccessLetter, NoEnglishDialogGivesOneLetterTwice)
@@ -166,7 +154,7 @@ TEST(AccessLetter, NoEnglishDialogGivesOneLetterTwice)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     SettingsStore store(dir.filePath(QStringLiteral("z.conf")));
-    NoOptionsEffects effects;
+    test::NoOptionsEffects effects;
     const ProgramState saved = program();
     OptionsSession options(store, effects);
     SoundSettingsSession sound({QString(), QString(), QString()}, [](const QString&) { return false; });

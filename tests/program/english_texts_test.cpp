@@ -14,6 +14,7 @@
 #include "puzzle/startup.h"
 #include "records/record_rules.h"
 #include "sets/set_english.h"
+#include "options_support.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -143,17 +144,7 @@ TEST(EnglishTexts, OptionsLanguageChoiceIsStoredOnOkWhenChanged)
     ASSERT_TRUE(dir.isValid());
     SettingsStore store(dir.filePath(QStringLiteral("z.conf")));
     store.writeText(Setting::MenuLanguage, QStringLiteral("damaged"));
-    struct NoEffects : OptionsEffects {
-        void setDotPen(int32_t) override {}
-        void setTileRow(int) override {}
-        void loadTheme(int) override {}
-        void repaintPlayArea() override {}
-        void setCrossBeam(bool) override {}
-        void clearPlayArea() override {}
-        void recheckAllLines() override {}
-        void startPhaseMusic() override {}
-        void stopAllSound() override {}
-    } effects;
+    test::NoOptionsEffects effects;
     const ProgramState saved = program();
     {
         OptionsSession session(store, effects);
