@@ -743,19 +743,32 @@ bool writeKeptLook(Axis axis, int32_t index, uint64_t stateStamp)
     return true;
 }
 
-// A digest of the line's clues: the count and each clue in turn through a mixing function that
-// takes every input bit to every output bit, so that two clue lists share one only by chance.
+// A digest of the line's clues: packed exactly when they fit a word (up to nine clues of
+// 1 ... 63), else through a mixing function that takes every input bit to every output bit, so
+// that two clue lists share a digest only by chance (the top bit tells the two kinds apart).
 uint64_t clueDigest(const Line& ln)
 {
+    constexpr int32_t kPackedClues = 9;
+    const int32_t k = ln.lastClue + 1;
+    if (k <= kPackedClues) {
+        uint64_t packed = uint64_t(k) << 54;
+        bool fits = true;
+        for (int32_t j = 0; j < k; ++j) {
+            fits = fits && ln.clues[j] > 0 && ln.clues[j] < 64;
+            packed |= uint64_t(ln.clues[j] & 63) << (6 * j);
+        }
+        if (fits)
+            return packed;
+    }
     const auto mixed = [](uint64_t x) {
         x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
         x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
         return x ^ (x >> 31);
     };
-    uint64_t digest = mixed(uint64_t(ln.lastClue + 1));
-    for (int32_t k = 0; k <= ln.lastClue; ++k)
-        digest = mixed(digest + uint64_t(uint32_t(ln.clues[k])) + 0x9e3779b97f4a7c15ull);
-    return digest;
+    uint64_t digest = 0;
+    for (int32_t j = 0; j < k; ++j)
+        digest = mixed(digest + uint64_t(uint32_t(ln.clues[j])) + 0x9e3779b97f4a7c15ull);
+    return mixed(digest ^ uint64_t(k)) | (uint64_t(1) << 63);
 }
 
 // The complete pass on a line, or inside a trial on a short line the result it had in the same
