@@ -37,6 +37,7 @@ constexpr int32_t kLongestWordLine = 64 * kMostLimbs - 2;
 constexpr int32_t kLongestForcedWord = 62; // cLineForcedWord: positions 0 ... n + 1 in 64 bits
 std::vector<Limbs<4>> gLimbRows4;
 std::vector<Limbs<8>> gLimbRows8;
+std::vector<Limbs<10>> gLimbRows10; // 512-cell lines, a common large size, fit here
 std::vector<Limbs<kMostLimbs>> gLimbRows16;
 // A long segment of little slack as bits (slack_words.h), what its arrangements allow, and the
 // words per clue.
@@ -49,6 +50,8 @@ Word* limbRows()
         return gLimbRows4.data();
     else if constexpr (std::is_same_v<Word, Limbs<8>>)
         return gLimbRows8.data();
+    else if constexpr (std::is_same_v<Word, Limbs<10>>)
+        return gLimbRows10.data();
     else
         return gLimbRows16.data();
 }
@@ -552,6 +555,8 @@ bool completeLine(const Line& ln)
             return completeLineWords<Limbs<4>>(ln);
         if (ln.n <= 64 * 8 - 2)
             return completeLineWords<Limbs<8>>(ln);
+        if (ln.n <= 64 * 10 - 2)
+            return completeLineWords<Limbs<10>>(ln);
         return completeLineWords<Limbs<kMostLimbs>>(ln);
     }
     const int32_t n = ln.n;
@@ -856,6 +861,7 @@ void reserveCompleteWork(int32_t depth, int32_t cells)
         gWideWordRows.assign(size_t(std::max(depth, 0) + 1) * 2, 0);
         gLimbRows4.assign(size_t(std::max(depth, 0) + 1) * 2, Limbs<4>(0));
         gLimbRows8.assign(size_t(std::max(depth, 0) + 1) * 2, Limbs<8>(0));
+        gLimbRows10.assign(size_t(std::max(depth, 0) + 1) * 2, Limbs<10>(0));
         gLimbRows16.assign(size_t(std::max(depth, 0) + 1) * 2, Limbs<kMostLimbs>(0));
     }
     if (gBefore.size() < size_t(std::max(depth, 0) + 2)) {
