@@ -9,14 +9,20 @@
 namespace zem::solver {
 namespace {
 
+// 48 bytes: the key, and the result with "no fit" in the top bit of forcedBlack (lines have at
+// most 62 cells). A slot whose line is 0 is empty (a bound grid's generation is never 0).
 struct Slot {
     SettledKey key;
-    SettledResult result;
-    bool used = false;
+    uint64_t forcedBlack;
+    uint64_t forcedWhite;
 };
+constexpr uint64_t kNoFit = uint64_t(1) << 63;
+static_assert(kLongestSettledLine <= 62, "the top bits of a line's words are free");
 
 constexpr uint32_t kFirstSlotBits = 8; // at least 1: slots come in pairs
-constexpr uint32_t kMostSlotBits = 15;
+// At most 4096 slots (192 KB): a larger table held few more of the lines met again and cost more
+// in cache misses and first touches of its pages than it saved.
+constexpr uint32_t kMostSlotBits = 12;
 
 Slot* gSlots = nullptr;
 uint32_t gSlotBits = 0;
@@ -34,7 +40,7 @@ inline Slot* slotIn(Slot* slots, uint64_t mask, const SettledKey& key)
 
 inline bool sameKey(const Slot& s, const SettledKey& key)
 {
-    return s.used && s.key.black == key.black && s.key.white == key.white && s.key.line == key.line &&
+    return s.key.line != 0 && s.key.black == key.black && s.key.white == key.white && s.key.line == key.line &&
            s.key.clues == key.clues;
 }
 
@@ -44,8 +50,8 @@ inline void keepIn(Slot* pair, const SettledKey& key, const SettledResult& resul
     if (!sameKey(pair[0], key))
         pair[1] = pair[0];
     pair[0].key = key;
-    pair[0].result = result;
-    pair[0].used = true;
+    pair[0].forcedBlack = result.forcedBlack | (result.noFit ? kNoFit : 0);
+    pair[0].forcedWhite = result.forcedWhite;
 }
 
 // A table of 2^bits slots in place of the present one, holding what that one held; false when
@@ -59,8 +65,12 @@ bool sizeTable(uint32_t bits)
     const uint64_t mask = (uint64_t(1) << bits) - 1;
     if (gSlots) {
         for (uint64_t i = 0; i <= gSlotMask; ++i)
-            if (gSlots[i].used)
-                keepIn(slotIn(slots, mask, gSlots[i].key), gSlots[i].key, gSlots[i].result);
+            if (gSlots[i].key.line != 0) {
+                Slot* pair = slotIn(slots, mask, gSlots[i].key);
+                if (pair[0].key.line != 0)
+                    pair[1] = pair[0];
+                pair[0] = gSlots[i];
+            }
     }
     std::free(gSlots);
     gSlots = slots;
@@ -84,7 +94,9 @@ bool findSettled(const SettledKey& key, SettledResult& result)
     const Slot* pair = slotOf(key);
     for (int i = 0; i < 2; ++i) {
         if (sameKey(pair[i], key)) {
-            result = pair[i].result;
+            result.forcedBlack = pair[i].forcedBlack & ~kNoFit;
+            result.forcedWhite = pair[i].forcedWhite;
+            result.noFit = (pair[i].forcedBlack & kNoFit) != 0;
             return true;
         }
     }
