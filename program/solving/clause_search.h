@@ -69,6 +69,9 @@ struct ClauseSearchOptions {
     // carries): the search then only looks for a different one, which is far easier than
     // finding a first. Ignored unless it satisfies the clues and agrees with `start`.
     std::vector<int16_t> knownSolution;
+    // Past this many variables (cells and run starts left open by `start`) the encoding is not
+    // built and the search ends Unknown and tooLarge at once.
+    int64_t maxVariables = kClauseSearchMaxVariables;
     // Asked now and then while the solver runs (at most every few milliseconds) with the
     // conflicts so far; false stops the search, which then ends Unknown.
     std::function<bool(int64_t conflicts)> keepGoing;
