@@ -70,6 +70,21 @@ public:
         const int32_t n = int32_t(line.size()), k = int32_t(runs.size());
         first.assign(size_t(k), 0);
         last.assign(size_t(k), 0);
+        if (std::all_of(line.begin(), line.end(), [](int16_t v) { return v == 0; })) {
+            // Nothing known: the runs packed to either end.
+            int32_t sum = 0;
+            for (int32_t i = 0; i < k; ++i) {
+                first[size_t(i)] = sum;
+                sum += runs[size_t(i)] + 1;
+            }
+            sum = 0;
+            for (int32_t i = k - 1; i >= 0; --i) {
+                sum += runs[size_t(i)];
+                last[size_t(i)] = n - sum;
+                sum += 1;
+            }
+            return k == 0 || last[0] >= 0;
+        }
         reach(runs, line, false, forward_);
         reach(runs, line, true, backward_);
         for (int32_t i = 0; i < k; ++i) {
@@ -341,6 +356,7 @@ ClauseSearchResult clauseSearch(const DerivedClues& clues, const std::vector<int
 
     auto solver = std::make_unique<CaDiCaL::Solver>();
     solver->set("quiet", 1); // the solver prints nothing of its own
+    solver->reserve(int(estimate)); // its tables allocated once, not grown by doubling
     Encoder out(*solver);
     // Cell (r, c) is variable 1 + r * w + c, true when black.
     for (int64_t i = 0; i < int64_t(w) * h; ++i)
