@@ -26,7 +26,7 @@
 // clues. By default the verdict comes from the clues alone, so that its time compares with other
 // solvers'; the file's solution is then only checked against.
 // --stats prints the counts that explain the time: passes, lines visited, cells decided by
-// each technique, trials and branchings.
+// each technique, trials and branchings. Work that lasts prints its progress on stderr every 2 s.
 //
 // Exit status: 0 every file solved by the game's logic (line logic, with trials unless
 // --no-trials: such clues have exactly one solution), 1 some file not solved by it (its clues may
@@ -565,6 +565,7 @@ void printUsage(FILE* stream)
                "--techniques runs the drawing editor's eight line techniques before the complete line pass\n"
                "(the same verdict, cells and trials; slower, but --stats then counts cells by technique).\n"
                "--stats prints the solver's counts: passes, lines visited, cells by technique, trials, branchings.\n"
+               "Work that lasts prints its progress on stderr every 2 s.\n"
                "--grade measures each puzzle's difficulty instead: rounds of whole-grid line deduction, the share\n"
                "of cells decided at first glance, trials, the cells each technique found, and the level.\n"
                "Exit status: 0 solved by the game's logic (line logic, with trials unless --no-trials; the clues\n"
