@@ -234,6 +234,12 @@ SolverDriver::TrialResult SolverDriver::trialAndDecision(int32_t cell, int32_t v
             solutionsBySeek_ = true;
             return TrialResult::TwoSolutions;
         }
+        // Binding the search's own arrays made the engine forget which lines are settled, and a
+        // trial undone returns to that: settle them again here, or every later trial visits
+        // every line. The grid is at its fixed point, so this decides nothing.
+        techniquePass();
+        *a_.quietFlag = quiet;
+        *a_.contradictionFlag = 0;
     }
     const int32_t x = cell % a_.width;
     const int32_t y = cell / a_.width;

@@ -363,5 +363,28 @@ TEST(SolverDriver, BlackStepCarriesOverToTheNextVerification)
     EXPECT_EQ(driver.blackStep(), after);
 }
 
+
+// A seek that finds fewer than two solutions hands back to the trials, which go on as they would
+// have without it. The seek binds arrays of its own: were the lines the trials had settled to come
+// back unsettled, every later trial would visit every line, and on this 300 x 300 the trials would
+// run out of work long before the cells that decide it.
+TEST(SolverDriver, AFruitlessSeekLeavesTheTrialsAsTheyWere)
+{
+    const DerivedClues clues = cluesOf(test::randomPicture(300, 300, 0.68, 1), 300, 300);
+    SearchMemory memory, other;
+    Verification v(memory), without(other);
+    without.options().seekSolutions = false;
+    const VerificationReport r = verify(clues, true, memory, &v);
+    const VerificationReport trialsOnly = verify(clues, true, other, &without);
+    EXPECT_TRUE(v.driver()->seekAsked());
+    EXPECT_FALSE(r.solutionsBySeek);
+    EXPECT_FALSE(trialsOnly.gaveUp);
+    EXPECT_FALSE(r.gaveUp);
+    EXPECT_EQ(r.verdict, trialsOnly.verdict);
+    EXPECT_EQ(r.trials, trialsOnly.trials);
+    EXPECT_EQ(r.cellsByTrials, trialsOnly.cellsByTrials);
+    EXPECT_EQ(v.grid(), without.grid());
+}
+
 } // namespace
 } // namespace zem
