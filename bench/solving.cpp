@@ -8,9 +8,9 @@
 // half-solved 100 x 100 grid; the wall time of zemsolve on the 5 x 10 dancer; the time to a
 // verdict (verification, count and clause search, as zemsolve runs them) on puzzles with several
 // solutions, on 100 x 100 random pictures at 50 % and on chains of L-shaped pieces that only the
-// count decides; the clause search alone on random pictures of 50 x 50 to 100 x 100; a 400 x 400
-// line-solvable picture, and the cost per line visited on line-solvable pictures of 50 to 400
-// cells a side.
+// count decides, and the count's time per probe and per line on those chains; the clause search
+// alone on random pictures of 50 x 50 to 100 x 100; a 400 x 400 line-solvable picture, and the
+// cost per line visited on line-solvable pictures of 50 to 512 cells a side.
 #include "solving/clause_search.h"
 #include "solving/clue_derivation.h"
 #include "solving/hint_runs.h"
@@ -320,6 +320,39 @@ void registerDominoChains()
     }
 }
 
+// The count's unit of work on the domino chains: its processor time divided by its probes (one
+// complete line pass each, inside a trial, where short lines meet cells they met before) and by
+// the lines those visited.
+void BM_CountProbeCost(benchmark::State& state)
+{
+    const DerivedClues clues = dominoChainClues(int(state.range(0)));
+    auto cpuNow = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
+    };
+    uint64_t probes = 0, lines = 0;
+    int64_t cpuNanoseconds = 0;
+    for (auto _ : state) {
+        ZemSolverStats before{}, after{};
+        GetSolverStats(&before);
+        const int64_t start = cpuNow();
+        const SolutionCount count = countSolutions(clues, 2, 50000);
+        const int64_t spent = cpuNow() - start;
+        GetSolverStats(&after);
+        if (!count.finished || count.solutions != 1)
+            state.SkipWithError("the chain's count did not end with one solution");
+        cpuNanoseconds += spent;
+        probes += after.completePasses - before.completePasses;
+        lines += after.linesVisited - before.linesVisited;
+        state.SetIterationTime(double(spent) * 1e-9);
+    }
+    state.counters["probes"] = double(probes) / double(state.iterations());
+    state.counters["us_per_probe"] = probes > 0 ? double(cpuNanoseconds) / 1e3 / double(probes) : 0.0;
+    state.counters["ns_per_line"] = lines > 0 ? double(cpuNanoseconds) / double(lines) : 0.0;
+}
+BENCHMARK(BM_CountProbeCost)->Arg(5)->Arg(6)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 // 100 x 100 random pictures at 50 % from fixed seeds: line logic decides nothing, and the
 // verification and the count end at their bounds; the clause search decides or ends at its own.
 // With the picture given as a known solution (as zemsolve --known-solution uses the one a file
@@ -447,7 +480,7 @@ void BM_LineCostBySide(benchmark::State& state)
     state.counters["us_per_line"] = lines > 0 ? double(nanoseconds) / 1e3 / double(lines) : 0.0;
     state.counters["cpu_us_per_line"] = lines > 0 ? double(cpuNanoseconds) / 1e3 / double(lines) : 0.0;
 }
-BENCHMARK(BM_LineCostBySide)->Arg(50)->Arg(100)->Arg(200)->Arg(300)->Arg(400)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LineCostBySide)->Arg(50)->Arg(100)->Arg(200)->Arg(300)->Arg(400)->Arg(512)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A single black cell in every row and every column (a diagonal): n! solutions, and neither line
 // logic nor a single trial decides any cell. The verification and the solution count must end

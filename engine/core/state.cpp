@@ -31,11 +31,7 @@ ZEMAPI void DllRelease(void)
 
 namespace zem {
 
-EngineBinding& binding()
-{
-    static EngineBinding b;
-    return b;
-}
+constinit EngineBinding gBinding;
 
 EngineOwned& owned()
 {

@@ -71,7 +71,12 @@ struct EngineOwned {
     uint32_t customColours[16] = {};
 };
 
-EngineBinding& binding();
+// The one binding; constant-initialised, so it is there before any other static is.
+extern EngineBinding gBinding;
+inline EngineBinding& binding()
+{
+    return gBinding;
+}
 EngineOwned& owned();
 
 } // namespace zem

@@ -10,6 +10,7 @@
 #include "solver/line.h"
 #include "solver/line_state.h"
 #include "solver/line_words.h"
+#include "solver/settled_lines.h"
 #include "solver/slack_words.h"
 
 #include <algorithm>
@@ -36,6 +37,7 @@ constexpr int32_t kLongestWordLine = 64 * kMostLimbs - 2;
 constexpr int32_t kLongestForcedWord = 62; // cLineForcedWord: positions 0 ... n + 1 in 64 bits
 std::vector<Limbs<4>> gLimbRows4;
 std::vector<Limbs<8>> gLimbRows8;
+std::vector<Limbs<10>> gLimbRows10; // 512-cell lines, a common large size, fit here
 std::vector<Limbs<kMostLimbs>> gLimbRows16;
 // A long segment of little slack as bits (slack_words.h), what its arrangements allow, and the
 // words per clue.
@@ -48,6 +50,8 @@ Word* limbRows()
         return gLimbRows4.data();
     else if constexpr (std::is_same_v<Word, Limbs<8>>)
         return gLimbRows8.data();
+    else if constexpr (std::is_same_v<Word, Limbs<10>>)
+        return gLimbRows10.data();
     else
         return gLimbRows16.data();
 }
@@ -432,17 +436,15 @@ void slackCells(int32_t m, NotBlack notBlackLimb, White whiteLimb)
 // all in bits: the determined ends are trimmed with bit scans (each closed run checked against its
 // clue) and the middle goes to the narrowest word tables that hold it.
 template <class Word>
-bool completeLineWords(const Line& ln)
+bool completeLineBits(const Line& ln, const Word& black, const Word& white)
 {
     constexpr int32_t B = kWordBits<Word>;
     const int32_t n = ln.n;
     const int32_t k = ln.lastClue + 1;
-    Word black, white;
-    lineBits(ln.cells, n, black, white);
-    if constexpr (std::is_same_v<Word, Word128>) {
+    if constexpr (sizeof(Word) <= sizeof(Word128)) {
         if (gLooking) {
-            gLastLook.black = black;
-            gLastLook.white = white;
+            gLastLook.black = Word128(black);
+            gLastLook.white = Word128(white);
         }
     }
     const Word all = lowBits<Word>(n);
@@ -530,6 +532,14 @@ bool completeLineWords(const Line& ln)
     return settleSegmentWords(ln, w, m, from, ln.clues + first, last - first, gWideWordRows.data());
 }
 
+template <class Word>
+bool completeLineWords(const Line& ln)
+{
+    Word black, white;
+    lineBits(ln.cells, ln.n, black, white);
+    return completeLineBits(ln, black, white);
+}
+
 // Settles one open line: writes every forced cell. False on a contradiction (no arrangement).
 // The closed runs before the first open cell must be the first clues and those after the last
 // open cell the last ones; only the cells and clues between them go into the tables.
@@ -537,12 +547,16 @@ bool completeLine(const Line& ln)
 {
     // Positions 0 ... n + 1 of a table row must fit in a word.
     if (ln.stride == 1 && ln.n <= kLongestWordLine) {
+        if (ln.n <= 62)
+            return completeLineWords<uint64_t>(ln);
         if (ln.n <= 126)
             return completeLineWords<Word128>(ln);
         if (ln.n <= 64 * 4 - 2)
             return completeLineWords<Limbs<4>>(ln);
         if (ln.n <= 64 * 8 - 2)
             return completeLineWords<Limbs<8>>(ln);
+        if (ln.n <= 64 * 10 - 2)
+            return completeLineWords<Limbs<10>>(ln);
         return completeLineWords<Limbs<kMostLimbs>>(ln);
     }
     const int32_t n = ln.n;
@@ -734,6 +748,74 @@ bool writeKeptLook(Axis axis, int32_t index, uint64_t stateStamp)
     return true;
 }
 
+// A digest of the line's clues: packed exactly when they fit a word (up to nine clues of
+// 1 ... 63), else through a mixing function that takes every input bit to every output bit, so
+// that two clue lists share a digest only by chance (the top bit tells the two kinds apart).
+uint64_t clueDigest(const Line& ln)
+{
+    constexpr int32_t kPackedClues = 9;
+    const int32_t k = ln.lastClue + 1;
+    if (k <= kPackedClues) {
+        uint64_t packed = uint64_t(k) << 54;
+        bool fits = true;
+        for (int32_t j = 0; j < k; ++j) {
+            fits = fits && ln.clues[j] > 0 && ln.clues[j] < 64;
+            packed |= uint64_t(ln.clues[j] & 63) << (6 * j);
+        }
+        if (fits)
+            return packed;
+    }
+    const auto mixed = [](uint64_t x) {
+        x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
+        x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
+        return x ^ (x >> 31);
+    };
+    uint64_t digest = 0;
+    for (int32_t j = 0; j < k; ++j)
+        digest = mixed(digest + uint64_t(uint32_t(ln.clues[j])) + 0x9e3779b97f4a7c15ull);
+    return mixed(digest ^ uint64_t(k)) | (uint64_t(1) << 63);
+}
+
+// The complete pass on a line, or inside a trial on a short line the result it had in the same
+// cells before (outside trials cells only ever get decided, so a line never meets its cells
+// again): the same cells written in the same order, the same flag, the same contradiction.
+bool completeOrKeptLine(const Line& ln)
+{
+    if (ln.n > kLongestSettledLine || ln.stride != 1 || !trailOpen())
+        return completeLine(ln);
+    SettledKey key;
+    lineBits(ln.cells, ln.n, key.black, key.white);
+    key.line = (uint64_t(binding().generation) << 32) | (uint64_t(ln.axis == Axis::Column) << 31) | uint32_t(ln.index);
+    key.clues = clueDigest(ln);
+    SettledResult kept;
+    if (findSettled(key, kept)) {
+        if (kept.noFit) {
+            raiseContradiction();
+            return false;
+        }
+        for (uint64_t forced = kept.forcedBlack | kept.forcedWhite; forced != 0; forced &= forced - 1) {
+            const int32_t p = lowestBit(forced);
+            ln.put(p, bitAt(kept.forcedBlack, p) ? -1 : 1);
+            if (contradiction())
+                return false;
+        }
+        if (((key.black | key.white | kept.forcedBlack | kept.forcedWhite) ^ lowBits<uint64_t>(ln.n)) == 0)
+            ln.markComplete();
+        return true;
+    }
+    const bool fits = completeLineBits(ln, key.black, key.white);
+    uint64_t black, white;
+    lineBits(ln.cells, ln.n, black, white);
+    // A contradiction is kept only when it came before any write, as the word tables raise it.
+    if (fits || (black == key.black && white == key.white)) {
+        kept.noFit = !fits;
+        kept.forcedBlack = black & ~key.black;
+        kept.forcedWhite = white & ~key.white;
+        keepSettled(key, kept);
+    }
+    return fits;
+}
+
 // Settles one queued open line: with the forced cells a look found at its present state, or with
 // the tables. False on a contradiction.
 bool settlePendingLine(Axis axis, int32_t index)
@@ -743,7 +825,7 @@ bool settlePendingLine(Axis axis, int32_t index)
     if (look != Look::NothingForced && (look == Look::NotLooked || !writeKeptLook(axis, index, stamp))) {
         const Line ln = axis == Axis::Row ? rowLine(index) : columnLine(index);
         countLineVisit(ln);
-        if (!completeLine(ln))
+        if (!completeOrKeptLine(ln))
             return false;
     }
     if (contradiction())
@@ -779,6 +861,7 @@ void reserveCompleteWork(int32_t depth, int32_t cells)
         gWideWordRows.assign(size_t(std::max(depth, 0) + 1) * 2, 0);
         gLimbRows4.assign(size_t(std::max(depth, 0) + 1) * 2, Limbs<4>(0));
         gLimbRows8.assign(size_t(std::max(depth, 0) + 1) * 2, Limbs<8>(0));
+        gLimbRows10.assign(size_t(std::max(depth, 0) + 1) * 2, Limbs<10>(0));
         gLimbRows16.assign(size_t(std::max(depth, 0) + 1) * 2, Limbs<kMostLimbs>(0));
     }
     if (gBefore.size() < size_t(std::max(depth, 0) + 2)) {

@@ -120,6 +120,19 @@ void reserveWork()
 {
     const auto& b = binding();
     gContradictionFlag = b.contradictionFlag ? b.contradictionFlag : &gUnboundFlag;
+    // The work arrays depend on nothing but these four numbers: the same ones again (every probe
+    // of a count) find them sized.
+    static int32_t reserved[4] = {-1, -1, -1, -1};
+    if (reserved[0] == b.width && reserved[1] == b.height && reserved[2] == b.rowClueDepth &&
+        reserved[3] == b.columnClueDepth) {
+        syncLineState();
+        ++gCellEpoch;
+        return;
+    }
+    reserved[0] = b.width;
+    reserved[1] = b.height;
+    reserved[2] = b.rowClueDepth;
+    reserved[3] = b.columnClueDepth;
     growTo(gRowWork, b.rowClueDepth);
     growTo(gColumnWork, b.columnClueDepth);
     const int32_t depth = std::max(b.rowClueDepth, b.columnClueDepth);

@@ -272,6 +272,11 @@ void setTechniqueQuiet(int32_t technique, Axis axis, int32_t index, uint64_t sta
     gState.quiet[size_t(technique) * gState.state.size() + size_t(lineId(axis, index))] = stateStamp;
 }
 
+bool trailOpen()
+{
+    return !gState.levels.empty();
+}
+
 void writeLineFlag(Axis axis, int32_t index, int16_t value)
 {
     const int32_t id = lineId(axis, index);

@@ -60,6 +60,8 @@ uint64_t lineStateStamp(Axis axis, int32_t index);
 // nothing again: a technique's work on a line depends on nothing but the line).
 bool techniqueQuiet(int32_t technique, Axis axis, int32_t index);
 void setTechniqueQuiet(int32_t technique, Axis axis, int32_t index, uint64_t stateStamp);
+// Whether a trail level is open (a trial or a probe is under way).
+bool trailOpen();
 // Writes a LineFlag (through the trail inside a trial).
 void writeLineFlag(Axis axis, int32_t index, int16_t value);
 

@@ -322,6 +322,30 @@ inline void lineBits(const int16_t* cells, int32_t n, Word& black, Word& white)
             white.limb[i >> 6] |= whites << (i & 63);
         }
     }
+    // The rest eight and then four cells at a time (a short line has no block of sixteen).
+    const auto blocks = [&](__m128i a, int32_t at) {
+        const auto mask = [](__m128i x) {
+            return uint64_t(uint32_t(_mm_movemask_epi8(_mm_packs_epi16(x, _mm_setzero_si128()))));
+        };
+        const uint64_t blacks = mask(_mm_cmpeq_epi16(a, blackValue));
+        const uint64_t whites = mask(_mm_cmpeq_epi16(a, whiteValue));
+        if constexpr (sizeof(Word) <= 16) {
+            black |= Word(blacks) << at;
+            white |= Word(whites) << at;
+        } else {
+            black.limb[at >> 6] |= blacks << (at & 63);
+            white.limb[at >> 6] |= whites << (at & 63);
+        }
+    };
+    if (i + 8 <= n) {
+        blocks(_mm_loadu_si128(reinterpret_cast<const __m128i*>(cells + i)), i);
+        i += 8;
+    }
+    if (i + 4 <= n) {
+        // The upper half of the register is zero: no cell there.
+        blocks(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(cells + i)), i);
+        i += 4;
+    }
 #endif
     for (; i < n; ++i) {
         if constexpr (sizeof(Word) <= 16) {

@@ -351,6 +351,72 @@ TEST(SolverCompletePass, SettlingAloneEndsWherePassesEnd)
     EXPECT_GT(consistent, 500);
 }
 
+// Inside a trial the pass may write back what it worked out for a line in the same cells before.
+// That must be what the tables say for the line's clues as they are now: each assumed cell is
+// settled on a fresh grid outside any trial (nothing kept), then twice inside trials, once with
+// the picture's clues and once with its mirror image's written over them in place. The lines
+// start empty, so a row meets the same cells under both clue sets.
+TEST(SolverCompletePass, SettlingInTrialsAgreesWithAFreshGridAfterCluesChangeInPlace)
+{
+    std::mt19937 rng(2024);
+    std::uniform_int_distribution<int> side(3, 16);
+    int contradictions = 0, consistent = 0;
+    for (int round = 0; round < 40; ++round) {
+        const int w = side(rng), h = side(rng);
+        std::bernoulli_distribution black(round % 3 == 0 ? 0.7 : 0.5);
+        std::vector<int8_t> pic(size_t(w) * size_t(h)), mirrored(pic.size());
+        for (auto& v : pic)
+            v = black(rng);
+        for (int r = 0; r < h; ++r)
+            std::copy_n(pic.begin() + ptrdiff_t(r) * w, w, mirrored.begin() + ptrdiff_t(h - 1 - r) * w);
+        // What a fresh grid of either clue set settles to, one assumed cell at a time.
+        SolverGrid picture = SolverGrid::fromPicture(w, h, pic);
+        SolverGrid mirror = SolverGrid::fromPicture(w, h, mirrored);
+        SolverGrid* const sets[2] = {&picture, &mirror};
+        struct Settled {
+            int16_t value;
+            std::vector<int16_t> cells[2];
+            bool contradicts[2];
+        };
+        std::vector<Settled> expected(size_t(w) * size_t(h));
+        for (int cell = 0; cell < w * h; ++cell) {
+            Settled& e = expected[size_t(cell)];
+            e.value = rng() % 2 ? -1 : 1;
+            for (int set = 0; set < 2; ++set) {
+                SolverGrid fresh(*sets[set]);
+                PutBlock(cell % w, cell / w, e.value);
+                cLineSettle();
+                e.contradicts[set] = fresh.contradiction() != 0;
+                e.cells[set] = fresh.cells();
+            }
+        }
+        // One binding, its clues switched in place between the two sets.
+        SolverGrid g(picture);
+        for (int cell = 0; cell < w * h; ++cell) {
+            const Settled& e = expected[size_t(cell)];
+            for (int set = 0; set < 2; ++set) {
+                SolverGrid& from = *sets[set];
+                std::copy(from.rowClueSlots().begin(), from.rowClueSlots().end(), g.rowClueSlots().begin());
+                std::copy(from.columnClueSlots().begin(), from.columnClueSlots().end(), g.columnClueSlots().begin());
+                for (int again = 0; again < 2; ++again) {
+                    TrailOpen();
+                    PutBlock(cell % w, cell / w, e.value);
+                    cLineSettle();
+                    ASSERT_EQ(g.contradiction() != 0, e.contradicts[set]) << "round " << round << " cell " << cell;
+                    if (!e.contradicts[set])
+                        ASSERT_EQ(g.cells(), e.cells[set]) << "round " << round << " cell " << cell;
+                    TrailUndo(nullptr);
+                    g.contradiction() = 0;
+                }
+                contradictions += e.contradicts[set];
+                consistent += !e.contradicts[set];
+            }
+        }
+    }
+    EXPECT_GT(contradictions, 100);
+    EXPECT_GT(consistent, 1000);
+}
+
 // A technique that found nothing on a line does not visit it again while the line is unchanged.
 TEST(SolverCompletePass, ATechniqueSkipsLinesItLeftUnchangedAsTheyAre)
 {

@@ -198,6 +198,10 @@ public:
     int32_t& quiet() { return quiet_; }
     int32_t& changed() { return changed_; }
     int32_t& contradiction() { return contradiction_; }
+    // The bound clue arrays (slot k of row r at k * height + r, of column c at k * width + c),
+    // for changing clues in place under the same binding.
+    std::vector<int16_t>& rowClueSlots() { return rowClues_; }
+    std::vector<int16_t>& columnClueSlots() { return colClues_; }
 
 private:
     int w_, h_;
