@@ -56,40 +56,120 @@ private:
     int64_t clauses_ = 0;
 };
 
+// Where each run of a line may start given the line's known cells (-1 black, 1 white, 0 open):
+// run i starts at `first[i]` or later and at `last[i]` or earlier in every placement of the runs
+// that agrees with them. Worked out by which ends each run may reach from the line's start with
+// the runs before it (and, on the line read backwards, from its end with the runs after it). On
+// grids that line logic has mostly decided this leaves few starts open, and the encoding holds
+// only the part of the grid still in question. False when no placement agrees with the cells.
+class StartRanges {
+public:
+    bool compute(const std::vector<int>& runs, const std::vector<int16_t>& line, std::vector<int32_t>& first,
+                 std::vector<int32_t>& last)
+    {
+        const int32_t n = int32_t(line.size()), k = int32_t(runs.size());
+        first.assign(size_t(k), 0);
+        last.assign(size_t(k), 0);
+        if (std::all_of(line.begin(), line.end(), [](int16_t v) { return v == 0; })) {
+            // Nothing known: the runs packed to either end.
+            int32_t sum = 0;
+            for (int32_t i = 0; i < k; ++i) {
+                first[size_t(i)] = sum;
+                sum += runs[size_t(i)] + 1;
+            }
+            sum = 0;
+            for (int32_t i = k - 1; i >= 0; --i) {
+                sum += runs[size_t(i)];
+                last[size_t(i)] = n - sum;
+                sum += 1;
+            }
+            return k == 0 || last[0] >= 0;
+        }
+        reach(runs, line, false, forward_);
+        reach(runs, line, true, backward_);
+        for (int32_t i = 0; i < k; ++i) {
+            const int32_t len = runs[size_t(i)];
+            first[size_t(i)] = -1;
+            // Run i may start at p when it may end at p + len coming from the start and (on the
+            // line read backwards, run k - 1 - i ending at n - p) coming from the end.
+            for (int32_t p = 0; p + len <= n; ++p)
+                if (forward_[size_t(i) * size_t(n + 1) + size_t(p + len)] &&
+                    backward_[size_t(k - 1 - i) * size_t(n + 1) + size_t(n - p)]) {
+                    if (first[size_t(i)] < 0)
+                        first[size_t(i)] = p;
+                    last[size_t(i)] = p;
+                }
+            if (first[size_t(i)] < 0)
+                return false;
+        }
+        return true;
+    }
+
+private:
+    // ends[i * (n + 1) + e]: runs 0 ... i fit the first e cells with run i ending at e (its last
+    // cell e - 1), and cell e may be white. Read backwards when `reversed`.
+    void reach(const std::vector<int>& runs, const std::vector<int16_t>& line, bool reversed, std::vector<char>& ends)
+    {
+        const int32_t n = int32_t(line.size()), k = int32_t(runs.size());
+        auto cell = [&](int32_t c) { return line[size_t(reversed ? n - 1 - c : c)]; };
+        auto run = [&](int32_t i) { return runs[size_t(reversed ? k - 1 - i : i)]; };
+        // whites[c]: white cells before c; lastBlack[c]: the last black cell before c, or -1.
+        whites_.assign(size_t(n) + 1, 0);
+        lastBlack_.assign(size_t(n) + 1, -1);
+        for (int32_t c = 0; c < n; ++c) {
+            whites_[size_t(c) + 1] = whites_[size_t(c)] + (cell(c) == 1);
+            lastBlack_[size_t(c) + 1] = cell(c) == -1 ? c : lastBlack_[size_t(c)];
+        }
+        ends.assign(size_t(k) * size_t(n + 1), 0);
+        // reachable[e + 1]: how many ends of the run before up to e (a prefix sum over ends).
+        reachable_.assign(size_t(n) + 2, 0);
+        for (int32_t i = 0; i < k; ++i) {
+            const int32_t len = run(i);
+            char* row = &ends[size_t(i) * size_t(n + 1)];
+            for (int32_t e = len; e <= n; ++e) {
+                const int32_t s = e - len;
+                if (whites_[size_t(e)] != whites_[size_t(s)] || (e < n && cell(e) == -1))
+                    continue;
+                if (i == 0) {
+                    row[e] = lastBlack_[size_t(s)] < 0; // nothing black before the first run
+                } else {
+                    // Run i - 1 ended at some e' with e' < s (cell e' white) and nothing black
+                    // from e' up to s.
+                    const int32_t from = lastBlack_[size_t(s)] + 1, to = s - 1;
+                    row[e] = from <= to && reachable_[size_t(to) + 1] - reachable_[size_t(from)] > 0;
+                }
+            }
+            reachable_[0] = 0;
+            for (int32_t e = 0; e <= n; ++e)
+                reachable_[size_t(e) + 1] = reachable_[size_t(e)] + row[e];
+        }
+    }
+
+    std::vector<char> forward_, backward_;
+    std::vector<int32_t> whites_, lastBlack_, reachable_;
+};
+
 // Encodes one line whose cells are the variables `cells` (black = true) by where its runs start,
-// as an order: variable after[i][p] says that run i starts at cell p or later, for the starts the
-// slack leaves it. Runs keep their order and a gap; a cell a run covers is black, and a cell
-// between two runs (or before the first, after the last) is white. That is some runs x slack
-// variables per line, a third of the states of an automaton over the cells, and the solver's
-// conflicts come three times faster on big grids. False when the clue cannot fit the line.
-bool encodeLine(Encoder& out, const std::vector<int>& runs, const std::vector<int>& cells)
+// as an order: variable after[i][p] says that run i starts at cell p or later, for the starts
+// from first[i] + 1 to last[i] (StartRanges). Runs keep their order and a gap; a cell a run
+// covers is black, and a cell between two runs (or before the first, after the last) is white.
+// That is at most runs x slack variables per line, a third of the states of an automaton over
+// the cells, and the solver's conflicts come three times faster on big grids.
+void encodeLine(Encoder& out, const std::vector<int>& runs, const std::vector<int>& cells,
+                const std::vector<int32_t>& earliest, const std::vector<int32_t>& latest)
 {
     const int32_t n = int32_t(cells.size());
     if (runs.empty()) {
         for (int x : cells)
             out.clause({-x});
-        return true;
+        return;
     }
     const int32_t k = int32_t(runs.size());
-    std::vector<int32_t> earliest(static_cast<size_t>(k)), latest(static_cast<size_t>(k));
-    int32_t sum = 0;
-    for (int32_t i = 0; i < k; ++i) {
-        earliest[size_t(i)] = sum;
-        sum += runs[size_t(i)] + 1;
-    }
-    sum = 0;
-    for (int32_t i = k - 1; i >= 0; --i) {
-        sum += runs[size_t(i)];
-        latest[size_t(i)] = n - sum;
-        sum += 1;
-    }
-    if (latest[0] < 0)
-        return false;
     std::vector<std::vector<int>> after(static_cast<size_t>(k));
     for (int32_t i = 0; i < k; ++i)
         for (int32_t p = earliest[size_t(i)] + 1; p <= latest[size_t(i)]; ++p)
             after[size_t(i)].push_back(out.newVariable());
-    // Starts before a run's earliest are all true, past its latest all false.
+    // Starts up to a run's earliest are all true, past its latest all false.
     auto at = [&](int32_t i, int32_t p) {
         if (p <= earliest[size_t(i)])
             return kTrue;
@@ -115,34 +195,39 @@ bool encodeLine(Encoder& out, const std::vector<int>& runs, const std::vector<in
             if (i + 1 < k)
                 emit({neg(at(i, p)), at(i + 1, p + runs[size_t(i)] + 1)});
         }
+    // Runs i with lo <= i < hi may cover cell c; the gaps before runs gapLo ... gapHi may hold it.
+    int32_t lo = 0, hi = 0, gapLo = 0, gapHi = 0;
     for (int32_t c = 0; c < n; ++c) {
         const int x = cells[size_t(c)];
         // A run that covers the cell makes it black.
-        for (int32_t i = 0; i < k; ++i)
-            if (c >= earliest[size_t(i)] && c < latest[size_t(i)] + runs[size_t(i)])
-                emit({at(i, c + 1), neg(at(i, c - runs[size_t(i)] + 1)), x});
-        // A cell in a gap (run i - 1 ended before it, run i starts after it) is white.
-        for (int32_t i = 0; i <= k; ++i) {
+        while (lo < k && latest[size_t(lo)] + runs[size_t(lo)] <= c)
+            ++lo;
+        while (hi < k && earliest[size_t(hi)] <= c)
+            ++hi;
+        for (int32_t i = lo; i < hi; ++i)
+            emit({at(i, c + 1), neg(at(i, c - runs[size_t(i)] + 1)), x});
+        // A cell in a gap (run i - 1 ended before it, run i starts after it) is white: only gaps
+        // where run i - 1 may have ended before c and run i may start after c need a clause.
+        while (gapLo < k && latest[size_t(gapLo)] < c + 1)
+            ++gapLo;
+        while (gapHi < k && earliest[size_t(gapHi)] + runs[size_t(gapHi)] <= c)
+            ++gapHi;
+        for (int32_t i = gapLo; i <= gapHi; ++i) {
             const int ended = i == 0 ? kTrue : neg(at(i - 1, c - runs[size_t(i - 1)] + 1));
             const int later = i == k ? kTrue : at(i, c + 1);
             emit({-x, neg(ended), neg(later)});
         }
     }
-    return true;
-}
-
-// The variables encodeLine makes for a line of `cells` (0 when the clue cannot fit).
-int64_t startVariables(const std::vector<int>& runs, int32_t cells)
-{
-    int64_t shortest = runs.empty() ? 0 : int64_t(runs.size()) - 1;
-    for (int r : runs)
-        shortest += r;
-    return std::max<int64_t>(0, cells - shortest) * int64_t(runs.size());
 }
 
 // A belief this far from 0.5 makes a guess; a few rounds of dropping guesses the solver blames.
 constexpr double kConfident = 0.9;
 constexpr int kGuessRounds = 48;
+// The beliefs' exchanges between rows and columns, at most this many, and at most as many as
+// keep their cost (automaton states gone through) within kBeliefStates: a hundred at 100 x 100,
+// about fifteen on a 400 x 400 picture at 70 %, where a hundred would take half a minute.
+constexpr int kBeliefRounds = 100;
+constexpr int64_t kBeliefStates = 200'000'000;
 
 // Counts the clauses the solver learns: one for each conflict it analyses.
 class ConflictCounter : public CaDiCaL::Learner {
@@ -237,17 +322,33 @@ ClauseSearchResult clauseSearch(const DerivedClues& clues, const std::vector<int
             return result;
     }
 
-    std::vector<std::vector<int>> rowRuns(static_cast<size_t>(h)), columnRuns(static_cast<size_t>(w));
+    // Each line's runs and where they may start given the known cells; a line that cannot agree
+    // with them leaves no solution.
+    const size_t lines = size_t(h) + size_t(w);
+    std::vector<std::vector<int>> runs(lines);
+    std::vector<std::vector<int32_t>> earliest(lines), latest(lines);
+    StartRanges ranges;
+    std::vector<int16_t> lineCells;
     int64_t estimate = int64_t(w) * h;
-    for (int32_t r = 0; r < h; ++r) {
-        rowRuns[size_t(r)] = runsOfLine(clues, true, r);
-        estimate += startVariables(rowRuns[size_t(r)], w);
+    bool fits = true;
+    for (size_t l = 0; l < lines && fits; ++l) {
+        const bool row = l < size_t(h);
+        const int32_t index = row ? int32_t(l) : int32_t(l - size_t(h)), n = row ? w : h;
+        runs[l] = runsOfLine(clues, row, index);
+        lineCells.assign(size_t(n), 0);
+        for (int32_t j = 0; j < n; ++j) {
+            const size_t i = row ? size_t(index) * size_t(w) + size_t(j) : size_t(j) * size_t(w) + size_t(index);
+            lineCells[size_t(j)] = i < start.size() ? start[i] : 0;
+        }
+        fits = ranges.compute(runs[l], lineCells, earliest[l], latest[l]);
+        for (size_t i = 0; i < runs[l].size() && fits; ++i)
+            estimate += latest[l][i] - earliest[l][i];
     }
-    for (int32_t c = 0; c < w; ++c) {
-        columnRuns[size_t(c)] = runsOfLine(clues, false, c);
-        estimate += startVariables(columnRuns[size_t(c)], h);
+    if (!fits) {
+        result.verdict = ClauseVerdict::None;
+        return result;
     }
-    if (estimate > kClauseSearchMaxVariables) {
+    if (estimate > options.maxVariables) {
         result.tooLarge = true;
         result.variables = estimate;
         return result;
@@ -255,35 +356,27 @@ ClauseSearchResult clauseSearch(const DerivedClues& clues, const std::vector<int
 
     auto solver = std::make_unique<CaDiCaL::Solver>();
     solver->set("quiet", 1); // the solver prints nothing of its own
+    solver->reserve(int(estimate)); // its tables allocated once, not grown by doubling
     Encoder out(*solver);
     // Cell (r, c) is variable 1 + r * w + c, true when black.
     for (int64_t i = 0; i < int64_t(w) * h; ++i)
         out.newVariable();
     auto cell = [w](int32_t r, int32_t c) { return 1 + r * w + c; };
 
-    bool fits = true;
     std::vector<int> line;
-    for (int32_t r = 0; r < h && fits; ++r) {
+    for (size_t l = 0; l < lines; ++l) {
+        const bool row = l < size_t(h);
+        const int32_t index = row ? int32_t(l) : int32_t(l - size_t(h)), n = row ? w : h;
         line.clear();
-        for (int32_t c = 0; c < w; ++c)
-            line.push_back(cell(r, c));
-        fits = encodeLine(out, rowRuns[size_t(r)], line);
+        for (int32_t j = 0; j < n; ++j)
+            line.push_back(row ? cell(index, j) : cell(j, index));
+        encodeLine(out, runs[l], line, earliest[l], latest[l]);
     }
-    for (int32_t c = 0; c < w && fits; ++c) {
-        line.clear();
-        for (int32_t r = 0; r < h; ++r)
-            line.push_back(cell(r, c));
-        fits = encodeLine(out, columnRuns[size_t(c)], line);
-    }
-    for (size_t i = 0; i < start.size() && i < size_t(w) * size_t(h) && fits; ++i)
+    for (size_t i = 0; i < start.size() && i < size_t(w) * size_t(h); ++i)
         if (start[i] != 0)
             out.clause({start[i] == -1 ? int(i) + 1 : -(int(i) + 1)});
     result.variables = out.variables();
     result.clauses = out.clauses();
-    if (!fits) {
-        result.verdict = ClauseVerdict::None;
-        return result;
-    }
 
     ConflictCounter conflicts;
     solver->connect_learner(&conflicts);
@@ -295,7 +388,12 @@ ClauseSearchResult clauseSearch(const DerivedClues& clues, const std::vector<int
     std::vector<int> guesses;
     std::vector<double> confidence;
     if (options.guided && !knownFits) {
-        const std::vector<double> belief = lineBeliefs(clues);
+        LineBeliefs exchanges(clues);
+        exchanges.setKnown(start);
+        const int64_t perRound = std::max<int64_t>(1, exchanges.statesPerExchange());
+        exchanges.exchange(int(std::clamp<int64_t>(kBeliefStates / perRound, 1, kBeliefRounds)));
+        std::vector<double> belief;
+        exchanges.beliefs(belief);
         for (size_t i = 0; i < belief.size(); ++i) {
             confidence.push_back(std::fabs(belief[i] - 0.5));
             const bool fixed = i < start.size() && start[i] != 0;

@@ -36,7 +36,7 @@ struct ClauseSearchResult {
     bool fromKnownSolution = false; // the known solution stood in for the first search
     bool gaveUp = false;      // Unknown because the bound on conflicts was reached
     bool stopped = false;     // Unknown because the watcher asked to stop
-    bool tooLarge = false;    // Unknown because the encoding would pass kClauseSearchMaxVariables
+    bool tooLarge = false;    // Unknown because the encoding would pass the bound on its variables
 };
 
 // The default bound on a search's conflicts (both solver calls together) does not depend on the
@@ -50,9 +50,11 @@ constexpr int64_t kClauseSearchConflicts = 200'000;
 constexpr int64_t kClauseSearchFewestConflicts = 1'000;
 int64_t clauseSearchConflictBound(int64_t variables);
 
-// Past this many variables the encoding is not built (about 1 GB of solver memory): grids of
-// hundreds of cells a side with many runs and much slack have that many starts.
-constexpr int64_t kClauseSearchMaxVariables = 6'000'000;
+// Past this many variables (cells and the run starts the known cells leave open) the encoding is
+// not built: the solver holds some 500 bytes per variable (1.35 GB for the 2.6 million of a
+// 400 x 400 picture at 70 % that line logic leaves open), so this bounds its memory near 1.5 GB.
+// Random pictures of 200 x 200 at 50 % need about a million; a grid past the bound gives up at once.
+constexpr int64_t kClauseSearchMaxVariables = 3'000'000;
 
 // From this many cells on (50 x 50) a verdict tries the clause search before the probing count:
 // on big grids that line logic leaves open, probing has too many cells to choose from and the count
@@ -69,6 +71,9 @@ struct ClauseSearchOptions {
     // carries): the search then only looks for a different one, which is far easier than
     // finding a first. Ignored unless it satisfies the clues and agrees with `start`.
     std::vector<int16_t> knownSolution;
+    // Past this many variables (cells and run starts left open by `start`) the encoding is not
+    // built and the search ends Unknown and tooLarge at once.
+    int64_t maxVariables = kClauseSearchMaxVariables;
     // Asked now and then while the solver runs (at most every few milliseconds) with the
     // conflicts so far; false stops the search, which then ends Unknown.
     std::function<bool(int64_t conflicts)> keepGoing;

@@ -8,7 +8,8 @@ SolutionVerdict decideSolutions(const DerivedClues& clues, const std::vector<int
     SolutionVerdict verdict;
     SolutionCountWatch watch;
     watch.keepGoing = options.countKeepGoing;
-    verdict.count = countSolutions(clues, 2, options.countNodes, start, &watch, options.countWork);
+    verdict.count = countSolutions(clues, 2, options.countNodes, start, &watch,
+                                   countWorkOnGrid(int64_t(clues.width) * clues.height, options.countWork));
     verdict.solutions = watch.solutions;
     verdict.stopped = watch.stopped;
     if (verdict.count.finished || verdict.stopped || verdict.count.solutions >= 2 || !options.clauseSearch)

@@ -14,6 +14,17 @@
 
 namespace zem {
 
+// Past 100 x 100 the count's work is bounded as at 100 x 100 (kCountWorkPerCellFirst for each of
+// its 10 000 cells), whatever bound the caller asks: its probing costs more per cell on longer
+// lines, and where line logic leaves so big a grid open it decides nothing the clause search
+// cannot. Giving up then takes some seconds at 400 x 400 rather than minutes.
+constexpr int64_t kBigGridCells = 10'000;
+constexpr uint64_t kBigGridCountWork = kCountWorkPerCellFirst * uint64_t(kBigGridCells);
+inline uint64_t countWorkOnGrid(int64_t cells, uint64_t work)
+{
+    return cells > kBigGridCells && (work == 0 || work > kBigGridCountWork) ? kBigGridCountWork : work;
+}
+
 struct SolutionVerdictOptions {
     int64_t countNodes = 0;                   // the count's bound in cells branched on
     uint64_t countWork = kCountWorkLimit;     // and in work

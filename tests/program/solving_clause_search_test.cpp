@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 namespace zem {
 namespace {
 
@@ -102,6 +105,86 @@ TEST(ClauseSearch, KnownCellsBindTheSearch)
     EXPECT_EQ(one.solutions[0], (std::vector<int16_t>{-1, 1, 1, -1}));
     const ClauseSearchResult none = clauseSearch(clues, {-1, -1, 0, 0});
     EXPECT_EQ(none.verdict, ClauseVerdict::None);
+}
+
+// Cells known in advance narrow where each line's runs may start, and the encoding holds only what
+// they leave open. On small pictures with a share of their cells known (now and then one of them
+// turned against the picture), the verdict agrees with the brute-force count of the solutions that
+// keep the known cells; with every row but one known, the encoding needs few more variables than
+// the cells, and the verdict is the picture. A bound on the variables given by the caller ends the
+// search before it builds anything.
+TEST(ClauseSearch, KnownCellsNarrowTheEncodingAndKeepEverySolution)
+{
+    int verdicts[3] = {0, 0, 0}; // none, unique, several among the solutions keeping the known cells
+    for (uint32_t seed = 1; seed <= 160; ++seed) {
+        const int w = 3 + int(seed % 5), h = 3 + int((seed / 5) % 5);
+        const auto picture = test::randomPicture(w, h, 0.5, 90000 + seed);
+        const DerivedClues clues = test::cluesOf(picture, w, h);
+        std::mt19937 rng(seed);
+        std::bernoulli_distribution isKnown(0.15 * double(1 + seed % 4));
+        std::vector<int16_t> start(picture.size(), 0);
+        for (size_t i = 0; i < start.size(); ++i)
+            if (isKnown(rng))
+                start[i] = picture[i] == -1 ? -1 : 1;
+        if (seed % 3 == 0)
+            start[seed % start.size()] = picture[seed % start.size()] == -1 ? 1 : -1;
+
+        std::vector<std::vector<int16_t>> keeping;
+        const test::SolutionCounter brute(clues, 1 << 14);
+        for (const auto& solution : brute.solutions()) {
+            const std::vector<int16_t> grid = asGrid(solution);
+            bool keeps = true;
+            for (size_t i = 0; i < grid.size(); ++i)
+                keeps = keeps && (start[i] == 0 || start[i] == grid[i]);
+            if (keeps)
+                keeping.push_back(grid);
+        }
+        const std::string where = "seed " + std::to_string(seed);
+        ClauseSearchOptions options;
+        options.guided = seed % 2 == 0;
+        const ClauseSearchResult found = clauseSearch(clues, start, options);
+        ++verdicts[std::min<size_t>(keeping.size(), 2)];
+        switch (keeping.size()) {
+        case 0:
+            EXPECT_EQ(found.verdict, ClauseVerdict::None) << where;
+            break;
+        case 1:
+            ASSERT_EQ(found.verdict, ClauseVerdict::Unique) << where;
+            EXPECT_EQ(found.solutions[0], keeping[0]) << where;
+            break;
+        default:
+            ASSERT_EQ(found.verdict, ClauseVerdict::Several) << where;
+            ASSERT_EQ(found.solutions.size(), 2u) << where;
+            EXPECT_NE(found.solutions[0], found.solutions[1]) << where;
+            for (const auto& solution : found.solutions)
+                EXPECT_NE(std::find(keeping.begin(), keeping.end(), solution), keeping.end()) << where;
+        }
+    }
+    EXPECT_GT(verdicts[0], 0);
+    EXPECT_GT(verdicts[1], 0);
+    EXPECT_GT(verdicts[2], 0);
+
+    const int side = 40;
+    const auto picture = test::randomPicture(side, side, 0.5, 4141);
+    const DerivedClues clues = test::cluesOf(picture, side, side);
+    std::vector<int16_t> start = asGrid(std::vector<int8_t>(picture.begin(), picture.end()));
+    for (int c = 0; c < side; ++c)
+        start[size_t(c)] = 0;
+    const ClauseSearchResult found = clauseSearch(clues, start);
+    ASSERT_EQ(found.verdict, ClauseVerdict::Unique);
+    EXPECT_EQ(found.solutions[0], asGrid(std::vector<int8_t>(picture.begin(), picture.end())));
+    const ClauseSearchResult unknown = clauseSearch(clues);
+    EXPECT_LT(found.variables, side * side + 4 * side);
+    EXPECT_GT(unknown.variables, found.variables + 10 * side);
+
+    ClauseSearchOptions capped;
+    capped.maxVariables = found.variables - 1;
+    const ClauseSearchResult tooLarge = clauseSearch(clues, start, capped);
+    EXPECT_EQ(tooLarge.verdict, ClauseVerdict::Unknown);
+    EXPECT_TRUE(tooLarge.tooLarge);
+    EXPECT_FALSE(tooLarge.gaveUp);
+    EXPECT_EQ(tooLarge.variables, found.variables);
+    EXPECT_TRUE(tooLarge.solutions.empty());
 }
 
 // A unique puzzle that single-cell trials do not solve: proving that no second solution exists

@@ -37,6 +37,7 @@
 #include "solving/clause_search.h"
 #include "solving/grade.h"
 #include "solving/solution_count.h"
+#include "solving/solution_verdict.h"
 #include "solving/verification.h"
 #include "solving/verification_input.h"
 
@@ -198,6 +199,37 @@ bool fileSolutionFits(const zem::VerificationInput& input, const std::vector<int
     return zem::gridMatchesClues(grid, input.clues);
 }
 
+// Long work tells on stderr what it is doing every few seconds, so that a big grid's verdict, or
+// its giving up, is not awaited in silence.
+class Progress {
+public:
+    explicit Progress(std::string name) : name_(std::move(name)) {}
+    void tell(const char* phase, const std::string& detail = {})
+    {
+        const auto now = std::chrono::steady_clock::now();
+        if (now - last_ < kEvery)
+            return;
+        last_ = now;
+        const double seconds = std::chrono::duration<double>(now - start_).count();
+        printLine(stderr, format("zemsolve: %s: %s%s%s, %.0f s so far", name_.c_str(), phase, detail.empty() ? "" : ": ",
+                                 detail.c_str(), seconds));
+    }
+
+private:
+    static constexpr std::chrono::seconds kEvery{2};
+    std::string name_;
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point last_ = start_;
+};
+
+// The solver's work counter (cells of the lines visited).
+uint64_t solverWork()
+{
+    ZemSolverStats stats{};
+    GetSolverStats(&stats);
+    return stats.cellsVisited;
+}
+
 struct RunOptions {
     bool grade = false;
     bool useTrials = true;
@@ -235,10 +267,12 @@ int checkFile(const std::string& path, const RunOptions& run, zem::SearchMemory&
 
     ZemSolverStats before{}, after{};
     GetSolverStats(&before);
+    Progress progress(zem::fileNameOfPath(path));
     zem::Verification verification(memory);
     verification.setClues(clues);
     verification.options().useContradiction = useTrials;
     verification.options().techniques = run.techniques;
+    verification.setEventPump([&progress] { progress.tell("line logic and trials"); });
     const zem::VerificationReport report = verification.run();
     int64_t branchings = 0;
 
@@ -279,6 +313,10 @@ int checkFile(const std::string& path, const RunOptions& run, zem::SearchMemory&
             if (!fromFile)
                 options.knownSolution = counted;
             options.guided = options.knownSolution.empty();
+            options.keepGoing = [&progress](int64_t conflicts) {
+                progress.tell("clause search", format("%lld conflicts", ll(conflicts)));
+                return true;
+            };
             found = zem::clauseSearch(clues, verification.grid(), options);
             countNanoseconds +=
                 std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
@@ -302,7 +340,14 @@ int checkFile(const std::string& path, const RunOptions& run, zem::SearchMemory&
         if (!decided && !run.clauseSearch) {
             auto runCount = [&](uint64_t workLimit) {
                 const auto countStart = std::chrono::steady_clock::now();
+                workLimit = zem::countWorkOnGrid(cells, workLimit);
                 counted = {};
+                const uint64_t workStart = solverWork();
+                counted.keepGoing = [&progress, workStart, workLimit](int64_t nodes) {
+                    progress.tell("count", format("%lld branchings, %.0f %% of its bound on work", ll(nodes),
+                                                  100.0 * double(solverWork() - workStart) / double(workLimit)));
+                    return true;
+                };
                 const zem::SolutionCount count =
                     zem::countSolutions(clues, 2, kCountBudget, verification.grid(), &counted, workLimit);
                 countNanoseconds +=
