@@ -35,6 +35,7 @@ std::vector<unsigned __int128> gWideWordRows;
 constexpr int32_t kMostLimbs = 16;
 constexpr int32_t kLongestWordLine = 64 * kMostLimbs - 2;
 constexpr int32_t kLongestForcedWord = 62; // cLineForcedWord: positions 0 ... n + 1 in 64 bits
+constexpr int32_t kLongestNarrowLine = 62;  // lines that take 64-bit words throughout
 std::vector<Limbs<4>> gLimbRows4;
 std::vector<Limbs<8>> gLimbRows8;
 std::vector<Limbs<10>> gLimbRows10; // 512-cell lines, a common large size, fit here
@@ -547,7 +548,7 @@ bool completeLine(const Line& ln)
 {
     // Positions 0 ... n + 1 of a table row must fit in a word.
     if (ln.stride == 1 && ln.n <= kLongestWordLine) {
-        if (ln.n <= 62)
+        if (ln.n <= kLongestNarrowLine)
             return completeLineWords<uint64_t>(ln);
         if (ln.n <= 126)
             return completeLineWords<Word128>(ln);
@@ -849,6 +850,13 @@ void reserveLookStore(int32_t lines)
 
 void reserveCompleteWork(int32_t depth, int32_t cells)
 {
+    const size_t rows = size_t(std::max(depth, 0) + 1) * 2;
+    if (gWordRows.size() < rows)
+        gWordRows.assign(rows, 0);
+    // Lines of up to 62 cells (`cells` counts one more) take the 64-bit word rows and nothing
+    // else: a small puzzle allocates no more than that.
+    if (cells <= kLongestNarrowLine + 1)
+        return;
     const int32_t stride = std::max(cells, 1) + 3;
     const size_t table = size_t(std::max(depth, 0) + 1) * size_t(stride);
     if (gFits.size() < table || gStride != stride) {
@@ -856,13 +864,12 @@ void reserveCompleteWork(int32_t depth, int32_t cells)
         gFits.assign(table, 0);
         gRest.assign(table, 0);
     }
-    if (gWordRows.size() < size_t(std::max(depth, 0) + 1) * 2) {
-        gWordRows.assign(size_t(std::max(depth, 0) + 1) * 2, 0);
-        gWideWordRows.assign(size_t(std::max(depth, 0) + 1) * 2, 0);
-        gLimbRows4.assign(size_t(std::max(depth, 0) + 1) * 2, Limbs<4>(0));
-        gLimbRows8.assign(size_t(std::max(depth, 0) + 1) * 2, Limbs<8>(0));
-        gLimbRows10.assign(size_t(std::max(depth, 0) + 1) * 2, Limbs<10>(0));
-        gLimbRows16.assign(size_t(std::max(depth, 0) + 1) * 2, Limbs<kMostLimbs>(0));
+    if (gWideWordRows.size() < rows) {
+        gWideWordRows.assign(rows, 0);
+        gLimbRows4.assign(rows, Limbs<4>(0));
+        gLimbRows8.assign(rows, Limbs<8>(0));
+        gLimbRows10.assign(rows, Limbs<10>(0));
+        gLimbRows16.assign(rows, Limbs<kMostLimbs>(0));
     }
     if (gBefore.size() < size_t(std::max(depth, 0) + 2)) {
         gBefore.assign(size_t(std::max(depth, 0) + 2), 0);

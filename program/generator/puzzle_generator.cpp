@@ -264,6 +264,8 @@ Proof prove(const DerivedClues& clues, bool trials, const GradeBand& band, const
     verification.options().useContradiction = true;
     verification.options().techniques = false;
     verification.options().workLimit = kTrialWorkLimit;
+    // The trials run to their end: a stuck picture is mended at the cells they leave open.
+    verification.options().seekSolutions = false;
     bool cancelled = false;
     verification.setEventPump([&] {
         if (keepGoing && !keepGoing()) {

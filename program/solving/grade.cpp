@@ -249,6 +249,7 @@ Grade gradePuzzle(const DerivedClues& clues, const LineRounds& rounds, bool tech
     search.setClues(clues);
     search.options().useContradiction = true;
     search.options().techniques = false;
+    search.options().seekSolutions = false; // the grade counts every trial the search runs
     const VerificationReport searchReport = search.run();
     grade.verdict = searchReport.verdict;
     grade.trials = searchReport.trials;

@@ -40,7 +40,7 @@ public:
         std::vector<double> fromRow, fromColumn;
     };
     const Messages& messages() const { return messages_; }
-    void setMessages(const Messages& messages) { messages_ = messages; }
+    void setMessages(const Messages& messages);
 
     ~LineBeliefs();
 
@@ -50,6 +50,7 @@ private:
     Messages messages_;
     std::vector<int8_t> known_; // -1 black, 1 white, 0 open
     std::vector<double> in_, out_, forward_, backward_;
+    std::vector<std::vector<double>> rowIn_, columnIn_; // what each line was last worked out from
 };
 
 } // namespace zem

@@ -62,6 +62,12 @@ constexpr int kBeliefLaterRounds = 5;
 // automaton states per cell of the grid (some 20 on a 20 x 20 picture, 50 on 100 x 100 at 50 %;
 // a grid with a single black cell in every line of n cells would take n, far too long at 1000).
 constexpr int64_t kBeliefStatesPerCell = 64;
+// The short search of seekSolutions: the same search within these bounds, with fewer exchanges of
+// beliefs (they cost most of its time, and settling them further changes little of where it goes).
+constexpr int64_t kSeekContradictions = 256;
+constexpr uint64_t kSeekWorkPerCell = 2000;
+constexpr int kSeekFirstRounds = 10;
+constexpr int kSeekLaterRounds = 3;
 
 uint64_t workDone()
 {
@@ -131,6 +137,29 @@ public:
         result_.finished = true;
         if (contradiction_ == 0 && !seek())
             search(0);
+        while (TrailDepth() > 0)
+            TrailUndo(nullptr);
+        return result_;
+    }
+
+    // The belief search alone, within the short search's bounds (see seekSolutions).
+    SolutionCount runBeliefSearch(const std::vector<int16_t>& start)
+    {
+        quiet_ = -1;
+        workStart_ = workDone();
+        workLimit_ = 0;
+        beliefContradictions_ = kSeekContradictions;
+        beliefWorkPerCell_ = kSeekWorkPerCell;
+        firstRounds_ = kSeekFirstRounds;
+        laterRounds_ = kSeekLaterRounds;
+        ZeroInit();
+        for (size_t i = 0; i < start.size() && i < cells_.size(); ++i)
+            if (start[i] != 0)
+                PutBlock(int32_t(i % size_t(clues_.width)), int32_t(i / size_t(clues_.width)), start[i]);
+        result_.finished = true;
+        bool decided = contradiction_ != 0 || beliefSearch();
+        if (!decided)
+            result_.finished = false;
         while (TrailDepth() > 0)
             TrailUndo(nullptr);
         return result_;
@@ -218,7 +247,7 @@ private:
             if (!levels.empty())
                 exchanges.setMessages(levels.back().messages);
             exchanges.setKnown(cells_);
-            exchanges.exchange(levels.empty() ? kBeliefFirstRounds : kBeliefLaterRounds);
+            exchanges.exchange(levels.empty() ? firstRounds_ : laterRounds_);
             Beliefs b{depth, {}, {}, exchanges.messages()};
             exchanges.beliefs(b.black);
             sortOpen(b);
@@ -241,7 +270,7 @@ private:
         const uint64_t workStart = workDone();
         // Its work stays within a quarter of the count's bound, so that the probing search keeps
         // most of it.
-        const uint64_t allowance = std::min(kBeliefWorkPerCell * uint64_t(cells_.size()),
+        const uint64_t allowance = std::min(beliefWorkPerCell_ * uint64_t(cells_.size()),
                                             workLimit_ > 0 ? workLimit_ / 4 : UINT64_MAX);
         int64_t contradictions = 0, total = 0;
         int64_t budget = kBeliefRestartContradictions;
@@ -282,7 +311,7 @@ private:
                 }
             }
             ++total;
-            if (total > kBeliefContradictions || workDone() - workStart > allowance)
+            if (total > beliefContradictions_ || workDone() - workStart > allowance)
                 break;
             if (++contradictions > budget && !stack.empty()) {
                 // A restart: back to the start, the cells of about the same sureness in another
@@ -645,6 +674,9 @@ private:
     SolutionCount result_;
     std::vector<std::vector<int16_t>> kept_; // the solutions counted (limits up to kKeptSolutions)
     int dryDives_ = 0; // descents in a row that counted no new solution
+    int64_t beliefContradictions_ = kBeliefContradictions; // the belief search's bounds
+    uint64_t beliefWorkPerCell_ = kBeliefWorkPerCell;
+    int firstRounds_ = kBeliefFirstRounds, laterRounds_ = kBeliefLaterRounds; // its exchanges of beliefs
     bool seeking_ = false;   // a short search for a first solution is running
     int64_t seekEnd_ = 0;    // the branchings at which it ends
     bool followLast_ = false; // choose cells next to decided ones, by the value that decides most
@@ -658,6 +690,14 @@ private:
 };
 
 } // namespace
+
+SolutionCount seekSolutions(const DerivedClues& clues, const std::vector<int16_t>& start, SolutionCountWatch* watch)
+{
+    if (clues.width < 1 || clues.height < 1)
+        return {};
+    Counter counter(clues, 2, 0, watch);
+    return counter.runBeliefSearch(start);
+}
 
 SolutionCount countSolutions(const DerivedClues& clues, int limit, int64_t nodeBudget,
                              const std::vector<int16_t>& start, SolutionCountWatch* watch, uint64_t workLimit)

@@ -59,4 +59,12 @@ SolutionCount countSolutions(const DerivedClues& clues, int limit, int64_t nodeB
                              const std::vector<int16_t>& start = {}, SolutionCountWatch* watch = nullptr,
                              uint64_t workLimit = kCountWorkLimit);
 
+// A short search for two different solutions before anything costlier: the count's search guided by
+// the beliefs alone, within a small bound (some 256 undone choices, and 2000 work per cell of the
+// grid). Clues with several solutions often show two of them this way long before single-cell trials
+// or a probing search would. `solutions` is what it found (at most 2, their grids in the watch);
+// `finished` when it found two or searched everything (the count is then exact). Binds the engine to
+// its own arrays.
+SolutionCount seekSolutions(const DerivedClues& clues, const std::vector<int16_t>& start, SolutionCountWatch* watch);
+
 } // namespace zem

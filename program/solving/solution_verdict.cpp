@@ -22,6 +22,7 @@ SolutionVerdict decideSolutions(const DerivedClues& clues, const std::vector<int
         search.knownSolution = watch.solutions[0];
     search.guided = search.knownSolution.empty();
     search.keepGoing = options.searchKeepGoing;
+    search.maxVariables = options.clauseMaxVariables;
     verdict.found = clauseSearch(clues, start, search);
     verdict.clauseRun = true;
     verdict.stopped = verdict.found.stopped;

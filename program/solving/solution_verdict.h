@@ -29,6 +29,7 @@ struct SolutionVerdictOptions {
     int64_t countNodes = 0;                   // the count's bound in cells branched on
     uint64_t countWork = kCountWorkLimit;     // and in work
     bool clauseSearch = true;                 // whether the clause search follows an unfinished count
+    int64_t clauseMaxVariables = kClauseSearchMaxVariables; // its bound on memory (ClauseSearchOptions)
     std::vector<int16_t> knownSolution;       // -1 black, 1 white; empty when none is known
     // Asked now and then with the branchings (count) or the conflicts (clause search) so far;
     // false stops the search at hand and no other is started.

@@ -92,6 +92,8 @@ void SolverDriver::reset()
     callbackNanoseconds_ = 0;
     gaveUp_ = false;
     solutionsFound_.clear();
+    seekAsked_ = false;
+    solutionsBySeek_ = false;
     trialCompleted_ = false;
     descentSteps_ = 0;
     descended_ = false;
@@ -219,6 +221,19 @@ SolverDriver::TrialResult SolverDriver::trialAndDecision(int32_t cell, int32_t v
         if (twoSolutionsFound())
             return TrialResult::TwoSolutions;
     }
+    if (solutionCheck_ && solutionSeek_ && !seekAsked_ && fruitlessTrials_ >= kSeekAfterFruitless && !overBudget()) {
+        // A run of trials without a decision: a search for solutions sees several far sooner.
+        const int32_t quiet = *a_.quietFlag;
+        seekAsked_ = true;
+        for (std::vector<int16_t>& grid : solutionSeek_())
+            keepGrid(std::move(grid));
+        *a_.quietFlag = quiet;
+        *a_.contradictionFlag = 0;
+        if (twoSolutionsFound()) {
+            solutionsBySeek_ = true;
+            return TrialResult::TwoSolutions;
+        }
+    }
     const int32_t x = cell % a_.width;
     const int32_t y = cell / a_.width;
     // The trial's cells go on the trail and are undone from it: the cost is the cells the
@@ -247,7 +262,13 @@ void SolverDriver::keepSolution()
 {
     if (!solutionCheck_ || solutionsFound_.size() >= 2)
         return;
-    std::vector<int16_t> grid(a_.cells, a_.cells + size_t(a_.width) * size_t(a_.height));
+    keepGrid(std::vector<int16_t>(a_.cells, a_.cells + size_t(a_.width) * size_t(a_.height)));
+}
+
+void SolverDriver::keepGrid(std::vector<int16_t> grid)
+{
+    if (!solutionCheck_ || solutionsFound_.size() >= 2 || grid.size() != size_t(a_.width) * size_t(a_.height))
+        return;
     if (!solutionsFound_.empty() && solutionsFound_.front() == grid)
         return;
     if (!solutionCheck_(grid))

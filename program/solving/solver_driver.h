@@ -136,6 +136,17 @@ public:
     void descend(int descents = 2);
     int64_t descentSteps() const { return descentSteps_; }
 
+    // With a checker set: a search for solutions of the clues from the current cells, asked once,
+    // between two trials, when kSeekAfterFruitless trials in a row decided nothing. Puzzles that
+    // trials solve decide a cell every few trials and never ask it; clues with several solutions
+    // keep failing for thousands of trials, and their two solutions are found far sooner this
+    // way. What it returns is checked and kept as the trials keep theirs.
+    void setSolutionSeek(std::function<std::vector<std::vector<int16_t>>()> seek) { solutionSeek_ = std::move(seek); }
+    static constexpr int64_t kSeekAfterFruitless = 16;
+    // Whether the seek was asked since reset(), and whether the two solutions kept came from it.
+    bool seekAsked() const { return seekAsked_; }
+    bool solutionsBySeek() const { return solutionsBySeek_; }
+
     // The solutions kept (at most two, different from each other).
     const std::vector<std::vector<int16_t>>& solutionsFound() const { return solutionsFound_; }
     bool twoSolutionsFound() const { return solutionsFound_.size() >= 2; }
@@ -165,6 +176,8 @@ private:
     TrialResult trialAndDecision(int32_t cell, int32_t value);
     // Keeps the complete picture a trial has reached when it is a new solution.
     void keepSolution();
+    // Keeps `grid` when it is a solution different from the one kept.
+    void keepGrid(std::vector<int16_t> grid);
     bool overBudget();
     SearchOutcome giveUp();
     void pump();
@@ -192,6 +205,9 @@ private:
     std::function<bool(const std::vector<int16_t>&)> solutionCheck_;
     std::function<std::vector<int16_t>(const std::vector<int16_t>&)> neighbourSolution_;
     std::vector<std::vector<int16_t>> solutionsFound_;
+    std::function<std::vector<std::vector<int16_t>>()> solutionSeek_;
+    bool seekAsked_ = false;       // since reset()
+    bool solutionsBySeek_ = false;
     bool trialCompleted_ = false; // the last trial ended in a complete picture
     int64_t descentSteps_ = 0;    // cells set by descend()
     bool descended_ = false;      // the search has descended by itself

@@ -1,5 +1,6 @@
 #include "solving/verification.h"
 
+#include "solving/solution_count.h"
 #include "solving/solution_switch.h"
 
 #include "zemcore.h"
@@ -79,6 +80,14 @@ void Verification::requestStop()
         driver_->requestStop();
 }
 
+void Verification::bind()
+{
+    InitTable(clues_.width, clues_.height, clues_.rowClueDepth, clues_.columnClueDepth, options_.cellSize, grid_.data(),
+              0, shadow_.data());
+    SetPointer(&quietFlag_, &changedFlag_, &contradictionFlag_);
+    Set_YT_Pointer(rowClues_.data(), columnClues_.data(), rowFlags_.data(), columnFlags_.data());
+}
+
 VerificationReport Verification::run()
 {
     VerificationReport report;
@@ -111,6 +120,7 @@ VerificationReport Verification::run()
     arrays.changedFlag = &changedFlag_;
     arrays.contradictionFlag = &contradictionFlag_;
     driver_ = std::make_unique<SolverDriver>(arrays, memory_);
+    seekNanoseconds_ = 0;
     SolverDriver& driver = *driver_;
     driver.setDrawing(options_.drawing);
     driver.setTechniques(options_.techniques || options_.drawing);
@@ -120,15 +130,22 @@ VerificationReport Verification::run()
     if (options_.stopAtTwoSolutions && !options_.drawing) {
         driver.setSolutionCheck([this](const std::vector<int16_t>& grid) { return gridMatchesClues(grid, clues_); });
         driver.setNeighbourSolution([this](const std::vector<int16_t>& grid) { return switchedSolution(grid, clues_); });
+        if (options_.seekSolutions)
+            driver.setSolutionSeek([this] {
+                // The seek binds arrays of its own: the trials' are bound again after it.
+                const int64_t seekStart = nowNanoseconds();
+                SolutionCountWatch watch;
+                seekSolutions(clues_, grid_, &watch);
+                bind();
+                seekNanoseconds_ += nowNanoseconds() - seekStart;
+                return std::move(watch.solutions);
+            });
     }
 
     const int64_t start = nowNanoseconds();
     int64_t hookNanoseconds = 0;
 
-    InitTable(w, h, clues_.rowClueDepth, clues_.columnClueDepth, options_.cellSize, grid_.data(), 0,
-              shadow_.data());
-    SetPointer(&quietFlag_, &changedFlag_, &contradictionFlag_);
-    Set_YT_Pointer(rowClues_.data(), columnClues_.data(), rowFlags_.data(), columnFlags_.data());
+    bind();
 
     quietFlag_ = options_.drawing ? 0 : -1;
     if (boundHook_) {
@@ -183,6 +200,8 @@ VerificationReport Verification::run()
     report.gaveUp = report.verdict == VerificationVerdict::NotSolvable && driver.gaveUp();
     report.cellsByTrials = driver.decisions();
     report.solutionsFound = driver.solutionsFound();
+    report.solutionsBySeek = driver.solutionsBySeek();
+    report.seekNanoseconds = seekNanoseconds_;
     int64_t decided = 0;
     for (int16_t v : grid_)
         decided += v != 0;

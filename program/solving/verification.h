@@ -45,6 +45,11 @@ struct VerificationOptions {
     // different ones prove several solutions (the verdict is the same, reached sooner). A drawing
     // run always shows the whole search.
     bool stopAtTwoSolutions = true;
+    // With stopAtTwoSolutions: once the trials have run a while without deciding a cell, a short
+    // search guided by the rows' and columns' beliefs looks for two different solutions
+    // (solution_count.h, seekSolutions); two found end the search as the trials' own would, the
+    // trials left unrun. Trials that keep deciding never pay for it.
+    bool seekSolutions = true;
 };
 
 struct VerificationReport {
@@ -63,6 +68,9 @@ struct VerificationReport {
     // clues: two of them (they differ) prove a NotSolvable verdict to be several solutions.
     std::vector<std::vector<int16_t>> solutionsFound;
     bool severalSolutions() const { return solutionsFound.size() >= 2; }
+    // The two solutions came from the search for them among the trials (the trials left are not run).
+    bool solutionsBySeek = false;
+    int64_t seekNanoseconds = 0; // time in that search (part of solverNanoseconds)
 };
 
 class Verification {
@@ -100,6 +108,9 @@ public:
     const SolverDriver* driver() const { return driver_.get(); }
 
 private:
+    // Binds the engine to this object's arrays.
+    void bind();
+
     SearchMemory& memory_;
     DerivedClues clues_;
     VerificationOptions options_;
@@ -119,6 +130,7 @@ private:
     int32_t quietFlag_ = 0;
     int32_t changedFlag_ = 0;
     int32_t contradictionFlag_ = 0;
+    int64_t seekNanoseconds_ = 0; // the run's time in the search for two solutions
     std::unique_ptr<SolverDriver> driver_;
 };
 

@@ -7,6 +7,7 @@
 #include "solving/verification_input.h"
 #include "bench_puzzles.h"
 #include "solving_support.h"
+#include "zemcore.h"
 
 #include <gtest/gtest.h>
 
@@ -317,6 +318,35 @@ TEST(SolutionVerdict, AnUnfinishedCountHandsOverToTheClauseSearch)
         ASSERT_EQ(v.solutions.size(), 1u);
         EXPECT_EQ(v.solutions[0], asGrid(input.solution));
     }
+}
+
+// On a grid past 100 x 100 that line logic leaves open, the verdict gives up and says so: the
+// count's work stays within its bound for big grids whatever the caller asks, and a clause search
+// whose encoding would pass the caller's bound on variables is not run.
+TEST(SolutionVerdict, BigGridGivesUpWithinItsBounds)
+{
+    const int side = 101;
+    const auto picture = test::randomPicture(side, side, 0.5, 101101);
+    const DerivedClues clues = test::cluesOf(picture, side, side);
+
+    SolutionVerdictOptions options;
+    options.countNodes = 1'000'000;
+    options.countWork = kCountWorkLimit;
+    options.clauseMaxVariables = 1000;
+    ZemSolverStats before{}, after{};
+    GetSolverStats(&before);
+    const SolutionVerdict verdict = decideSolutions(clues, {}, options);
+    GetSolverStats(&after);
+    EXPECT_FALSE(verdict.known());
+    EXPECT_FALSE(verdict.count.finished);
+    EXPECT_TRUE(verdict.count.gaveUp);
+    ASSERT_TRUE(verdict.clauseRun);
+    EXPECT_TRUE(verdict.found.tooLarge);
+    EXPECT_GT(verdict.found.variables, options.clauseMaxVariables);
+    EXPECT_EQ(verdict.found.verdict, ClauseVerdict::Unknown);
+    const uint64_t work = after.cellsVisited - before.cellsVisited;
+    EXPECT_GE(work, kBigGridCountWork);
+    EXPECT_LT(work, kBigGridCountWork + kBigGridCountWork / 4);
 }
 
 } // namespace

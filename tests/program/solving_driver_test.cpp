@@ -122,6 +122,7 @@ TEST(SolverDriver, FruitlessTrialsDescendToTwoSolutionsTrialsThatDecideDoNot)
     const DerivedClues clues = cluesOf(p, 8, 8);
     SearchMemory memory;
     Verification v(memory);
+    v.options().seekSolutions = false; // the descents alone (the seek would come first)
     const VerificationReport r = verify(clues, true, memory, &v);
     EXPECT_EQ(r.verdict, VerificationVerdict::NotSolvable);
     ASSERT_TRUE(r.severalSolutions());
@@ -144,6 +145,44 @@ TEST(SolverDriver, FruitlessTrialsDescendToTwoSolutionsTrialsThatDecideDoNot)
     const VerificationReport solved = verify(input.clues, true, memory, &v);
     EXPECT_EQ(solved.verdict, VerificationVerdict::SolvedWithTrials);
     EXPECT_EQ(v.driver()->descentSteps(), 0);
+}
+
+// Clues with several solutions whose trials keep failing: a run of fruitless trials asks the search
+// for solutions, whose two (both fit every clue, and differ) end the verification with the same
+// verdict after far fewer trials than the trials alone need. Puzzles that trials solve decide a cell
+// every few trials and never ask it: their trials and cells are those of a run without it.
+TEST(SolverDriver, FruitlessTrialsAskTheSeekTrialsThatDecideDoNot)
+{
+    for (uint32_t seed : {901u, 934u, 958u}) {
+        const DerivedClues clues = cluesOf(test::randomPicture(20, 20, 0.4, seed), 20, 20);
+        SearchMemory memory, other; // each run starts its black trials at the same step
+        Verification v(memory), without(other);
+        without.options().seekSolutions = false;
+        const VerificationReport r = verify(clues, true, memory, &v);
+        const VerificationReport trialsOnly = verify(clues, true, other, &without);
+        EXPECT_EQ(r.verdict, VerificationVerdict::NotSolvable) << seed;
+        EXPECT_EQ(trialsOnly.verdict, VerificationVerdict::NotSolvable) << seed;
+        EXPECT_TRUE(r.solutionsBySeek) << seed;
+        ASSERT_TRUE(r.severalSolutions()) << seed;
+        EXPECT_NE(r.solutionsFound[0], r.solutionsFound[1]) << seed;
+        for (const auto& found : r.solutionsFound)
+            EXPECT_TRUE(gridMatchesClues(found, clues)) << seed;
+        EXPECT_FALSE(trialsOnly.solutionsBySeek) << seed;
+        EXPECT_LT(r.trials * 4, trialsOnly.trials) << seed;
+    }
+    for (const char* name : {"webpbn-00023-edge.non", "webpbn-00065-mum.non", "webpbn-00436-petroglyph.non"}) {
+        VerificationInput input;
+        ASSERT_TRUE(test::loadBenchPuzzle(name, input));
+        SearchMemory memory, other;
+        Verification v(memory), without(other);
+        without.options().seekSolutions = false;
+        const VerificationReport r = verify(input.clues, true, memory, &v);
+        const VerificationReport trialsOnly = verify(input.clues, true, other, &without);
+        EXPECT_EQ(r.verdict, VerificationVerdict::SolvedWithTrials) << name;
+        EXPECT_FALSE(v.driver()->seekAsked()) << name;
+        EXPECT_EQ(r.trials, trialsOnly.trials) << name;
+        EXPECT_EQ(v.grid(), without.grid()) << name;
+    }
 }
 
 TEST(SolverDriver, LineSolvablePuzzleNeverEntersTheSearch)

@@ -103,6 +103,120 @@ TEST(SolutionCount, BeliefSearchFindsSeveralSolutionsWithoutProbing)
     }
 }
 
+// The short search for two solutions against brute force on small pictures: two it reports fit
+// every clue, differ and agree with the cells it started from; where it searched everything, its
+// count is exact. On 20 x 20 pictures with several solutions it finds two from nothing known.
+TEST(SolutionCount, SeekReportsTwoFittingSolutionsOrAnExactCount)
+{
+    int two = 0, exhausted = 0;
+    for (uint32_t seed = 1; seed <= 300; ++seed) {
+        const int w = 2 + int(seed % 7), h = 2 + int((seed / 7) % 7);
+        const auto picture = test::randomPicture(w, h, seed % 2 ? 0.4 : 0.6, 70000 + seed);
+        const DerivedClues clues = test::cluesOf(picture, w, h);
+        // Every third picture starts from some of the cells that hold in all its solutions.
+        const test::SolutionCounter all(clues, 1000);
+        std::vector<int16_t> start;
+        if (seed % 3 == 0) {
+            start.assign(picture.size(), 0);
+            for (size_t i = 0; i < picture.size(); i += 2) {
+                const bool black = all.solutions().front()[i] == 1;
+                if (std::all_of(all.solutions().begin(), all.solutions().end(),
+                                [&](const std::vector<int8_t>& s) { return (s[i] == 1) == black; }))
+                    start[i] = black ? -1 : 1;
+            }
+        }
+        SolutionCountWatch watch;
+        const SolutionCount found = seekSolutions(clues, start, &watch);
+        ASSERT_EQ(watch.solutions.size(), size_t(found.solutions)) << seed;
+        for (const auto& solution : watch.solutions) {
+            EXPECT_TRUE(gridMatchesClues(solution, clues)) << seed;
+            for (size_t i = 0; i < start.size(); ++i)
+                ASSERT_TRUE(start[i] == 0 || (start[i] == -1) == (solution[i] == -1)) << seed << " cell " << i;
+        }
+        if (found.solutions >= 2) {
+            EXPECT_NE(watch.solutions[0], watch.solutions[1]) << seed;
+            ++two;
+        }
+        if (found.finished) {
+            EXPECT_EQ(found.solutions, std::min(all.count(), 2)) << "seed " << seed << " " << w << "x" << h;
+            exhausted += found.solutions < 2 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(two, 20);
+    EXPECT_GT(exhausted, 20);
+    for (uint32_t seed : {901u, 934u, 958u}) {
+        const DerivedClues clues = test::cluesOf(test::randomPicture(20, 20, 0.4, seed), 20, 20);
+        SolutionCountWatch watch;
+        EXPECT_EQ(seekSolutions(clues, {}, &watch).solutions, 2) << seed;
+    }
+}
+
+// One exchange against sums over every placement of every line: the rows' account of each cell
+// from even odds, then the columns' from what the rows told them (each message half way from 0.5
+// to the account), and each cell's belief from its two messages.
+TEST(LineBeliefs, OneExchangeMatchesSumsOverEveryPlacement)
+{
+    // The chance that cell i is black among the placements of `runs` on n cells, each weighed by
+    // the other cells' odds of their colour.
+    auto account = [](const std::vector<int>& runs, const std::vector<double>& odds, size_t i) {
+        const size_t n = odds.size();
+        double black = 0.0, all = 0.0;
+        for (uint32_t bits = 0; bits < (1u << n); ++bits) {
+            std::vector<int> found;
+            for (size_t k = 0; k < n; ++k)
+                if (bits >> k & 1u) {
+                    if (k == 0 || !(bits >> (k - 1) & 1u))
+                        found.push_back(0);
+                    ++found.back();
+                }
+            if (found != runs)
+                continue;
+            double weight = 1.0;
+            for (size_t k = 0; k < n; ++k)
+                if (k != i)
+                    weight *= (bits >> k & 1u) ? odds[k] : 1.0 - odds[k];
+            all += weight;
+            black += (bits >> i & 1u) ? weight : 0.0;
+        }
+        return all > 0.0 ? black / all : 0.5;
+    };
+    auto runsOf = [](const std::vector<int16_t>& picture, size_t first, size_t step, size_t n) {
+        std::vector<int> runs;
+        for (size_t k = 0; k < n; ++k)
+            if (picture[first + k * step] == -1) {
+                if (k == 0 || picture[first + (k - 1) * step] != -1)
+                    runs.push_back(0);
+                ++runs.back();
+            }
+        return runs;
+    };
+    auto message = [](double a) { return 0.25 + 0.5 * std::clamp(a, 1e-6, 1.0 - 1e-6); };
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        const size_t w = 2 + seed % 7, h = 2 + (seed / 7) % 7;
+        const auto picture = test::randomPicture(int(w), int(h), 0.5, 80000 + seed);
+        std::vector<double> fromRow(w * h), fromColumn(w * h);
+        for (size_t r = 0; r < h; ++r)
+            for (size_t c = 0; c < w; ++c)
+                fromRow[r * w + c] = message(account(runsOf(picture, r * w, 1, w), std::vector<double>(w, 0.5), c));
+        for (size_t c = 0; c < w; ++c) {
+            std::vector<double> odds(h);
+            for (size_t r = 0; r < h; ++r)
+                odds[r] = fromRow[r * w + c];
+            for (size_t r = 0; r < h; ++r)
+                fromColumn[r * w + c] = message(account(runsOf(picture, c, w, h), odds, r));
+        }
+        LineBeliefs exchanges(test::cluesOf(picture, int(w), int(h)));
+        EXPECT_EQ(exchanges.exchange(1), 1);
+        std::vector<double> belief;
+        exchanges.beliefs(belief);
+        ASSERT_EQ(belief.size(), w * h);
+        for (size_t i = 0; i < w * h; ++i) {
+            const double black = fromRow[i] * fromColumn[i], white = (1.0 - fromRow[i]) * (1.0 - fromColumn[i]);
+            EXPECT_NEAR(belief[i], black / (black + white), 1e-9) << "seed " << seed << " cell " << i;
+        }
+    }
+}
+
 // Cells given as known keep their value, and a cell left open alone in its row and its column is
 // decided by them: only one of its values gives each line its clue. (Without them, the beliefs
 // of this picture with several solutions stay unsure of many cells.)

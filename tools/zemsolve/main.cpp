@@ -25,8 +25,10 @@
 // editor uses its drawing), spares the clause search finding a first one, when it satisfies the
 // clues. By default the verdict comes from the clues alone, so that its time compares with other
 // solvers'; the file's solution is then only checked against.
+// A run of fruitless trials asks a short search for two solutions (verification.h,
+// seekSolutions); two found end the trials early with the same verdict, and no count follows.
 // --stats prints the counts that explain the time: passes, lines visited, cells decided by
-// each technique, trials and branchings.
+// each technique, trials and branchings. Work that lasts prints its progress on stderr every 2 s.
 //
 // Exit status: 0 every file solved by the game's logic (line logic, with trials unless
 // --no-trials: such clues have exactly one solution), 1 some file not solved by it (its clues may
@@ -282,14 +284,19 @@ int checkFile(const std::string& path, const RunOptions& run, zem::SearchMemory&
         printLine(stdout, "  the search gave up: it reached its bound on work, so nothing is known beyond the cells decided");
     printLine(stdout, format("  cells decided by passes: %lld of %lld", ll(report.cellsByPasses), ll(cells)));
     printLine(stdout, format("  cells decided by trials: %lld", ll(report.cellsByTrials)));
-    printLine(stdout, format("  trials: %lld", ll(report.trials)));
+    if (report.solutionsBySeek)
+        printLine(stdout, format("  trials: %lld, the rest not run: a search for solutions found two first (%.3f ms)",
+                                 ll(report.trials), double(report.seekNanoseconds) / 1e6));
+    else
+        printLine(stdout, format("  trials: %lld", ll(report.trials)));
     printLine(stdout, format("  time in solver: %.3f ms", double(report.solverNanoseconds) / 1e6));
 
     int64_t countNanoseconds = 0;
     if (report.severalSolutions()) {
         // The trials, or the descents of a search whose trials kept deciding nothing, reached two
         // different complete pictures: no count is needed.
-        printLine(stdout, "  solutions: 2 or more (two found by the verification's search; " +
+        printLine(stdout, std::string("  solutions: 2 or more (two found by ") +
+                              (report.solutionsBySeek ? "the search for solutions among the trials; " : "the verification's search; ") +
                               differenceText(report.solutionsFound[0], report.solutionsFound[1], clues.width) + ")");
     } else if (run.countAfterFailure && (report.verdict == zem::VerificationVerdict::NotSolvable ||
                                          report.verdict == zem::VerificationVerdict::NeedsTrials)) {
@@ -565,6 +572,7 @@ void printUsage(FILE* stream)
                "--techniques runs the drawing editor's eight line techniques before the complete line pass\n"
                "(the same verdict, cells and trials; slower, but --stats then counts cells by technique).\n"
                "--stats prints the solver's counts: passes, lines visited, cells by technique, trials, branchings.\n"
+               "Work that lasts prints its progress on stderr every 2 s.\n"
                "--grade measures each puzzle's difficulty instead: rounds of whole-grid line deduction, the share\n"
                "of cells decided at first glance, trials, the cells each technique found, and the level.\n"
                "Exit status: 0 solved by the game's logic (line logic, with trials unless --no-trials; the clues\n"
