@@ -9,12 +9,14 @@
 // verdict (verification, count and clause search, as zemsolve runs them) on puzzles with several
 // solutions, on 100 x 100 random pictures at 50 % and on chains of L-shaped pieces that only the
 // count decides, and the count's time per probe and per line on those chains; the clause search
-// alone on random pictures of 50 x 50 to 100 x 100; a 400 x 400 line-solvable picture, and the
+// alone on random pictures of 50 x 50 to 100 x 100 and on a mostly known 400 x 400 one; the time
+// to give up on 200 x 200 and 400 x 400 random pictures; a 400 x 400 line-solvable picture, and the
 // cost per line visited on line-solvable pictures of 50 to 512 cells a side.
 #include "solving/clause_search.h"
 #include "solving/clue_derivation.h"
 #include "solving/hint_runs.h"
 #include "solving/solution_count.h"
+#include "solving/solution_verdict.h"
 #include "solving/verification.h"
 #include "solving/verification_input.h"
 
@@ -223,9 +225,9 @@ void runVerdict(benchmark::State& state, const DerivedClues& clues, const std::v
             if (solutions < 0) {
                 SolutionCountWatch counted;
                 SolutionCount count = countSolutions(clues, 2, 50000, v.grid(), &counted,
-                                                     clauseRun && cells < kClauseSearchFirstCells
-                                                         ? kCountWorkLimit
-                                                         : std::min(kCountWorkLimit, kCountWorkPerCellFirst * uint64_t(cells)));
+                                                     countWorkOnGrid(cells, clauseRun && cells < kClauseSearchFirstCells
+                                                                                ? kCountWorkLimit
+                                                                                : std::min(kCountWorkLimit, kCountWorkPerCellFirst * uint64_t(cells))));
                 solutions = count.finished || count.solutions >= 2 ? count.solutions : -1;
                 if (solutions < 0 && !clauseRun) {
                     ClauseSearchOptions handed = options;
@@ -236,7 +238,7 @@ void runVerdict(benchmark::State& state, const DerivedClues& clues, const std::v
                     solutions = solutionsOf(found);
                     conflicts = found.conflicts;
                     if (solutions < 0 && count.gaveUp) {
-                        count = countSolutions(clues, 2, 50000, v.grid());
+                        count = countSolutions(clues, 2, 50000, v.grid(), nullptr, countWorkOnGrid(cells, kCountWorkLimit));
                         solutions = count.finished || count.solutions >= 2 ? count.solutions : -1;
                     }
                 }
@@ -399,6 +401,34 @@ void registerClauseSearches()
                 })->Iterations(1)->Unit(benchmark::kMillisecond);
             }
         }
+    }
+    // A 400 x 400 picture at 70 % known but for every sixteenth row: the encoding holds only the
+    // run starts the known cells leave open. Counters: variables and clauses encoded.
+    {
+        const auto picture = randomPicture(400, 400, 0.7, 470000);
+        const DerivedClues clues = deriveClues(picture.data(), 400, 400, 400);
+        std::vector<int16_t> start(picture.size());
+        for (size_t i = 0; i < picture.size(); ++i)
+            start[i] = (i / 400) % 16 == 0 ? 0 : picture[i] == -1 ? -1 : 1;
+        benchmark::RegisterBenchmark("ClauseSearchMostlyKnown/400x400/70pct", [clues, start](benchmark::State& s) {
+            ClauseSearchResult found;
+            for (auto _ : s)
+                found = clauseSearch(clues, start);
+            s.counters["solutions"] = solutionsOf(found);
+            s.counters["variables"] = double(found.variables);
+            s.counters["clauses"] = double(found.clauses);
+        })->Iterations(1)->Unit(benchmark::kMillisecond);
+    }
+    // Giving up on big random pictures at 50 % from the clues alone, as zemsolve does (the time
+    // to "not known"): the clause search at 200 x 200 ends at its conflict bound, at 400 x 400 its
+    // encoding would pass the bound on variables; the count keeps its 100 x 100 bound on work.
+    for (int size : {200, 400}) {
+        const DerivedClues clues = randomClues(size, 0.5, uint32_t(size * 1000 + 500));
+        const std::string name = "VerdictGivesUp/" + std::to_string(size) + "x" + std::to_string(size) + "/50pct";
+        benchmark::RegisterBenchmark(name.c_str(), [clues](benchmark::State& s) { runVerdict(s, clues); })
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
     }
 }
 

@@ -786,7 +786,10 @@ bool completeOrKeptLine(const Line& ln)
         return completeLine(ln);
     SettledKey key;
     lineBits(ln.cells, ln.n, key.black, key.white);
-    key.line = (uint64_t(binding().generation) << 32) | (uint64_t(ln.axis == Axis::Column) << 31) | uint32_t(ln.index);
+    // Length, clues and cells alone decide the result, so they are the exact part of the key; the
+    // binding, the axis and the index (its low 23 bits) keep other lines' results apart.
+    key.line = (uint64_t(binding().generation) << 32) | (uint64_t(ln.n) << 24) |
+               (uint64_t(ln.axis == Axis::Column) << 23) | (uint64_t(uint32_t(ln.index)) & 0x7fffff);
     key.clues = clueDigest(ln);
     SettledResult kept;
     if (findSettled(key, kept)) {

@@ -12,7 +12,7 @@ namespace zem::solver {
 constexpr int32_t kLongestSettledLine = 62;
 
 struct SettledKey {
-    uint64_t line = 0;  // binding generation, axis and index
+    uint64_t line = 0;  // binding generation, line length, axis and index
     uint64_t clues = 0; // a digest of the line's clues, against clues changed in place
     uint64_t black = 0; // the line's cells when the pass settled it (bit i = cell i)
     uint64_t white = 0;

@@ -262,6 +262,19 @@ public:
         stopped_ = !keepGoing_(conflicts_);
         return stopped_;
     }
+    // The same question between steps of the search's setup (encoding, beliefs), which the solver
+    // does not see.
+    bool poll()
+    {
+        if (stopped_ || !keepGoing_)
+            return stopped_;
+        const auto now = std::chrono::steady_clock::now();
+        if (now - last_ < std::chrono::milliseconds(20))
+            return false;
+        last_ = now;
+        stopped_ = !keepGoing_(conflicts_);
+        return stopped_;
+    }
     bool stopped() const { return stopped_; }
 
 private:
@@ -354,6 +367,14 @@ ClauseSearchResult clauseSearch(const DerivedClues& clues, const std::vector<int
         return result;
     }
 
+    ConflictCounter conflicts;
+    Watch watch(options.keepGoing, conflicts.count);
+    auto stoppedInSetup = [&]() {
+        result.stopped = true;
+        result.variables = estimate;
+        return result;
+    };
+
     auto solver = std::make_unique<CaDiCaL::Solver>();
     solver->set("quiet", 1); // the solver prints nothing of its own
     solver->reserve(int(estimate)); // its tables allocated once, not grown by doubling
@@ -371,6 +392,8 @@ ClauseSearchResult clauseSearch(const DerivedClues& clues, const std::vector<int
         for (int32_t j = 0; j < n; ++j)
             line.push_back(row ? cell(index, j) : cell(j, index));
         encodeLine(out, runs[l], line, earliest[l], latest[l]);
+        if (watch.poll())
+            return stoppedInSetup();
     }
     for (size_t i = 0; i < start.size() && i < size_t(w) * size_t(h); ++i)
         if (start[i] != 0)
@@ -378,9 +401,7 @@ ClauseSearchResult clauseSearch(const DerivedClues& clues, const std::vector<int
     result.variables = out.variables();
     result.clauses = out.clauses();
 
-    ConflictCounter conflicts;
     solver->connect_learner(&conflicts);
-    Watch watch(options.keepGoing, conflicts.count);
     solver->connect_terminator(&watch);
 
     // The cells the beliefs are confident of, most confident first, as guesses that the first
@@ -391,7 +412,19 @@ ClauseSearchResult clauseSearch(const DerivedClues& clues, const std::vector<int
         LineBeliefs exchanges(clues);
         exchanges.setKnown(start);
         const int64_t perRound = std::max<int64_t>(1, exchanges.statesPerExchange());
-        exchanges.exchange(int(std::clamp<int64_t>(kBeliefStates / perRound, 1, kBeliefRounds)));
+        const int rounds = int(std::clamp<int64_t>(kBeliefStates / perRound, 1, kBeliefRounds));
+        // A few exchanges at a time, asking the watcher in between; fewer than asked: settled.
+        for (int done = 0, step = 4; done < rounds;) {
+            const int asked = std::min(step, rounds - done), run = exchanges.exchange(asked);
+            done += run;
+            if (watch.poll()) {
+                solver->disconnect_terminator();
+                solver->disconnect_learner();
+                return stoppedInSetup();
+            }
+            if (run < asked)
+                break;
+        }
         std::vector<double> belief;
         exchanges.beliefs(belief);
         for (size_t i = 0; i < belief.size(); ++i) {
