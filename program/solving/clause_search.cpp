@@ -361,7 +361,8 @@ ClauseSearchResult clauseSearch(const DerivedClues& clues, const std::vector<int
         result.verdict = ClauseVerdict::None;
         return result;
     }
-    if (estimate > options.maxVariables) {
+    // The solver numbers its variables with int.
+    if (estimate > std::min<int64_t>(options.maxVariables, INT_MAX - 1)) {
         result.tooLarge = true;
         result.variables = estimate;
         return result;
