@@ -221,7 +221,8 @@ SolverDriver::TrialResult SolverDriver::trialAndDecision(int32_t cell, int32_t v
         if (twoSolutionsFound())
             return TrialResult::TwoSolutions;
     }
-    if (solutionCheck_ && solutionSeek_ && !seekAsked_ && fruitlessTrials_ >= kSeekAfterFruitless && !overBudget()) {
+    if (solutionCheck_ && solutionSeek_ && !seekAsked_ && openCells_ >= kSeekMinOpenCells &&
+        fruitlessTrials_ >= kSeekAfterFruitless && !overBudget()) {
         // A run of trials without a decision: a search for solutions sees several far sooner.
         const int32_t quiet = *a_.quietFlag;
         seekAsked_ = true;

@@ -137,12 +137,15 @@ public:
     int64_t descentSteps() const { return descentSteps_; }
 
     // With a checker set: a search for solutions of the clues from the current cells, asked once,
-    // between two trials, when kSeekAfterFruitless trials in a row decided nothing. Puzzles that
-    // trials solve decide a cell every few trials and never ask it; clues with several solutions
-    // keep failing for thousands of trials, and their two solutions are found far sooner this
-    // way. What it returns is checked and kept as the trials keep theirs.
+    // between two trials, when kSeekAfterFruitless trials in a row decided nothing and the search
+    // was entered with kSeekMinOpenCells open cells or more. Puzzles that trials solve decide a cell
+    // every few trials and never ask it; clues with several solutions keep failing for thousands of
+    // trials, and their two solutions are found far sooner this way (with fewer open cells the
+    // trials end before the search would pay for itself). What it returns is checked and kept as
+    // the trials keep theirs.
     void setSolutionSeek(std::function<std::vector<std::vector<int16_t>>()> seek) { solutionSeek_ = std::move(seek); }
     static constexpr int64_t kSeekAfterFruitless = 16;
+    static constexpr int64_t kSeekMinOpenCells = 64;
     // Whether the seek was asked since reset(), and whether the two solutions kept came from it.
     bool seekAsked() const { return seekAsked_; }
     bool solutionsBySeek() const { return solutionsBySeek_; }

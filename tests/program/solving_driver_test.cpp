@@ -170,6 +170,19 @@ TEST(SolverDriver, FruitlessTrialsAskTheSeekTrialsThatDecideDoNot)
         EXPECT_FALSE(trialsOnly.solutionsBySeek) << seed;
         EXPECT_LT(r.trials * 4, trialsOnly.trials) << seed;
     }
+    {
+        // A 7 x 7 diagonal (every permutation fits its clues) leaves fewer open cells than the seek
+        // needs: the trials go on.
+        std::vector<int16_t> p(7 * 7, 0);
+        for (int i = 0; i < 7; ++i)
+            p[size_t(i) * 7 + size_t(i)] = -1;
+        SearchMemory memory;
+        Verification v(memory);
+        const VerificationReport r = verify(cluesOf(p, 7, 7), true, memory, &v);
+        EXPECT_EQ(r.verdict, VerificationVerdict::NotSolvable);
+        EXPECT_GT(r.trials, SolverDriver::kSeekAfterFruitless);
+        EXPECT_FALSE(v.driver()->seekAsked());
+    }
     for (const char* name : {"webpbn-00023-edge.non", "webpbn-00065-mum.non", "webpbn-00436-petroglyph.non"}) {
         VerificationInput input;
         ASSERT_TRUE(test::loadBenchPuzzle(name, input));
