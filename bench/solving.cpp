@@ -82,7 +82,8 @@ void runVerification(benchmark::State& state, const DerivedClues& clues, bool tr
     state.counters["gaveUp"] = last.gaveUp ? 1 : 0;
 }
 
-void runVerdict(benchmark::State& state, const DerivedClues& clues, const std::vector<int16_t>& knownSolution = {});
+void runVerdict(benchmark::State& state, const DerivedClues& clues, const std::vector<int16_t>& knownSolution = {},
+                bool seek = true);
 
 // False, with the reason on stderr, when the bench folder is missing, empty or holds a file that
 // does not load: the figures would otherwise quietly leave those puzzles out.
@@ -194,19 +195,23 @@ int solutionsOf(const ClauseSearchResult& found)
 // together.
 // Counters: solutions (2: several, 1: exactly one, 0: none, -1: not known), conflicts of the
 // clause search.
-void runVerdict(benchmark::State& state, const DerivedClues& clues, const std::vector<int16_t>& knownSolution)
+void runVerdict(benchmark::State& state, const DerivedClues& clues, const std::vector<int16_t>& knownSolution,
+                bool seek)
 {
     ClauseSearchOptions options;
     options.knownSolution = knownSolution;
     SearchMemory memory;
     int solutions = -1;
     int64_t conflicts = 0;
+    bool bySeek = false;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         Verification v(memory);
         v.setClues(clues);
         v.options().techniques = false;
+        v.options().seekSolutions = seek;
         const VerificationReport report = v.run();
+        bySeek = report.solutionsBySeek;
         conflicts = 0;
         if (isSolved(report.verdict)) {
             solutions = 1;
@@ -249,6 +254,7 @@ void runVerdict(benchmark::State& state, const DerivedClues& clues, const std::v
     }
     state.counters["solutions"] = solutions;
     state.counters["conflicts"] = double(conflicts);
+    state.counters["bySeek"] = bySeek ? 1 : 0; // the search for two solutions among the trials found them
 }
 
 // Puzzles with several solutions: a verdict of "several" must come as fast as a proof of one.
@@ -262,6 +268,11 @@ void registerAmbiguousPictures()
         const DerivedClues clues = deriveClues(p.data(), 20, 20, 20);
         benchmark::RegisterBenchmark(("VerdictAmbiguous/random20x20/" + std::to_string(seed)).c_str(),
                                      [clues](benchmark::State& s) { runVerdict(s, clues); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+        // The same without the search for two solutions: the trials to their end, then the count.
+        benchmark::RegisterBenchmark(("VerdictAmbiguous/random20x20/" + std::to_string(seed) + "/trialsThenCount").c_str(),
+                                     [clues](benchmark::State& s) { runVerdict(s, clues, {}, false); })
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     }
