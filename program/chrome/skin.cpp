@@ -198,13 +198,19 @@ void applySkin(QWidget* window)
     }
 }
 
+QString shownTitle(const QRect& titleArea, const QString& text, int reserve)
+{
+    const QFontMetrics fm(titleFont());
+    return elideTitle(text, titleClipWidth(titleArea.width(), reserve),
+                      [&](const QString& s) { return fm.horizontalAdvance(s); });
+}
+
 void drawTitle(QPainter& p, const QRect& titleArea, const QString& text, int reserve)
 {
     const Skin& skin = Skin::instance();
     const QFont font = titleFont();
     const QFontMetrics fm(font);
-    const int clipWidth = titleClipWidth(titleArea.width(), reserve);
-    const QString shown = elideTitle(text, clipWidth, [&](const QString& s) { return fm.horizontalAdvance(s); });
+    const QString shown = shownTitle(titleArea, text, reserve);
     p.save();
     p.setFont(font);
     const QRect clip(titleArea.left(), titleArea.top(), titleArea.width() - kTitleClipStep * reserve,

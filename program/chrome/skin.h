@@ -97,6 +97,8 @@ void applySkin(QWidget* window);
 // from the right and ended in "..." when it does not fit, with a white outline.
 // `titleArea` is in the painter's coordinates.
 void drawTitle(QPainter& p, const QRect& titleArea, const QString& text, int reserve);
+// The title as drawTitle shows it in `titleArea`: whole, or cut and ended in "...".
+QString shownTitle(const QRect& titleArea, const QString& text, int reserve);
 
 // Tiles `area` with 94 x 100 tiles of the wallpaper: the current skin's column, `variant`
 // 0 ... 3. Draws nothing when the wallpaper picture is missing.

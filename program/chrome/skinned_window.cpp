@@ -4,11 +4,13 @@
 #include "chrome/window_shape.h"
 
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QRegion>
+#include <QToolTip>
 
 namespace zem::chrome {
 
@@ -127,6 +129,27 @@ void SkinnedWindow::setTitle(const QString& title)
     title_ = title;
     setWindowTitle(title);
     update(frame().title);
+}
+
+QString SkinnedWindow::cutTitleToolTip(QPoint pos) const
+{
+    const QRect area = frame().title;
+    if (!area.contains(pos) || shownTitle(area, title_, reserve_) == title_)
+        return {};
+    return title_;
+}
+
+bool SkinnedWindow::event(QEvent* e)
+{
+    if (e->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(e);
+        const QString whole = cutTitleToolTip(help->pos());
+        if (!whole.isEmpty()) {
+            QToolTip::showText(help->globalPos(), whole, this);
+            return true;
+        }
+    }
+    return QWidget::event(e);
 }
 
 void SkinnedWindow::setHasMinimise(bool on)

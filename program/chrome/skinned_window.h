@@ -51,6 +51,8 @@ public:
 
     void setTitle(const QString& title);
     QString title() const { return title_; }
+    // The whole title, shown as a tool tip at `pos` when the title bar cuts it short; else empty.
+    QString cutTitleToolTip(QPoint pos) const;
 
     void setHasMinimise(bool on);
     bool hasMinimise() const { return hasMinimise_; }
@@ -101,6 +103,7 @@ protected:
     // The client area; the default fills the skin background or tiles the wallpaper.
     virtual void paintClient(QPainter& p, const QRect& area);
 
+    bool event(QEvent* e) override;
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
     void showEvent(QShowEvent*) override;

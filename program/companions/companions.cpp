@@ -194,6 +194,7 @@ void Companions::placeOne(QWidget* w)
             others.push_back(areaOf(o));
     place(w, others);
     placedFor_ = playFrame(window_);
+    placedForCellSize_ = window_.cellSize();
 }
 
 void Companions::placeAll(const std::vector<QWidget*>& which)
@@ -207,11 +208,13 @@ void Companions::placeAll(const std::vector<QWidget*>& which)
         others.push_back(areaOf(w));
     }
     placedFor_ = playFrame(window_);
+    placedForCellSize_ = window_.cellSize();
 }
 
 void Companions::followPlayWindow()
 {
-    if (playFrame(window_) == placedFor_)
+    // A zoom on a window that fills the screen keeps its frame but moves its grid and clues.
+    if (playFrame(window_) == placedFor_ && window_.cellSize() == placedForCellSize_)
         return;
     std::vector<QWidget*> which;
     for (QWidget* w : shown())

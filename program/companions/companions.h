@@ -82,7 +82,7 @@ private:
     void place(QWidget* w, const std::vector<QRect>& others);
     void placeOne(QWidget* w);                      // clear of the other shown companions
     void placeAll(const std::vector<QWidget*>& which); // in order, each clear of those before
-    // The play window moved or changed size: companions at their default places follow it.
+    // The play window moved, changed size or zoomed: companions at their default places follow it.
     void followPlayWindow();
     void resizeMini(int delta);
     // "BMPで書き出し": the mini view's picture as a 16-colour BMP file.
@@ -99,6 +99,7 @@ private:
     bool saveLookDisabled_ = false;
     std::optional<QPoint> guideCell_; // the cell whose clues the clue windows show
     QRect placedFor_;                  // the play window the companions were last placed beside
+    int placedForCellSize_ = 0;        // and its cell size then (a zoom moves its grid and clues)
     std::function<QWidget*()> extraWindow_;
     std::unique_ptr<companions::GridClearance> clearance_;
 };

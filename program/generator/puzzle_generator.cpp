@@ -445,7 +445,7 @@ GeneratedPuzzle generatePuzzle(const GenerationRequest& asked, const GradeFuncti
             // not make it harder.
             if (proof == Proof::ByLinesOnly)
                 break;
-                if (proof == Proof::Dropped || mended >= mendLimit(w, h))
+            if (proof == Proof::Dropped || mended >= mendLimit(w, h))
                 break;
             if (!keepGoing()) {
                 out.status = GenerationStatus::Cancelled;

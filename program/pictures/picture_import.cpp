@@ -26,7 +26,8 @@ ZemDC dcOf(QImage& image)
 void reportPictureError(const QString& detail)
 {
     FileError error = FileError::make(FileErrorNumber::WrongKind);
-    error.description = QCoreApplication::translate("PictureImport", "画像を読み込めません。") + detail;
+    // The reason (often Qt's own English text) goes on a line of its own.
+    error.description = QCoreApplication::translate("PictureImport", "画像を読み込めません。") + QStringLiteral("\r\n") + detail;
     FileErrorReport(error);
 }
 

@@ -397,6 +397,7 @@ void PlayWindow::StartPlay()
             setFocus();
         }
         picMain_->clearWhite();
+        picStatus_->setPanel1(QString()); // the last puzzle's pointer cell means nothing here
         cellSize_ = 20;
         ComputeWindowSize();
         m.finishedView = false;

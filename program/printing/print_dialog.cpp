@@ -388,7 +388,7 @@ void PrintDialog::reloadPage()
 
 bool PrintDialog::startPrinting()
 {
-    if (placement_.doesNotFit()) {
+    if (placement_.warnsDoesNotFit(sheetCount())) {
         if (Ask(DoesNotFitQuestion(), MsgStyle::YesNo | MsgStyle::IconQuestion) != MsgResult::Yes)
             return false;
     } else if (Ask(StartPrintQuestion(), MsgStyle::OkCancel | MsgStyle::IconExclamation) != MsgResult::Ok) {

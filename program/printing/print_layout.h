@@ -198,6 +198,13 @@ public:
     // pitch where the puzzle prints.
     PreviewPicture preview() const;
     bool doesNotFit() const { return !fit_ && DoesNotFit(puzzle_, metrics_.previewPitch, page_, offset_); }
+    // Whether printing on `sheets` sheets warns that the puzzle does not fit: not when further
+    // sheets carry all of it (it only runs past the right or bottom edge of the first sheet).
+    bool warnsDoesNotFit(int sheets) const
+    {
+        const QPoint at = pageOffset();
+        return doesNotFit() && (sheets <= 1 || at.x() < 0 || at.y() < 0);
+    }
     // The offset on the printed page.
     QPoint pageOffset() const { return fit_ ? fitLayout().pageOffset : PageOffset(offset_, page_.landscape); }
     Printout printout(PrintOptions options) const

@@ -145,8 +145,11 @@ bool parseClueLine(const SourceLine& line, std::vector<int>& clues, std::string*
     return true;
 }
 
+// A clue line, or what was meant for one: a signed number is a bad clue, not the block's end.
 bool isClueText(std::string_view text)
 {
+    if (text.size() > 1 && (text.front() == '-' || text.front() == '+') && isAsciiDigit(text[1]))
+        return true;
     return text.empty() || isAsciiDigit(text.front());
 }
 

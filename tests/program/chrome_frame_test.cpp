@@ -6,6 +6,8 @@
 #include "chrome/skinned_window.h"
 
 #include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QWidget>
@@ -123,6 +125,28 @@ TEST(ChromeFrame, TitleEllipsis)
     EXPECT_TRUE(shown.endsWith(QStringLiteral("...")));
     EXPECT_LE(fm.horizontalAdvance(shown), clip);
     EXPECT_GT(fm.horizontalAdvance(shown), clip - 3 * fm.horizontalAdvance(QStringLiteral("重")));
+}
+
+TEST(ChromeFrame, ACutTitleShowsWholeAsAToolTip)
+{
+    SkinnedWindow w(SkinnedWindow::Kind::Main);
+    w.setGeometry(100, 100, 235, 200);
+    w.show();
+    const QPoint inTitle = w.titleRect().center();
+    const QString cut = QStringLiteral("Saved. The puzzle has exactly one solution.");
+    const struct {
+        QString title;
+        QString tip; // empty: the title bar shows it whole
+    } cases[] = {{QStringLiteral("短い"), {}}, {cut, cut}};
+    for (const auto& c : cases) {
+        w.setTitle(c.title);
+        EXPECT_EQ(w.cutTitleToolTip(inTitle), c.tip) << c.title.toStdString();
+        EXPECT_TRUE(w.cutTitleToolTip(QPoint(inTitle.x(), w.height() - 5)).isEmpty()) << "below the title bar";
+    }
+    QHelpEvent help(QEvent::ToolTip, inTitle, w.mapToGlobal(inTitle));
+    QApplication::sendEvent(&w, &help);
+    EXPECT_EQ(QToolTip::text(), cut);
+    QToolTip::hideText();
 }
 
 TEST(ChromeFrame, TitleFontSizeRule)

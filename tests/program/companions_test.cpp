@@ -543,6 +543,26 @@ TEST_F(CompanionsTest, CompanionsStandBesideThePlayWindow)
     }
 }
 
+// A play window that fills the screen keeps its frame when it zooms, but its grid and clues move:
+// the companions at their default places are placed anew, as they would be for the new layout.
+TEST_F(CompanionsTest, CompanionsFollowAZoomOfAWindowThatFillsTheScreen)
+{
+    play(100, 100);
+    ASSERT_TRUE(companions->clueWindowsOpen());
+    const QRect frame = window->frameGeometry();
+    while (window->cellSize() > 10)
+        window->ApplyZoom(false);
+    ASSERT_EQ(window->frameGeometry(), frame) << "the window still fills the screen";
+    const std::vector<QWidget*> all = {companions->toolbox(), companions->miniView(), companions->rowClueWindow(),
+                                       companions->columnClueWindow()};
+    std::vector<QPoint> afterZoom;
+    for (QWidget* w : all)
+        afterZoom.push_back(w->pos());
+    companions->companionsToDefaultPlaces();
+    for (size_t i = 0; i < all.size(); ++i)
+        EXPECT_EQ(afterZoom[i], all[i]->pos()) << all[i]->metaObject()->className();
+}
+
 // The mascot comes up beside the play window clear of the companions and of the play window's
 // working parts, and follows the play window when a puzzle sizes it.
 TEST_F(CompanionsTest, MascotStandsClearOfTheCompanionsAndTheGrid)

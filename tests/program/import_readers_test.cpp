@@ -97,6 +97,8 @@ TEST(ImportNon, MalformedFilesNameTheLine)
         {"short goal", "width 2\nheight 1\nrows\n2\ncolumns\n1\n1\n\ngoal \"1\"\n", "9 行目"},
         {"two colours in goal", "width 2\nheight 1\nrows\n2\ncolumns\n1\n1\ngoal \"ab\"\n", "8 行目"},
         {"stray clue line", "width 1\nheight 1\n5\n", "3 行目"},
+        {"negative row clue", "width 2\nheight 2\nrows\n1\n-1\ncolumns\n1\n1\n", "5 行目: 手がかり「-1」が読めません"},
+        {"negative column clue", "width 2\nheight 1\nrows\n2\ncolumns\n-1\n1\n", "6 行目: 手がかり「-1」が読めません"},
     };
     for (const BadFile& c : cases) {
         ImportedPuzzle p;

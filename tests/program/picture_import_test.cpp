@@ -128,6 +128,12 @@ TEST(PictureImport, BadPicturesAreReportedAndGiveNothing)
         ASSERT_EQ(messages.messages.size(), 1u) << c.name;
         EXPECT_FALSE(messages.messages[0].text.isEmpty());
     }
+    // The reason stands on a line of its own, not run on after the first sentence.
+    messages.messages.clear();
+    loadPictureFile(dir.filePath(QStringLiteral("garbage.bmp")));
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_TRUE(messages.messages[0].text.contains(QStringLiteral("画像を読み込めません。\r\n")))
+        << messages.messages[0].text.toStdString();
     messages.messages.clear();
     loadPictureFile(dir.filePath(QStringLiteral("drawing.emf")));
     EXPECT_TRUE(messages.messages[0].text.contains(QStringLiteral("emf"))) << "the missing reader is named plainly";

@@ -209,6 +209,9 @@ TEST_F(PlayWindowTest, PointerOverACellShowsItsColumnAndRow)
     EXPECT_EQ(window->guide().guideColumn(), 0);
     window->drawingAreaPointerMoved(QPoint(m.rowClueDepth * 20 + 4 * 20 + 5, m.columnClueDepth * 20 + 2 * 20 + 5));
     EXPECT_EQ(window->panel1Text(), QStringLiteral(" 5 - 3"));
+    // The next puzzle does not show the last one's cell.
+    play(10, 10);
+    EXPECT_EQ(window->panel1Text(), QString());
     // Over the empty corner the panel is emptied and the guide forgotten.
     window->drawingAreaPointerMoved(QPoint(2, 2));
     EXPECT_EQ(window->panel1Text(), QString());

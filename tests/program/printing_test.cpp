@@ -692,6 +692,34 @@ TEST_F(PrintDialogTest, DragToANegativeOffsetAsksTheYesNoQuestionAndDoubleClickR
     EXPECT_NEAR(qGray(img.pixel(cell)), 64, 12);
 }
 
+TEST_F(PrintDialogTest, APuzzleSplitOverSheetsAsksThePlainStartUnlessPartIsCutOff)
+{
+    // A 40 x 40 puzzle runs past the printable area's right and bottom edges, and further sheets
+    // carry it whole: the plain start question. Dragged left of or above the area, part of it is
+    // cut off whatever the sheets: the does-not-fit question.
+    PrintDialog d(puzzleFrom(40, 40, test::randomPicture(40, 3)), pdfOnly());
+    d.setSettingsStore(store);
+    d.open();
+    const struct {
+        QPoint dragged;
+        QString question;
+    } cases[] = {
+        {{0, 0}, StartPrintQuestion()},
+        {{-400, 0}, DoesNotFitQuestion()},
+        {{0, -400}, DoesNotFitQuestion()},
+    };
+    for (const auto& c : cases) {
+        d.placement().setOffset(c.dragged);
+        EXPECT_TRUE(d.placement().doesNotFit());
+        EXPECT_GT(d.sheetCount(), 1);
+        messages.messages.clear();
+        messages.answers = {MsgResult::Cancel};
+        EXPECT_FALSE(d.startPrinting());
+        ASSERT_EQ(messages.messages.size(), 1u);
+        EXPECT_EQ(messages.messages[0].text, c.question) << c.dragged.x() << "," << c.dragged.y();
+    }
+}
+
 TEST_F(PrintDialogTest, FitBoxIsOffUntilAskedStoredWithThePrintSettingsAndShownInThePreview)
 {
     auto dp = dialog();
