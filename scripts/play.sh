@@ -3,5 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-bash scripts/build.sh
+# The game alone: the tests and benchmarks are left to scripts/test.sh.
+bash scripts/build.sh -DZEM_BUILD_TESTS=OFF -DZEM_BUILD_BENCH=OFF
 exec ./build/bin/zemplay32 "$@"
