@@ -19,6 +19,7 @@
 #include "solving/solution_verdict.h"
 #include "solving/verification.h"
 #include "solving/verification_input.h"
+#include "solving_support.h"
 
 #include "zemcore.h"
 
@@ -300,25 +301,12 @@ void registerAmbiguousPictures()
     }
 }
 
-// A chain of n L-shaped pieces on a (2n + 1)-square grid, each piece a run of three in a row and
-// a run of three in a column, the next piece hooked below the last: unique, but line logic and
-// single-cell trials decide nothing, and the count must search every other placement of the
-// chain. The time to a verdict grows about sevenfold with every piece.
+// A chain of n L-shaped pieces on a (2n + 1)-square grid (see hookedChainPicture): unique, but
+// line logic and single-cell trials decide nothing, and the count must search every other
+// placement of the chain. The time to a verdict grows about sevenfold with every piece.
 DerivedClues dominoChainClues(int n)
 {
-    const int size = 2 * n + 1;
-    std::vector<int16_t> p(size_t(size) * size_t(size), 0);
-    auto black = [&](int row, int column) { p[size_t(row) * size_t(size) + size_t(column)] = -1; };
-    for (int k = 0; k < n; ++k) {
-        const int right = size - 1 - 2 * k;
-        for (int column = right - 2; column <= right; ++column)
-            black(2 * k, column); // the piece's row of three
-        black(2 * k + 1, right);  // the piece's column of three runs down from its right end
-        if (k > 0)
-            black(2 * k, right + 2);
-    }
-    black(size - 1, 2);
-    return deriveClues(p.data(), size, size, size);
+    return test::cluesOf(test::hookedChainPicture(n), 2 * n + 1, 2 * n + 1);
 }
 
 void registerDominoChains()

@@ -255,12 +255,7 @@ public:
             return true;
         if (!keepGoing_ || (calls_++ & 255) != 0)
             return false;
-        const auto now = std::chrono::steady_clock::now();
-        if (now - last_ < std::chrono::milliseconds(20))
-            return false;
-        last_ = now;
-        stopped_ = !keepGoing_(conflicts_);
-        return stopped_;
+        return ask();
     }
     // The same question between steps of the search's setup (encoding, beliefs), which the solver
     // does not see.
@@ -268,6 +263,14 @@ public:
     {
         if (stopped_ || !keepGoing_)
             return stopped_;
+        return ask();
+    }
+    bool stopped() const { return stopped_; }
+
+private:
+    // The watcher is asked at most every 20 ms.
+    bool ask()
+    {
         const auto now = std::chrono::steady_clock::now();
         if (now - last_ < std::chrono::milliseconds(20))
             return false;
@@ -275,9 +278,6 @@ public:
         stopped_ = !keepGoing_(conflicts_);
         return stopped_;
     }
-    bool stopped() const { return stopped_; }
-
-private:
     const std::function<bool(int64_t)>& keepGoing_;
     const int64_t& conflicts_;
     std::chrono::steady_clock::time_point last_{}; // the first call asks at once

@@ -127,14 +127,7 @@ public:
 
     SolutionCount run(const std::vector<int16_t>& start, uint64_t workLimit)
     {
-        quiet_ = -1;
-        workStart_ = workDone();
-        workLimit_ = workLimit;
-        ZeroInit();
-        for (size_t i = 0; i < start.size() && i < cells_.size(); ++i)
-            if (start[i] != 0)
-                PutBlock(int32_t(i % size_t(clues_.width)), int32_t(i / size_t(clues_.width)), start[i]);
-        result_.finished = true;
+        begin(start, workLimit);
         if (contradiction_ == 0 && !seek())
             search(0);
         while (TrailDepth() > 0)
@@ -145,18 +138,11 @@ public:
     // The belief search alone, within the short search's bounds (see seekSolutions).
     SolutionCount runBeliefSearch(const std::vector<int16_t>& start)
     {
-        quiet_ = -1;
-        workStart_ = workDone();
-        workLimit_ = 0;
         beliefContradictions_ = kSeekContradictions;
         beliefWorkPerCell_ = kSeekWorkPerCell;
         firstRounds_ = kSeekFirstRounds;
         laterRounds_ = kSeekLaterRounds;
-        ZeroInit();
-        for (size_t i = 0; i < start.size() && i < cells_.size(); ++i)
-            if (start[i] != 0)
-                PutBlock(int32_t(i % size_t(clues_.width)), int32_t(i / size_t(clues_.width)), start[i]);
-        result_.finished = true;
+        begin(start, 0);
         bool decided = contradiction_ != 0 || beliefSearch();
         if (!decided)
             result_.finished = false;
@@ -166,6 +152,19 @@ public:
     }
 
 private:
+    // A fresh grid holding the starting cells, with the work counted from here.
+    void begin(const std::vector<int16_t>& start, uint64_t workLimit)
+    {
+        quiet_ = -1;
+        workStart_ = workDone();
+        workLimit_ = workLimit;
+        ZeroInit();
+        for (size_t i = 0; i < start.size() && i < cells_.size(); ++i)
+            if (start[i] != 0)
+                PutBlock(int32_t(i % size_t(clues_.width)), int32_t(i / size_t(clues_.width)), start[i]);
+        result_.finished = true;
+    }
+
     bool stop() const
     {
         return result_.solutions >= limit_ || !result_.finished ||
