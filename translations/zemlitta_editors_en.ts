@@ -155,7 +155,7 @@
     </message>
     <message>
         <source>パズル検証中は終了できません。<byte value="xd"/>「パズル検証の停止」をしてから終了してください。</source>
-        <translation>You cannot quit while the puzzle check is running.<byte value="xd"/>Choose &quot;Stop puzzle check&quot; first, then quit.</translation>
+        <translation>You cannot quit while the puzzle check is running.<byte value="xd"/>Choose &quot;Stop Checking&quot; in the Puzzle menu first, then quit.</translation>
     </message>
     <message>
         <source>パズルは変更されています。<byte value="xd"/><byte value="xd"/>変更を保存しますか？</source>
@@ -283,7 +283,7 @@ The picture of normal mode takes the colour of the left button.</translation>
     </message>
     <message>
         <source>カラーモードのクリア(&amp;H)</source>
-        <translation>C&amp;lear colour mode</translation>
+        <translation>C&amp;lear Colour Mode</translation>
     </message>
     <message>
         <source>新しいパズルを作成(&amp;H)</source>
