@@ -275,7 +275,7 @@ The picture of normal mode takes the colour of the left button.</translation>
     </message>
     <message>
         <source>横: %1 マス<byte value="xd"/>縦: %2 マス<byte value="xd"/><byte value="xd"/>黒マス率:%3<byte value="xd"/>要素数  横：%4   縦：%5</source>
-        <translation>Width: %1 cells<byte value="xd"/>Height: %2 cells<byte value="xd"/><byte value="xd"/>Filled cells: %3<byte value="xd"/>Most clues per row: %4, per column: %5</translation>
+        <translation>Width: %1 cells<byte value="xd"/>Height: %2 cells<byte value="xd"/><byte value="xd"/>Filled cells:%3<byte value="xd"/>Most clues per row: %4, per column: %5</translation>
     </message>
     <message>
         <source>ツール作業&#x3000;元に戻す(&amp;U)</source>
