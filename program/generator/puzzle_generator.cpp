@@ -356,7 +356,7 @@ std::string drawSeed()
 int attemptsAllowed(const GenerationRequest& request)
 {
     const int32_t cells = std::max(1, request.width * request.height);
-    return std::clamp(400'000 / cells, 200, 8000);
+    return std::clamp(400'000 / cells, 2000, 8000);
 }
 
 namespace detail {

@@ -88,7 +88,7 @@ struct GeneratedPuzzle {
 };
 
 // Attempts allowed for a request: more for small grids, whose attempts are cheap and whose
-// hard grades are rare.
+// hard grades are rare, and never fewer than 2000 (a hard 50 x 50 can take a thousand).
 int attemptsAllowed(const GenerationRequest& request);
 
 GeneratedPuzzle generatePuzzle(const GenerationRequest& request, const GradeFunction& grade,

@@ -188,6 +188,29 @@ TEST(Generator, DrawnSeedsAreValid)
     }
 }
 
+// The largest size the dialog offers gives a puzzle at every difficulty. At 50 x 50 a hard
+// picture is rare (it needs more rounds than two thirds of the side), and seeds "7", "10" and
+// "11" find their first one after several hundred pictures.
+TEST(Generator, LargestGridGivesEveryDifficulty)
+{
+    const std::pair<int, const char*> asks[] = {
+        {1, "7"}, {2, "7"}, {3, "7"}, {3, "10"}, {3, "11"}, {kHardestDifficulty, "7"}};
+    for (auto [difficulty, seed] : asks) {
+        GenerationRequest request;
+        request.width = request.height = 50;
+        request.difficulty = difficulty;
+        request.seed = seed;
+        const GeneratedPuzzle puzzle = generatePuzzle(request, gameGradeFunction());
+        ASSERT_EQ(puzzle.status, GenerationStatus::Done) << difficulty << " " << seed;
+        const Grade grade = gradePuzzle(puzzle.clues);
+        GradeFigures figures;
+        figures.solved = grade.solved();
+        figures.needsTrials = grade.needsTrials;
+        figures.rounds = grade.rounds;
+        EXPECT_TRUE(matchesDifficulty(figures, difficulty, 50, 50)) << difficulty << " " << seed;
+    }
+}
+
 // A stop asked at any point ends the run at once: no further question, no puzzle.
 TEST(Generator, StopIsObeyedAtOnce)
 {

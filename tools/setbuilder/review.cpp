@@ -32,13 +32,15 @@ constexpr int kCaption = 54;    // text below it
 constexpr int kGap = 14;
 constexpr int kColumns = 6;
 
+// Level, rounds, first glance and any trials: one line that fits the tile and its gap, the level
+// first so that it stays readable whatever follows.
 QString gradeText(const SourcePicture& p)
 {
     const zem::Grade& g = p.grade;
-    QString text = QStringLiteral("%1 r  %2 %").arg(g.rounds).arg(g.firstGlance * 100, 0, 'f', 0);
+    QString text = QStringLiteral("L%1 %2 r %3 %").arg(p.level).arg(g.rounds).arg(g.firstGlance * 100, 0, 'f', 0);
     if (g.needsTrials)
-        text += QStringLiteral("  %1 trials").arg(g.trials);
-    return text + QStringLiteral("  L%1").arg(p.level);
+        text += QStringLiteral(" %1 trials").arg(g.trials);
+    return text;
 }
 
 // The picture: its colour picture when it has one, else black cells in the game's dark grey.
@@ -92,7 +94,7 @@ bool writeSheet(const SourceSet& set, const QString& path)
                              QStringLiteral("%1. %2").arg(number).arg(p.answer));
             painter.drawText(QRect(x, y + kTile + 19, kTile, 17), Qt::AlignLeft,
                              QStringLiteral("%1 × %2").arg(p.width).arg(p.height) + (pass ? QStringLiteral("  (colour)") : QString()));
-            painter.drawText(QRect(x, y + kTile + 36, kTile, 17), Qt::AlignLeft, gradeText(p));
+            painter.drawText(QRect(x, y + kTile + 36, kTile + kGap, 17), Qt::AlignLeft, gradeText(p));
         }
     }
     painter.end();
