@@ -375,7 +375,7 @@ The picture of normal mode takes the colour of the left button.</translation>
     </message>
     <message>
         <source>中央</source>
-        <translation>Middle</translation>
+        <translation>Mid</translation>
     </message>
     <message>
         <source>右</source>

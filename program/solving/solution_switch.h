@@ -14,7 +14,9 @@ namespace zem {
 
 // A solution of the clues that differs from `solution` (height x width, -1 black, anything else
 // white; it must satisfy the clues) in the four cells of one switch, or an empty vector when
-// no switch exists. Costs about one pass over the cells and the runs of each line.
+// no switch is found. On grids of at most 64 x 64 every switch is found; on bigger ones those whose
+// lines shift a run by one cell or move a run of one cell within its gap. Costs about one pass over
+// the cells and the runs of each line.
 std::vector<int16_t> switchedSolution(const std::vector<int16_t>& solution, const DerivedClues& clues);
 
 } // namespace zem

@@ -18,35 +18,25 @@ int64_t nowNanoseconds()
         .count();
 }
 
-// Whether the runs of one line equal its clue list.
-bool lineMatches(const int16_t* first, int32_t count, int32_t step, const DerivedClues& clues,
-                 bool row, int32_t line)
+// Whether the runs of one line equal its clue list (`clue` its first slot, `clueStep` apart,
+// `depth` slots; a slot past the line's runs holds 0).
+bool lineMatches(const int16_t* first, int32_t count, size_t step, const int16_t* clue, size_t clueStep, int32_t depth)
 {
-    const int32_t depth = row ? clues.rowClueDepth : clues.columnClueDepth;
     int32_t slot = 0;
-    int32_t length = 0;
-    auto closeRun = [&]() {
-        if (length == 0)
-            return true;
-        const int expected = slot < depth ? (row ? rowClue(clues, slot, line)
-                                                 : columnClue(clues, slot, line))
-                                          : 0;
-        ++slot;
-        const bool ok = expected == length;
-        length = 0;
-        return ok;
-    };
-    for (int32_t i = 0; i < count; ++i) {
-        if (first[size_t(i) * step] == -1) {
-            ++length;
-        } else if (!closeRun()) {
-            return false;
+    for (int32_t i = 0; i < count;) {
+        if (first[size_t(i) * step] != -1) {
+            ++i;
+            continue;
         }
+        const int32_t start = i;
+        while (i < count && first[size_t(i) * step] == -1)
+            ++i;
+        if (slot >= depth || clue[size_t(slot) * clueStep] != i - start)
+            return false;
+        ++slot;
     }
-    if (!closeRun())
-        return false;
     // No clue may be left over.
-    return slot >= depth || (row ? rowClue(clues, slot, line) : columnClue(clues, slot, line)) == 0;
+    return slot >= depth || clue[size_t(slot) * clueStep] == 0;
 }
 
 } // namespace
@@ -56,11 +46,14 @@ bool gridMatchesClues(const std::vector<int16_t>& grid, const DerivedClues& clue
     const int32_t w = clues.width, h = clues.height;
     if (grid.size() != size_t(w) * size_t(h))
         return false;
+    if (clues.rowClues.size() < size_t(clues.rowClueDepth) * size_t(h) ||
+        clues.columnClues.size() < size_t(clues.columnClueDepth) * size_t(w))
+        return false;
     for (int32_t r = 0; r < h; ++r)
-        if (!lineMatches(grid.data() + size_t(r) * w, w, 1, clues, true, r))
+        if (!lineMatches(grid.data() + size_t(r) * w, w, 1, clues.rowClues.data() + r, size_t(h), clues.rowClueDepth))
             return false;
     for (int32_t c = 0; c < w; ++c)
-        if (!lineMatches(grid.data() + c, h, w, clues, false, c))
+        if (!lineMatches(grid.data() + c, h, size_t(w), clues.columnClues.data() + c, size_t(w), clues.columnClueDepth))
             return false;
     return true;
 }

@@ -39,6 +39,9 @@ TEST(SolutionSwitch, TableOfPictures)
         {{"#.", "##"}, false},              // unique
         {{"###", "#.#", "###"}, false},     // unique
         {{"#", "."}, false},                // one column
+        // Wider than 64 cells: the shifts and moves within a gap alone.
+        {{"#." + std::string(68, '.'), ".#" + std::string(68, '.')}, true},
+        {{"##" + std::string(68, '.'), "#." + std::string(68, '.')}, false},
     };
     for (const Case& c : cases) {
         const int w = int(c.rows.front().size()), h = int(c.rows.size());
@@ -72,6 +75,45 @@ TEST(SolutionSwitch, AgreesWithBruteForceOnRandomPictures)
         ASSERT_EQ(differences(other, grid), 4) << "seed " << seed;
     }
     EXPECT_GT(found, 0); // the pictures hold switches to find
+}
+
+// Whether any two rows and two columns cross in black-white over white-black cells that may be
+// swapped without changing a clue, by trying every such crossing.
+bool anySwitch(const std::vector<int16_t>& grid, const DerivedClues& clues)
+{
+    const int w = clues.width, h = clues.height;
+    for (int r1 = 0; r1 < h; ++r1)
+        for (int r2 = r1 + 1; r2 < h; ++r2)
+            for (int c1 = 0; c1 < w; ++c1)
+                for (int c2 = c1 + 1; c2 < w; ++c2) {
+                    const bool a = grid[size_t(r1 * w + c1)] == -1, b = grid[size_t(r1 * w + c2)] == -1;
+                    const bool c = grid[size_t(r2 * w + c1)] == -1, d = grid[size_t(r2 * w + c2)] == -1;
+                    if (a != d || b != c || a == b)
+                        continue;
+                    std::vector<int16_t> other = grid;
+                    for (int r : {r1, r2})
+                        for (int col : {c1, c2})
+                            other[size_t(r * w + col)] = other[size_t(r * w + col)] == -1 ? int16_t(1) : int16_t(-1);
+                    if (gridMatchesClues(other, clues))
+                        return true;
+                }
+    return false;
+}
+
+// Every switch the pictures hold is found, on grids up to 12 x 12 with runs of every length.
+TEST(SolutionSwitch, FindsASwitchWheneverOneExists)
+{
+    int withSwitch = 0;
+    for (uint32_t seed = 1; seed <= 400; ++seed) {
+        const int w = 2 + int(seed % 11), h = 2 + int((seed / 11) % 11);
+        const auto picture = test::randomPicture(w, h, 0.3 + 0.1 * double(seed % 5), 61000 + seed);
+        const DerivedClues clues = test::cluesOf(picture, w, h);
+        const std::vector<int16_t> grid = solvedGrid(picture);
+        const bool exists = anySwitch(grid, clues);
+        withSwitch += exists;
+        ASSERT_EQ(!switchedSolution(grid, clues).empty(), exists) << "seed " << seed;
+    }
+    EXPECT_GT(withSwitch, 40);
 }
 
 } // namespace
