@@ -136,18 +136,35 @@ void reserveWork()
     growTo(gRowWork, b.rowClueDepth);
     growTo(gColumnWork, b.columnClueDepth);
     const int32_t depth = std::max(b.rowClueDepth, b.columnClueDepth);
-    growTo(gLeftEnd, depth);
-    growTo(gRightStart, depth);
     const int32_t cells = std::max(b.width, b.height) + 1;
-    reserveRangeSlots(std::max(depth, 1), cells, std::max(b.width, 0) + std::max(b.height, 0));
-    if (gKeptViews.size() < size_t(std::max(b.width, 0) + std::max(b.height, 0)))
-        gKeptViews.resize(size_t(std::max(b.width, 0) + std::max(b.height, 0)));
     if (gColumnCells.size() < size_t(cells))
         gColumnCells.resize(size_t(cells), 0);
     reserveCompleteWork(depth, cells);
-    reserveLookStore(std::max(b.width, 0) + std::max(b.height, 0));
     syncLineState();
     ++gCellEpoch;
+}
+
+void reserveTechniqueWork()
+{
+    const auto& b = binding();
+    reserveTechniqueState();
+    static int32_t reserved[4] = {-1, -1, -1, -1};
+    if (reserved[0] == b.width && reserved[1] == b.height && reserved[2] == b.rowClueDepth &&
+        reserved[3] == b.columnClueDepth)
+        return;
+    reserved[0] = b.width;
+    reserved[1] = b.height;
+    reserved[2] = b.rowClueDepth;
+    reserved[3] = b.columnClueDepth;
+    const int32_t depth = std::max(b.rowClueDepth, b.columnClueDepth);
+    const int32_t cells = std::max(b.width, b.height) + 1;
+    const int32_t lines = std::max(b.width, 0) + std::max(b.height, 0);
+    growTo(gLeftEnd, depth);
+    growTo(gRightStart, depth);
+    reserveRangeSlots(std::max(depth, 1), cells, lines);
+    if (gKeptViews.size() < size_t(lines))
+        gKeptViews.resize(size_t(lines));
+    reserveLookStore(lines);
 }
 
 Line rowLine(int32_t row)

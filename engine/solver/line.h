@@ -84,6 +84,10 @@ inline void raiseContradiction() { *gContradictionFlag = -1; }
 // Called at the start of every solver export: picks up the bound flags and makes sure the clue
 // work arrays hold the bound clue depths (they are allocated only when the depths grow).
 void reserveWork();
+// Called by every technique after reserveWork: sizes what only the techniques use (the kept
+// views, clue ranges and looks, the techniques' quiet stamps), so that a run of the complete pass
+// alone never allocates or clears them.
+void reserveTechniqueWork();
 // Sizes the work arrays of the complete line pass (clue slots, cells of the longest line + 1).
 void reserveCompleteWork(int32_t depth, int32_t cells);
 // Loads row r or column c (clues copied into the axis' work array).

@@ -47,6 +47,7 @@ struct State {
     std::vector<uint32_t> stamp; // trail level that last saved the line
     std::vector<uint64_t> state; // state stamp of each line
     std::vector<uint64_t> quiet; // per technique and line: the state stamp it left unchanged
+    uint32_t quietGeneration = ~0u; // the binding `quiet` was cleared for
     uint64_t nextState = 1;
     std::vector<uint64_t> rowBits;
     std::vector<uint64_t> columnBits;
@@ -151,16 +152,22 @@ void syncLineState()
     s.seen.assign(lines, 0);
     s.stamp.assign(lines, 0);
     s.state.assign(lines, 0);
-    s.quiet.assign(lines * kTechniqueCount, 0);
+    s.quietGeneration = ~0u; // the techniques clear their stamps when they first run on it
     s.rowBits.assign((size_t(s.height) + 63) / 64 + 1, 0);
     s.columnBits.assign((size_t(s.width) + 63) / 64 + 1, 0);
     s.cellTrail.clear();
     s.lineTrail.clear();
     s.levels.clear();
-    const size_t cells = size_t(s.width) * size_t(s.height);
-    if (s.cellTrail.capacity() < cells)
-        s.cellTrail.reserve(cells);
     forgetLines();
+}
+
+void reserveTechniqueState()
+{
+    State& s = gState;
+    if (s.quietGeneration == s.generation)
+        return;
+    s.quietGeneration = s.generation;
+    s.quiet.assign(s.version.size() * kTechniqueCount, 0);
 }
 
 void forgetLines()
@@ -322,7 +329,11 @@ ZEMAPI void TrailOpen(void)
     reserveWork();
     State& s = gState;
     const size_t lines = s.version.size();
-    // Room for every line of the new level, so that the level's writes do not allocate.
+    // Room for every cell of the grid and every line of the new level, so that the level's writes
+    // do not allocate (a run without trials never needs the trail).
+    const size_t cells = size_t(s.width) * size_t(s.height);
+    if (s.cellTrail.capacity() < cells)
+        s.cellTrail.reserve(cells);
     if (s.lineTrail.capacity() < s.lineTrail.size() + lines)
         s.lineTrail.reserve((s.lineTrail.size() + lines) * 2);
     s.levels.push_back({s.cellTrail.size(), s.lineTrail.size(), s.nextStamp++});

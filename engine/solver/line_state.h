@@ -35,6 +35,8 @@ private:
 // Brings the line state in step with the binding: a new binding makes every line pending.
 // Called from reserveWork; allocates only when the grid's shape grows.
 void syncLineState();
+// Sizes and clears the techniques' quiet stamps for the binding (reserveTechniqueWork).
+void reserveTechniqueState();
 // Every line pending again and counted as unchanged since the last complete pass (after a
 // wholesale change of the cells: ZeroInit, MotoMoto).
 void forgetLines();

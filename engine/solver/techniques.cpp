@@ -36,6 +36,7 @@ void sweep(int32_t technique, PerLine perLine)
 {
     const auto& b = binding();
     reserveWork();
+    reserveTechniqueWork();
     if (contradiction())
         return;
     auto visit = [&](Axis axis, int32_t i) {

@@ -159,6 +159,8 @@ void SplashWindow::mousePressEvent(QMouseEvent*)
 
 void ShowVersionWindow()
 {
+    // The window has no owner the desktop would hand the keyboard back to when it closes.
+    const QPointer<QWidget> openedFrom = QApplication::activeWindow();
     SplashWindow window(SplashWindow::Role::Version);
     window.setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
@@ -167,6 +169,8 @@ void ShowVersionWindow()
     window.raise();
     window.activateWindow();
     loop.exec();
+    if (openedFrom && openedFrom->isVisible())
+        openedFrom->activateWindow();
 }
 
 void SplashWindow::closeEvent(QCloseEvent* e)

@@ -1,5 +1,6 @@
 // The solver's cell write, drawing, emptying of clueless lines, snapshot and restore, trial
 // highlight, end check and run completion after a trial cell.
+#include "solver/line.h"
 #include "solver_support.h"
 
 #include <gtest/gtest.h>
@@ -300,6 +301,7 @@ TEST(SolverGridOps, PassesAllocateNothing)
         SolverGrid g = SolverGrid::fromPicture(size, size, pic);
         std::vector<int16_t> rowCopy(size), colCopy(size), marks(static_cast<size_t>(size) * size);
         ZeroInit(); // sizes the work arrays for these clue depths
+        zem::solver::reserveTechniqueWork(); // the techniques' own, as their first sweep does
         TrailOpen(); // and the trail's room for one level
         TrailUndo(nullptr);
         const long before = gAllocations.load();

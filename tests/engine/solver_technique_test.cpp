@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 using namespace solvertest;
@@ -138,6 +139,7 @@ struct RoutineGrid {
     RoutineGrid(const Clues& clues, const std::string& cells) : g(SolverGrid::row(clues, cells))
     {
         zem::solver::reserveWork();
+        zem::solver::reserveTechniqueWork();
         line = zem::solver::rowLine(0);
         visit = zem::solver::lineVisit(line, view);
     }
@@ -248,6 +250,7 @@ TEST(SolverRoutines, OverlapOfPackings)
     for (const Row& row : rows) {
         SolverGrid g = SolverGrid::row(row.clues, row.before);
         zem::solver::reserveWork();
+        zem::solver::reserveTechniqueWork();
         const auto line = zem::solver::rowLine(0);
         const int32_t result = zem::solver::lineOverlap(line, row.left, row.right, row.first, row.last);
         EXPECT_EQ(result, row.result) << row.before;
@@ -289,4 +292,50 @@ TEST(SolverRoutines, ClueRangeOfOneCell)
             EXPECT_EQ(range.upper, row.upper) << row.before << " x " << row.x;
         }
     }
+}
+
+// The techniques size their own work only when they first run on a shape: a grid bigger than any
+// before, met first by the complete pass alone (which sizes nothing of theirs), must give them
+// the same cells and the same counts as a second run on it, and the cells of the complete pass.
+TEST(SolverTechniques, AShapeTheCompletePassMetFirstGivesTheSameRunTwice)
+{
+    std::mt19937 rng(77);
+    std::bernoulli_distribution black(0.8);
+    auto run = [](SolverGrid& g, bool withTechniques) {
+        ZemSolverStats before{}, after{};
+        GetSolverStats(&before);
+        ZeroInit();
+        do {
+            g.changed() = 0;
+            if (withTechniques)
+                for (const auto& t : techniques())
+                    t.run();
+            cLineSolve();
+        } while (g.changed() != 0 && g.contradiction() == 0);
+        GetSolverStats(&after);
+        std::vector<uint64_t> counts;
+        for (int s = 0; s < ZEM_SOLVER_SOURCES; ++s)
+            counts.push_back(after.cells[s] - before.cells[s]);
+        counts.push_back(after.linesVisited - before.linesVisited);
+        counts.push_back(after.linesLooked - before.linesLooked);
+        return counts;
+    };
+    uint64_t techniqueCells = 0;
+    for (int side = 120; side <= 200; side += 40) {
+        const int w = side, h = side + 7;
+        std::vector<int8_t> pic(size_t(w) * size_t(h));
+        for (auto& v : pic)
+            v = black(rng);
+        SolverGrid alone = SolverGrid::fromPicture(w, h, pic);
+        run(alone, false);
+        SolverGrid first = SolverGrid::fromPicture(w, h, pic);
+        const std::vector<uint64_t> counts = run(first, true);
+        SolverGrid again = SolverGrid::fromPicture(w, h, pic);
+        EXPECT_EQ(run(again, true), counts) << side;
+        EXPECT_EQ(first.cells(), alone.cells()) << side;
+        EXPECT_EQ(again.cells(), alone.cells()) << side;
+        for (int t = 2; t < 10; ++t)
+            techniqueCells += counts[size_t(t)];
+    }
+    EXPECT_GT(techniqueCells, 1000u);
 }

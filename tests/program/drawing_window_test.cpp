@@ -1,6 +1,7 @@
 // The drawing editor's window offscreen: pen input, tools through the mouse, saving a puzzle
 // file, colour mode and the verification with its explanation.
 #include "chrome/file_dialogs.h"
+#include "chrome/window_shape.h"
 #include "editors/drawing/drawing_window.h"
 #include "editors/drawing/tool_windows.h"
 #include "play/engine_pictures.h"
@@ -144,6 +145,38 @@ TEST_F(DrawingWindowTest, MiniatureViewFollowsThePenAndTheCommand)
     window->runCommand(DrawCmd::MiniView);
     EXPECT_FALSE(mini->isVisible());
     EXPECT_FALSE(settings().readTruth(Setting::MenuMini, true));
+}
+
+// A drawing as large as the screen leaves the mini view no free place beside it: it stands
+// over the grid's right edge. While the pointer is on that part it is cut out of the mini view,
+// so the cells there take the pen; the rest stays, and the part comes back when the pointer leaves.
+TEST_F(DrawingWindowTest, MiniatureViewOverTheGridLeavesItToThePointer)
+{
+    settings().writeTruth(Setting::MenuMini, true);
+    settings().writeNumber(Setting::MiniSize, 3);
+    settings().clearWindowPosition(WindowPosition::MiniMouse);
+    settings().clearWindowPosition(WindowPosition::Mouse);
+    open(50, 50);
+    QApplication::processEvents();
+    MiniView* mini = window->miniView();
+    ASSERT_NE(mini, nullptr);
+    ASSERT_TRUE(mini->isVisible());
+    const int cs = window->cellSize();
+    const QRect grid(window->mapToGlobal(at(0, 0) - QPoint(cs / 2, cs / 2)), QSize(50 * cs, 50 * cs));
+    const QRect covered = mini->geometry().intersected(grid);
+    ASSERT_FALSE(covered.isEmpty()) << "the screen leaves room beside the drawing";
+    const QPoint off = mini->geometry().bottomRight() - QPoint(3, 3);
+    ASSERT_FALSE(grid.contains(off));
+
+    companions::GridClearance& clearance = window->gridClearance();
+    const QPoint on = covered.center();
+    clearance.pointerAt(on);
+    EXPECT_FALSE(mini->mask().contains(on - mini->pos()));
+    EXPECT_TRUE(mini->mask().contains(off - mini->pos()));
+    EXPECT_TRUE(clearance.following());
+    clearance.pointerAt(grid.topLeft());
+    EXPECT_TRUE(chrome::shapeGap(mini).isEmpty());
+    EXPECT_FALSE(clearance.following());
 }
 
 TEST_F(DrawingWindowTest, MiniatureViewContextMenuExportsTheDrawingAsABitmap)

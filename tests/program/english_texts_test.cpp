@@ -3,6 +3,8 @@
 // stand in for the Japanese ones they were written for and for no others, and the options
 // dialog's language choice.
 #include "editors/clues/clue_entry_rules.h"
+#include "editors/drawing/drawing_tools.h"
+#include "editors/drawing/tool_windows.h"
 #include "generator/generated_puzzle.h"
 #include "language/language.h"
 #include "options/options_dialog.h"
@@ -19,6 +21,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -172,4 +175,25 @@ TEST(EnglishTexts, OptionsLanguageChoiceIsStoredOnOkWhenChanged)
     }
     EXPECT_EQ(store.readText(Setting::MenuLanguage), QStringLiteral("en"));
     program() = saved;
+}
+
+// The colour palette is a fixed 195 x 113 window whose three mouse-button boxes stand 30 pixels
+// apart: in English their labels must still read as three words, apart from each other.
+TEST(EnglishTexts, PaletteButtonLabelsStayApart)
+{
+    BackToJapanese restore;
+    installTranslations(UiLanguage::English);
+    QWidget owner;
+    ButtonColors colours;
+    DrawingPalette palette(&owner, colours);
+    const QFontMetrics metrics(palette.font());
+    const char* labels[3] = {"左", "中央", "右"};
+    constexpr int kPitch = 30; // between the boxes' centres
+    for (int b = 0; b + 1 < 3; ++b) {
+        const QString a = QCoreApplication::translate("DrawingEditor", labels[b]);
+        const QString next = QCoreApplication::translate("DrawingEditor", labels[b + 1]);
+        ASSERT_NE(a, QString::fromUtf8(labels[b])); // the English catalogue is in use
+        const int halves = (metrics.horizontalAdvance(a) + metrics.horizontalAdvance(next) + 1) / 2;
+        EXPECT_LE(halves + 3, kPitch) << a.toStdString() << " / " << next.toStdString();
+    }
 }

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -171,6 +172,25 @@ TEST(SplashWindow, OnlyTheVersionWindowPlaysOnActivation)
         EXPECT_EQ(watch.started.size(), role == SplashWindow::Role::Version ? 2u : 0u);
         EXPECT_EQ(window.picture().size(), QSize(kSplashWidth, kSplashHeight));
     }
+}
+
+// The version window belongs to no window: when it closes, the keyboard goes back to the window
+// it was opened from, or keys would reach no window until the player clicks one.
+TEST(SplashWindow, ClosingTheVersionWindowGivesTheKeyboardBack)
+{
+    QWidget from;
+    from.show();
+    from.activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &from);
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* version = qobject_cast<SplashWindow*>(w))
+                version->close();
+    });
+    ShowVersionWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &from);
 }
 
 TEST(ExitScreen, FridayAlwaysSaysGoodbyeTheUsualWay)

@@ -137,6 +137,17 @@ DrawingWindow::DrawingWindow(QWidget* parent) : chrome::SkinnedWindow(Kind::Main
         setTitleText(DefaultEditorTitle());
     });
 
+    // A drawing that fills the screen leaves no free place for the mini view, the tool box or
+    // the palette: their part over the grid makes way while the pointer is on it, as while playing.
+    clearance_ = std::make_unique<companions::GridClearance>(
+        [this] {
+            if (!isVisible() || isMinimized() || pblnMacMode() || gridTooLarge_)
+                return QRect();
+            const QRect cells = cellRect(0, 0).united(cellRect(picture_.width() - 1, picture_.height() - 1));
+            return QRect(mapToGlobal(cells.topLeft()), cells.size());
+        },
+        [this] { return std::vector<QWidget*>{mini_.data(), toolBox_, palette_}; });
+
     if (!applyScreenFit(m.width, m.height, 20))
         gridTooLarge_ = true;
     PhaseSound(2); // the playing scene's music while drawing
@@ -273,6 +284,7 @@ void DrawingWindow::showSatellites()
 
 void DrawingWindow::hideSatellites()
 {
+    clearance_->clear();
     if (mini_)
         mini_->hide();
     if (toolBox_)

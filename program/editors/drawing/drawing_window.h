@@ -6,6 +6,7 @@
 #include "chrome/alt_key.h"
 #include "chrome/file_dialogs.h"
 #include "chrome/skinned_window.h"
+#include "companions/grid_clearance.h"
 #include "companions/mini_view.h"
 #include "editors/drawing/drawing_picture.h"
 #include "editors/drawing/drawing_rules.h"
@@ -104,6 +105,8 @@ public:
     DrawingToolBox* toolBox() const { return toolBox_; }
     DrawingPalette* palette() const { return palette_; }
     MiniView* miniView() const { return mini_; }
+    // Where a satellite has to stand over the grid, its part there makes way for the pointer.
+    companions::GridClearance& gridClearance() { return *clearance_; }
     QString lastVerificationMessage() const { return lastVerificationMessage_; }
 
     // A test hook standing in for the user's answer to the edit pop-up (-1: show the pop-up).
@@ -202,6 +205,7 @@ private:
     DrawingToolBox* toolBox_ = nullptr;
     DrawingPalette* palette_ = nullptr;
     QPointer<MiniView> mini_;
+    std::unique_ptr<companions::GridClearance> clearance_;
 
     QImage buffer_;
     ZemDC dc_{};
