@@ -155,7 +155,7 @@
     </message>
     <message>
         <source>パズル検証中は終了できません。<byte value="xd"/>「パズル検証の停止」をしてから終了してください。</source>
-        <translation>You cannot quit while the puzzle check is running.<byte value="xd"/>Choose &quot;Stop puzzle check&quot; first, then quit.</translation>
+        <translation>You cannot quit while the puzzle check is running.<byte value="xd"/>Choose &quot;Stop Checking&quot; in the Puzzle menu first, then quit.</translation>
     </message>
     <message>
         <source>パズルは変更されています。<byte value="xd"/><byte value="xd"/>変更を保存しますか？</source>
@@ -275,7 +275,7 @@ The picture of normal mode takes the colour of the left button.</translation>
     </message>
     <message>
         <source>横: %1 マス<byte value="xd"/>縦: %2 マス<byte value="xd"/><byte value="xd"/>黒マス率:%3<byte value="xd"/>要素数  横：%4   縦：%5</source>
-        <translation>Width: %1 cells<byte value="xd"/>Height: %2 cells<byte value="xd"/><byte value="xd"/>Filled cells:%3<byte value="xd"/>Most clues  per row: %4   per column: %5</translation>
+        <translation>Width: %1 cells<byte value="xd"/>Height: %2 cells<byte value="xd"/><byte value="xd"/>Filled cells:%3<byte value="xd"/>Most clues per row: %4, per column: %5</translation>
     </message>
     <message>
         <source>ツール作業&#x3000;元に戻す(&amp;U)</source>
@@ -283,7 +283,7 @@ The picture of normal mode takes the colour of the left button.</translation>
     </message>
     <message>
         <source>カラーモードのクリア(&amp;H)</source>
-        <translation>C&amp;lear colour mode</translation>
+        <translation>C&amp;lear Colour Mode</translation>
     </message>
     <message>
         <source>新しいパズルを作成(&amp;H)</source>

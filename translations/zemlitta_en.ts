@@ -646,7 +646,7 @@ and reveal the hidden picture.</translation>
     </message>
     <message>
         <source>中央ボタンは左右ボタン同時押しと同様に未確定マスに戻します。</source>
-        <translation>The middle button clears cells, like pressing left and right together.</translation>
+        <translation>The middle button clears cells, as both buttons together do.</translation>
     </message>
     <message>
         <source>Zemlittaは学生、主婦に人気のあるパズルです。</source>

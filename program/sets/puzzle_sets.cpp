@@ -87,13 +87,16 @@ QString BundledCopyReport(const BundledCopyResult& result, const QString& puzzle
         return QCoreApplication::translate("PuzzleList", "パズルフォルダを作成できませんでした。\r\n") + puzzleFolder;
     if (result.failed.isEmpty())
         return {};
+    // Eight names, then a count of the rest; a single one left over is named instead, so the
+    // count is never 1 (which English would have to word apart).
     constexpr int kListed = 8;
+    const int listed = result.failed.size() <= kListed + 1 ? int(result.failed.size()) : kListed;
     QString text = QCoreApplication::translate("PuzzleList", "付属のパズルの一部をパズルフォルダにコピーできませんでした。\r\n") +
                    QCoreApplication::translate("PuzzleList", "空き容量を確保すると、次回の起動時に残りをコピーします。\r\n\r\n");
-    for (int i = 0; i < result.failed.size() && i < kListed; ++i)
+    for (int i = 0; i < listed; ++i)
         text += result.failed[i] + QStringLiteral("\r\n");
-    if (result.failed.size() > kListed)
-        text += QCoreApplication::translate("PuzzleList", "ほか %1 個のファイル\r\n").arg(result.failed.size() - kListed);
+    if (result.failed.size() > listed)
+        text += QCoreApplication::translate("PuzzleList", "ほか %1 個のファイル\r\n").arg(result.failed.size() - listed);
     return text.trimmed();
 }
 

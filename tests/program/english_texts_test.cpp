@@ -7,8 +7,11 @@
 #include "editors/drawing/tool_windows.h"
 #include "generator/generated_puzzle.h"
 #include "language/language.h"
+#include "menu/menu_demo.h"
 #include "options/options_dialog.h"
 #include "options/options_rules.h"
+#include "play/play_layout.h"
+#include "play/status_bar.h"
 #include "puzzle/file_read.h"
 #include "puzzle/puzzle_import.h"
 #include "puzzle/puzzle_model.h"
@@ -195,5 +198,23 @@ TEST(EnglishTexts, PaletteButtonLabelsStayApart)
         ASSERT_NE(a, QString::fromUtf8(labels[b])); // the English catalogue is in use
         const int halves = (metrics.horizontalAdvance(a) + metrics.horizontalAdvance(next) + 1) / 2;
         EXPECT_LE(halves + 3, kPitch) << a.toStdString() << " / " << next.toStdString();
+    }
+}
+
+// The main menu's tips stand in the status bar's second panel, which cuts a longer text short
+// with "…": every English tip is read whole there.
+TEST(EnglishTexts, MainMenuTipsFitTheStatusBar)
+{
+    BackToJapanese restore;
+    installTranslations(UiLanguage::English);
+    PlayStatusBar bar(nullptr);
+    const PlayAreas areas = playAreas(kMainMenuWidth, mainMenuHeight(bar.preferredHeight()), bar.preferredHeight(),
+                                      bar.panel0Width());
+    // As the bar paints panel 1: from 6 pixels past the split, 10 pixels less than the rest.
+    const int room = areas.status.w - bar.panel0Width() - 10;
+    const QFontMetrics metrics(bar.font());
+    for (int i = 0; i < kTipCount; ++i) {
+        const QString tip = menuTip(i, QStringLiteral("Zemlitta"));
+        EXPECT_LE(metrics.horizontalAdvance(tip), room) << tip.toStdString();
     }
 }

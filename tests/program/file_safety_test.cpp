@@ -178,6 +178,29 @@ TEST_F(SmallDisk, BundledCopyOnAFullDiskIsCompletedOnTheNextStart)
     EXPECT_EQ(QDir(user + QStringLiteral("/01-a")).entryList(QDir::Files).size(), 4);
 }
 
+// The report names the files that failed, up to eight, and counts the rest; one left over is
+// named too, so no count of one ("1 more files") is ever shown.
+TEST(BundledSets, CopyReportNamesFilesAndCountsAtLeastTwoMore)
+{
+    const struct {
+        int failed, named;
+        const char* more; // the count line, or nullptr
+    } cases[] = {{1, 1, nullptr}, {8, 8, nullptr}, {9, 9, nullptr}, {10, 8, "ほか 2 個のファイル"}, {20, 8, "ほか 12 個のファイル"}};
+    for (const auto& c : cases) {
+        BundledCopyResult result;
+        for (int i = 1; i <= c.failed; ++i)
+            result.failed << QStringLiteral("01-a/f%1.pz3").arg(i, 2, 10, QLatin1Char('0'));
+        const QString report = BundledCopyReport(result, QStringLiteral("/p"));
+        int named = 0;
+        for (const QString& f : result.failed)
+            named += report.contains(f) ? 1 : 0;
+        EXPECT_EQ(named, c.named) << c.failed;
+        EXPECT_EQ(report.contains(QStringLiteral("ほか")), c.more != nullptr) << c.failed;
+        if (c.more)
+            EXPECT_TRUE(report.contains(QString::fromUtf8(c.more))) << report.toStdString();
+    }
+}
+
 TEST(BundledSets, AHalfCopiedSetIsCompletedWithoutTouchingTheUsersFiles)
 {
     QTemporaryDir dir;
