@@ -53,9 +53,13 @@ constexpr uint64_t kBeliefWorkPerCell = 2000;
 // chance of the likelier value below 0.9) and that many choices were made since they last were
 // (half or twice as many after some restarts): the cells decided since then sharpen them.
 // Afresh means a few exchanges from the messages of the last time (the decided cells taken as
-// given); the first time takes more.
+// given); the first time takes more. From 425 open cells on, that many choices is one
+// for every kBeliefRedoOpenCells of them: a descent then works the beliefs out about as often as on
+// 20 x 20, where each time costs less (on random pictures of 24 to 40 a side, a third less time
+// to a verdict in the geometric mean).
 constexpr double kBeliefRedoBelow = 0.4;
 constexpr size_t kBeliefRedoAfter = 16;
+constexpr size_t kBeliefRedoOpenCells = 25;
 constexpr int kBeliefFirstRounds = 30;
 constexpr int kBeliefLaterRounds = 5;
 // The belief search runs only where an exchange of beliefs goes through at most this many
@@ -222,7 +226,9 @@ private:
         };
         std::vector<Beliefs> levels;
         int restart = 0;
-        size_t redoAfter = kBeliefRedoAfter;
+        const size_t redoEvery =
+            std::max(kBeliefRedoAfter, size_t(std::count(cells_.begin(), cells_.end(), int16_t(0))) / kBeliefRedoOpenCells);
+        size_t redoAfter = redoEvery;
         LineBeliefs exchanges(clues_);
         if (exchanges.statesPerExchange() > kBeliefStatesPerCell * int64_t(cells_.size()))
             return false;
@@ -323,7 +329,7 @@ private:
                 stack.clear();
                 levels.resize(1);
                 ++restart;
-                redoAfter = kBeliefRedoAfter >> (restart % 3 == 1 ? 1 : 0) << (restart % 3 == 2 ? 1 : 0);
+                redoAfter = redoEvery >> (restart % 3 == 1 ? 1 : 0) << (restart % 3 == 2 ? 1 : 0);
                 sortOpen(levels[0]);
                 contradictions = 0;
                 budget = kBeliefRestartContradictions << (restart / 2);
