@@ -5,13 +5,14 @@
 // within their bounds); one pass over a 100 x 100 grid (from scratch, and after a single changed
 // cell against a full pass over the same settled grid: with the techniques, with the complete
 // pass to its end, and as a single complete line pass); the hint's two silent runs on a
-// half-solved 100 x 100 grid; the wall time of zemsolve on the 5 x 10 dancer; the time to a
-// verdict (verification, count and clause search, as zemsolve runs them) on puzzles with several
-// solutions, on 100 x 100 random pictures at 50 % and on chains of L-shaped pieces that only the
-// count decides, and the count's time per probe and per line on those chains; the clause search
-// alone on random pictures of 50 x 50 to 100 x 100 and on a mostly known 400 x 400 one; the time
-// to give up on 200 x 200 and 400 x 400 random pictures; a 400 x 400 line-solvable picture, and the
-// cost per line visited on line-solvable pictures of 50 to 512 cells a side.
+// half-solved 100 x 100 grid; the wall time of zemsolve on the 5 x 10 dancer, and its own time on
+// three small bench puzzles (a fresh process each); the time to a verdict (verification, count and
+// clause search, as zemsolve runs them) on puzzles with several solutions, on 100 x 100 random
+// pictures at 50 % and on chains of L-shaped pieces that only the count decides, and the count's
+// time per probe and per line on those chains; the clause search alone on random pictures of
+// 50 x 50 to 100 x 100 and on a mostly known 400 x 400 one; the time to give up on 200 x 200 and
+// 400 x 400 random pictures; a 400 x 400 line-solvable picture, and the cost per line visited on
+// line-solvable pictures of 50 to 512 cells a side.
 #include "solving/clause_search.h"
 #include "solving/clue_derivation.h"
 #include "solving/hint_runs.h"
@@ -31,6 +32,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <random>
 #include <string>
@@ -679,6 +682,38 @@ void BM_ZemsolveWallDancer(benchmark::State& state)
     posix_spawn_file_actions_destroy(&actions);
 }
 BENCHMARK(BM_ZemsolveWallDancer)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// zemsolve's own time to a verdict ("time in total"), each run a fresh process as the side-by-side
+// comparisons run it, on the small bench puzzles: there the solver's set-up and its first pass
+// over cold memory are most of the time.
+void BM_ZemsolveOwnTime(benchmark::State& state, const char* name)
+{
+    const std::string command = std::string("'") + ZEM_ZEMSOLVE_PATH + "' '" + ZEM_BENCH_PUZZLE_DIR + "/" + name + ".non'";
+    for (auto _ : state) {
+        FILE* out = popen(command.c_str(), "r");
+        if (!out) {
+            state.SkipWithError("zemsolve could not be started");
+            break;
+        }
+        char line[512];
+        double ms = -1;
+        while (std::fgets(line, sizeof line, out))
+            if (const char* at = std::strstr(line, "time in total: "))
+                ms = std::atof(at + 15);
+        pclose(out);
+        if (ms < 0) {
+            state.SkipWithError("zemsolve printed no time in total");
+            break;
+        }
+        state.SetIterationTime(ms * 1e-3);
+    }
+}
+BENCHMARK_CAPTURE(BM_ZemsolveOwnTime, dancer, "webpbn-00001-dancer")
+    ->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ZemsolveOwnTime, skid, "webpbn-00021-skid")
+    ->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ZemsolveOwnTime, cat, "webpbn-00006-cat")
+    ->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 // A player's grid with half of the cells of the picture marked correctly.
 std::vector<int16_t> halfSolved(const std::vector<int16_t>& picture, uint32_t seed)
