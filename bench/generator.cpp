@@ -91,7 +91,11 @@ BENCHMARK(BM_Generate)
     ->ArgNames({"side", "grade"})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Generate)->Args({50, 4})->ArgNames({"side", "grade"})->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Generate)
+    ->ArgsProduct({{50}, {3, 4}})
+    ->ArgNames({"side", "grade"})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // The peer's generator, run as its own process: "sgt-pattern --generate N WxH" prints N puzzle
 // descriptions ("WxH:" then the clues of the columns and of the rows, lists separated by '/',

@@ -643,6 +643,9 @@ void PlayWindow::openFromOutside(const QString& path)
             heldOpenTimer_.start();
         return;
     }
+    // A menu left open would stand over the new puzzle with the entries of the old state.
+    if (popup_)
+        popup_->close();
     if (!saveQuestion(true))
         return;
     setAcceptDrops(false);

@@ -339,6 +339,26 @@ TEST_F(PlayWindowTest, SaveWritesThePuzzleAndOpenTimerReadsItBack)
     EXPECT_EQ(window->title(), QStringLiteral("輪"));
 }
 
+// A puzzle handed over by a second start while a menu of the window is open closes the menu:
+// left open, it would stand over the new puzzle offering what the main menu offered.
+TEST_F(PlayWindowTest, HandOverClosesAnOpenMenu)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ring.pz3"));
+    play(12, 8, QStringLiteral("輪"));
+    puzzle().puzzlePath = path;
+    key(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(QFileInfo::exists(path));
+    window->ReturnToMainMenu();
+    key(Qt::Key_F, Qt::AltModifier);
+    ASSERT_NE(window->openPopup(), nullptr);
+    window->openFromOutside(path);
+    QApplication::processEvents();
+    EXPECT_EQ(window->openPopup(), nullptr);
+    waitUntil([&] { return window->playing(); });
+    EXPECT_EQ(window->title(), QStringLiteral("輪"));
+}
+
 // A puzzle handed over by a second start while a message box is open does not start inside
 // that box's event loop: it waits until the box is closed.
 TEST_F(PlayWindowTest, HandOverWaitsUntilTheModalDialogsAreClosed)
