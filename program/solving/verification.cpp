@@ -39,6 +39,23 @@ bool lineMatches(const int16_t* first, int32_t count, size_t step, const int16_t
     return slot >= depth || clue[size_t(slot) * clueStep] == 0;
 }
 
+// The same for a line of at most 64 cells given as a word of its black cells (bit i: cell i), its
+// runs read off with bit scans instead of a branch per cell.
+bool runsMatch(uint64_t bits, const int16_t* clue, size_t clueStep, int32_t depth)
+{
+    int32_t slot = 0;
+    while (bits != 0) {
+        const int start = __builtin_ctzll(bits);
+        const uint64_t from = bits >> start;
+        const int length = ~from == 0 ? 64 - start : __builtin_ctzll(~from);
+        if (slot >= depth || clue[size_t(slot) * clueStep] != length)
+            return false;
+        ++slot;
+        bits = start + length >= 64 ? 0 : bits & (~uint64_t(0) << (start + length));
+    }
+    return slot >= depth || clue[size_t(slot) * clueStep] == 0;
+}
+
 } // namespace
 
 bool gridMatchesClues(const std::vector<int16_t>& grid, const DerivedClues& clues)
@@ -49,6 +66,24 @@ bool gridMatchesClues(const std::vector<int16_t>& grid, const DerivedClues& clue
     if (clues.rowClues.size() < size_t(clues.rowClueDepth) * size_t(h) ||
         clues.columnClues.size() < size_t(clues.columnClueDepth) * size_t(w))
         return false;
+    if (w <= 64 && h <= 64) {
+        uint64_t columns[64] = {};
+        for (int32_t r = 0; r < h; ++r) {
+            const int16_t* cells = grid.data() + size_t(r) * w;
+            uint64_t row = 0;
+            for (int32_t c = 0; c < w; ++c) {
+                const uint64_t black = cells[c] == -1;
+                row |= black << c;
+                columns[c] |= black << r;
+            }
+            if (!runsMatch(row, clues.rowClues.data() + r, size_t(h), clues.rowClueDepth))
+                return false;
+        }
+        for (int32_t c = 0; c < w; ++c)
+            if (!runsMatch(columns[c], clues.columnClues.data() + c, size_t(w), clues.columnClueDepth))
+                return false;
+        return true;
+    }
     for (int32_t r = 0; r < h; ++r)
         if (!lineMatches(grid.data() + size_t(r) * w, w, 1, clues.rowClues.data() + r, size_t(h), clues.rowClueDepth))
             return false;

@@ -386,5 +386,25 @@ TEST(SolverDriver, AFruitlessSeekLeavesTheTrialsAsTheyWere)
     EXPECT_EQ(v.grid(), without.grid());
 }
 
+// A complete grid fits the clues of its own picture, and no longer once any one cell is changed
+// (its row then holds one black cell more or less), on grids of 1 to 70 cells a side, lines of 64
+// black cells included.
+TEST(GridMatchesClues, APictureFitsItsOwnCluesAndNotWithOneCellChanged)
+{
+    for (uint32_t seed = 1; seed <= 150; ++seed) {
+        const int w = seed % 10 == 0 ? 64 : 1 + int(seed * 7 % 70), h = 1 + int(seed * 13 % 70);
+        const double share = seed % 10 == 0 ? 1.0 : 0.15 + 0.1 * double(seed % 8);
+        const auto picture = test::randomPicture(w, h, share, 90000 + seed);
+        const DerivedClues clues = cluesOf(picture, w, h);
+        std::vector<int16_t> grid(picture.size());
+        for (size_t i = 0; i < grid.size(); ++i)
+            grid[i] = picture[i] == -1 ? int16_t(-1) : int16_t(1);
+        EXPECT_TRUE(gridMatchesClues(grid, clues)) << "seed " << seed;
+        int16_t& cell = grid[size_t(seed) * 31 % grid.size()];
+        cell = cell == -1 ? int16_t(1) : int16_t(-1);
+        EXPECT_FALSE(gridMatchesClues(grid, clues)) << "seed " << seed;
+    }
+}
+
 } // namespace
 } // namespace zem
