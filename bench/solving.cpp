@@ -263,8 +263,8 @@ void runVerdict(benchmark::State& state, const DerivedClues& clues, const std::v
 
 // Puzzles with several solutions: a verdict of "several" must come as fast as a proof of one.
 // Random 20 x 20 pictures at 40 % whose second solutions hide behind line logic and single-cell
-// trials, a 30 x 30 picture with a block of four cells that can be mirrored, and two diagonal
-// cells in a 10 x 10 grid.
+// trials, random 30 x 30 and 36 x 36 pictures at 30 %, a 30 x 30 picture with a block of four
+// cells that can be mirrored, and two diagonal cells in a 10 x 10 grid.
 void registerAmbiguousPictures()
 {
     for (uint32_t seed : {901u, 934u, 958u}) {
@@ -277,6 +277,17 @@ void registerAmbiguousPictures()
         // The same without the search for two solutions: the trials to their end, then the count.
         benchmark::RegisterBenchmark(("VerdictAmbiguous/random20x20/" + std::to_string(seed) + "/trialsThenCount").c_str(),
                                      [clues](benchmark::State& s) { runVerdict(s, clues, {}, false); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
+    // Line logic decides little of these, and the search for two solutions makes many choices.
+    for (const auto& [size, seed] : {std::pair{30, 3001u}, std::pair{30, 3002u}, std::pair{36, 3601u}, std::pair{36, 3602u}}) {
+        const auto p = randomPicture(size, size, 0.3, seed);
+        const DerivedClues clues = deriveClues(p.data(), size, size, size);
+        benchmark::RegisterBenchmark(("VerdictAmbiguous/random" + std::to_string(size) + "x" + std::to_string(size) +
+                                      "/30pct/" + std::to_string(seed))
+                                         .c_str(),
+                                     [clues](benchmark::State& s) { runVerdict(s, clues); })
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     }
