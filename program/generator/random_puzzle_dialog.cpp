@@ -36,6 +36,17 @@ qint64 nowMilliseconds()
     return clock.elapsed();
 }
 
+// The size and difficulty of the last puzzle made in this run: the dialog opens on them again,
+// so a player who makes one puzzle after another need not choose them each time.
+struct LastChoice {
+    int width = 15, height = 15, difficulty = gen::kDefaultDifficulty;
+};
+LastChoice& lastChoice()
+{
+    static LastChoice choice;
+    return choice;
+}
+
 QLabel* captionFor(QWidget* parent, const QString& text, QWidget* buddy, int x, int y)
 {
     auto* label = new QLabel(text, parent);
@@ -85,7 +96,7 @@ RandomPuzzleDialog::RandomPuzzleDialog(QWidget* parent)
     difficultyChoice_->setObjectName(QStringLiteral("cboLevel"));
     for (int d = gen::kEasiestDifficulty; d <= gen::kHardestDifficulty; ++d)
         difficultyChoice_->addItem(QCoreApplication::translate("RandomPuzzle", gen::difficultyName(d).c_str()), d);
-    difficultyChoice_->setCurrentIndex(gen::kDefaultDifficulty - gen::kEasiestDifficulty);
+    difficultyChoice_->setCurrentIndex(lastChoice().difficulty - gen::kEasiestDifficulty);
     difficultyChoice_->setGeometry(110, 100, 110, 24);
     captionFor(this, QCoreApplication::translate("RandomPuzzle", "難易度(&D)"), difficultyChoice_, 20, 100);
 
@@ -116,8 +127,9 @@ RandomPuzzleDialog::RandomPuzzleDialog(QWidget* parent)
     connect(cmdOk_, &chrome::VelButton::clicked, this, &RandomPuzzleDialog::start);
     connect(cmdCancel_, &chrome::VelButton::clicked, this, &RandomPuzzleDialog::cancel);
 
-    sizeChosen(sizeChoice_->findData(15));
-    sizeChoice_->setCurrentIndex(sizeChoice_->findData(15));
+    widthBox_->setValue(lastChoice().width);
+    heightBox_->setValue(lastChoice().height);
+    sideChanged();
     connect(sizeChoice_, &QComboBox::activated, this, &RandomPuzzleDialog::sizeChosen);
     setTabOrder(sizeChoice_, widthBox_);
     setTabOrder(widthBox_, heightBox_);
@@ -211,6 +223,7 @@ void RandomPuzzleDialog::start()
     setInputsEnabled(true);
     switch (puzzle.status) {
     case gen::GenerationStatus::Done:
+        lastChoice() = {r.width, r.height, r.difficulty};
         result_ = std::move(puzzle);
         close();
         return;

@@ -79,6 +79,34 @@ TEST(RandomPuzzleDialog, MakesThePuzzleAskedFor)
     EXPECT_EQ(gen::generatedPuzzleTitle(made), QStringLiteral("ランダム問題 10×10 易しい シード:FRIEND"));
 }
 
+// The next dialog of the run opens on the size and difficulty of the last puzzle made (the seed
+// is drawn afresh); a dialog cancelled without a puzzle changes nothing.
+TEST(RandomPuzzleDialog, OpensOnTheLastSizeAndDifficultyMade)
+{
+    {
+        RandomPuzzleDialog dialog;
+        dialog.widthBox()->setValue(12);
+        dialog.heightBox()->setValue(9);
+        dialog.difficultyChoice()->setCurrentIndex(2);
+        dialog.seedBox()->setText(QStringLiteral("again"));
+        dialog.start();
+        ASSERT_TRUE(dialog.result().has_value());
+    }
+    {
+        RandomPuzzleDialog dialog;
+        dialog.widthBox()->setValue(30);
+        dialog.heightBox()->setValue(30);
+        dialog.difficultyChoice()->setCurrentIndex(0);
+        dialog.cancel();
+    }
+    RandomPuzzleDialog next;
+    EXPECT_EQ(next.request().width, 12);
+    EXPECT_EQ(next.request().height, 9);
+    EXPECT_EQ(next.request().difficulty, 3);
+    EXPECT_TRUE(next.request().seed.empty());
+    EXPECT_EQ(next.sizeChoice()->currentText(), QStringLiteral("その他"));
+}
+
 TEST(RandomPuzzleDialog, EmptySeedDrawsOne)
 {
     RandomPuzzleDialog dialog;
