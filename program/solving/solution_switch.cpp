@@ -71,21 +71,24 @@ struct Swaps {
     bool has(size_t black, int32_t white) const { return std::find(begin(black), end(black), white) != end(black); }
 };
 
-// Every swap of one line of at most 64 cells that keeps its runs, as masks by black cell: bit j of
-// `to[i * step]` when its black cell i may move to white cell j. Besides the shifts by one cell, a
-// run of one cell may move to any white cell whose neighbours are white, when every run it passes
-// over is a single cell too (the clue is then the same list of ones around it).
-void lineSwapMasks(const int16_t* line, int32_t n, size_t step, uint64_t* to, size_t toStep)
+// Every swap of one line of at most 64 cells (its black cells the bits of `blacks`) that keeps its
+// runs, as masks by black cell: bit j of `to[i * toStep]` when its black cell i may move to white
+// cell j. Besides the shifts by one cell, a run of one cell may move to any white cell whose
+// neighbours are white, when every run it passes over is a single cell too (the clue is then the
+// same list of ones around it).
+void lineSwapMasks(uint64_t blacks, int32_t n, uint64_t* to, size_t toStep)
 {
     int32_t starts[64], ends[64];
     int32_t runs = 0;
-    for (int32_t i = 0; i < n; ++i) {
+    for (int32_t i = 0; i < n; ++i)
         to[size_t(i) * toStep] = 0;
-        if (line[size_t(i) * step] != -1)
-            continue;
-        if (i == 0 || line[size_t(i - 1) * step] != -1)
-            starts[runs++] = i;
-        ends[runs - 1] = i;
+    for (uint64_t bits = blacks; bits != 0;) {
+        const int32_t start = __builtin_ctzll(bits);
+        const uint64_t from = bits >> start;
+        const int32_t length = ~from == 0 ? 64 - start : __builtin_ctzll(~from);
+        starts[runs] = start;
+        ends[runs++] = start + length - 1;
+        bits = start + length >= 64 ? 0 : bits & (~uint64_t(0) << (start + length));
     }
     auto span = [](int32_t lo, int32_t hi) {
         return lo > hi ? uint64_t(0) : (~uint64_t(0) >> (63 - (hi - lo))) << lo;
@@ -120,17 +123,23 @@ std::vector<int16_t> switchedSmall(const std::vector<int16_t>& solution, const D
 {
     const int32_t w = clues.width, h = clues.height;
     const size_t n = size_t(w) * size_t(h);
-    std::vector<uint64_t> masks(3 * n + size_t(h));
-    uint64_t* rowTo = masks.data();          // by r * w + c: the columns it may move to
-    uint64_t* columnTo = rowTo + n;          // by r * w + c: the rows it may move to
-    uint64_t* blackOfRow = columnTo + n;     // the black columns of each row
+    std::vector<uint64_t> masks(2 * n + size_t(h) + size_t(w));
+    uint64_t* rowTo = masks.data();            // by r * w + c: the columns it may move to
+    uint64_t* columnTo = rowTo + n;            // by r * w + c: the rows it may move to
+    uint64_t* blackOfRow = columnTo + n;       // the black cells of each row, by column
+    uint64_t* blackOfColumn = blackOfRow + h;  // and of each column, by row
     for (int32_t r = 0; r < h; ++r) {
-        lineSwapMasks(solution.data() + size_t(r) * w, w, 1, rowTo + size_t(r) * w, 1);
-        for (int32_t c = 0; c < w; ++c)
-            blackOfRow[r] |= uint64_t(solution[size_t(r) * w + c] == -1) << c;
+        const int16_t* cells = solution.data() + size_t(r) * w;
+        for (int32_t c = 0; c < w; ++c) {
+            const uint64_t black = cells[c] == -1;
+            blackOfRow[r] |= black << c;
+            blackOfColumn[c] |= black << r;
+        }
     }
+    for (int32_t r = 0; r < h; ++r)
+        lineSwapMasks(blackOfRow[r], w, rowTo + size_t(r) * w, 1);
     for (int32_t c = 0; c < w; ++c)
-        lineSwapMasks(solution.data() + c, h, size_t(w), columnTo + c, size_t(w));
+        lineSwapMasks(blackOfColumn[c], h, columnTo + c, size_t(w));
     // Rows r1 and r2 crossing columns c1 and c2, each line allowing its own swap (as below).
     for (int32_t r1 = 0; r1 < h; ++r1)
         for (int32_t c1 = 0; c1 < w; ++c1) {

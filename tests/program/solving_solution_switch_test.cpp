@@ -39,6 +39,8 @@ TEST(SolutionSwitch, TableOfPictures)
         {{"#.", "##"}, false},              // unique
         {{"###", "#.#", "###"}, false},     // unique
         {{"#", "."}, false},                // one column
+        // 64 cells a side, with a row black from end to end above the switch.
+        {{std::string(64, '#'), std::string(64, '.'), "#." + std::string(62, '.'), ".#" + std::string(62, '.')}, true},
         // Wider than 64 cells: the shifts and moves within a gap alone.
         {{"#." + std::string(68, '.'), ".#" + std::string(68, '.')}, true},
         {{"##" + std::string(68, '.'), "#." + std::string(68, '.')}, false},
