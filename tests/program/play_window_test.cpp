@@ -102,6 +102,17 @@ protected:
         QApplication::sendEvent(window.get(), &release);
     }
 
+    // Plays a 12 x 8 titled 輪, saves it to `path` and goes back to the main menu: the puzzle a
+    // second start then hands over.
+    void saveRingAndReturnToMenu(const QString& path)
+    {
+        play(12, 8, QStringLiteral("輪"));
+        puzzle().puzzlePath = path;
+        key(Qt::Key_S, Qt::ControlModifier);
+        ASSERT_TRUE(QFileInfo::exists(path));
+        window->ReturnToMainMenu();
+    }
+
     bool lastMessageContains(const QString& part) const
     {
         return !messages.messages.empty() && messages.messages.back().text.contains(part);
@@ -345,11 +356,7 @@ TEST_F(PlayWindowTest, HandOverClosesAnOpenMenu)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("ring.pz3"));
-    play(12, 8, QStringLiteral("輪"));
-    puzzle().puzzlePath = path;
-    key(Qt::Key_S, Qt::ControlModifier);
-    ASSERT_TRUE(QFileInfo::exists(path));
-    window->ReturnToMainMenu();
+    ASSERT_NO_FATAL_FAILURE(saveRingAndReturnToMenu(path));
     key(Qt::Key_F, Qt::AltModifier);
     ASSERT_NE(window->openPopup(), nullptr);
     window->openFromOutside(path);
@@ -365,11 +372,7 @@ TEST_F(PlayWindowTest, HandOverWaitsUntilTheModalDialogsAreClosed)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("ring.pz3"));
-    play(12, 8, QStringLiteral("輪"));
-    puzzle().puzzlePath = path;
-    key(Qt::Key_S, Qt::ControlModifier);
-    ASSERT_TRUE(QFileInfo::exists(path));
-    window->ReturnToMainMenu();
+    ASSERT_NO_FATAL_FAILURE(saveRingAndReturnToMenu(path));
     {
         chrome::ModalDialogScope box;
         window->openFromOutside(path);
